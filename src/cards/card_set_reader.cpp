@@ -1,0 +1,116 @@
+#include "cards/card_set_reader.h"
+
+#include "platform/runtime_services.h"
+
+namespace numorika {
+namespace {
+
+enum class ItemEnd { Delimiter, EndOfFile, InvalidText };
+
+// Reads characters into item up to the next delimiter, which is dropped.
+ItemEnd readItem(TextFileReader& reader, std::string& item)
+{
+    char32_t c;
+    for (;;) {
+        switch (reader.read(c)) {
+        case TextFileReader::Status::EndOfFile:
+            return ItemEnd::EndOfFile;
+        case TextFileReader::Status::InvalidText:
+            return ItemEnd::InvalidText;
+        case TextFileReader::Status::Character:
+            if (isDelimiter(c))
+                return ItemEnd::Delimiter;
+            appendUtf8(item, c);
+        }
+    }
+}
+
+// Why the file ended before the set did.
+CardSetError endedEarly(const CardSetFile& cards, const std::string& unfinishedItem)
+{
+    if (!unfinishedItem.empty())
+        return CardSetError::MissingDelimiter;
+    for (int i = 1; i < cards.itemsRead; i += 2)
+        if (isEndMarker(cards.CardText[i]))
+            return CardSetError::OddEndMarker;
+    return CardSetError::NoEndMarker;
+}
+
+CardSetReading failure(CardSetError error)
+{
+    return CardSetReading{std::nullopt, error};
+}
+
+}  // namespace
+
+bool isDelimiter(char32_t c)
+{
+    return c == U'、' || c == U'，' || c == U',';
+}
+
+bool isEndMarker(const std::string& item)
+{
+    return item == "end" || item == "ｅｎｄ";
+}
+
+CardSetReading readCardSetFile(const std::filesystem::path& path)
+{
+    const std::optional<TextEncoding> encoding = detectEncoding(path);
+    if (!encoding)
+        return failure(CardSetError::CannotOpen);
+    TextFileReader reader(path, *encoding);
+    if (!reader.isOpen())
+        return failure(CardSetError::CannotOpen);
+
+    CardSetFile cards;
+    cards.encoding = *encoding;
+    for (int i = 0; i < kSetSize; ++i) {
+        std::string item;
+        switch (readItem(reader, item)) {
+        case ItemEnd::InvalidText:
+            return failure(CardSetError::NotText);
+        case ItemEnd::EndOfFile:
+            return failure(endedEarly(cards, item));
+        case ItemEnd::Delimiter:
+            break;
+        }
+        cards.CardText[i] = std::move(item);
+        cards.PairKey[i] = numberText(i / 2, SignPosition::Blank);
+        cards.itemsRead = i + 1;
+        // The end marker counts only as the first item of a pair.
+        if (i % 2 == 1 && isEndMarker(cards.CardText[i - 1])) {
+            cards.TitleIndex = i;
+            cards.SetTitle = cards.CardText[i];
+            break;
+        }
+    }
+    return CardSetReading{std::move(cards), CardSetError::CannotOpen};
+}
+
+std::string describe(CardSetError error)
+{
+    switch (error) {
+    case CardSetError::CannotOpen:
+        return "ファイルがひらけませんでした。";
+    case CardSetError::NotText:
+        return "よめないもじがあります。";
+    case CardSetError::MissingDelimiter:
+        return "さいごのことばのあとに「、」がありません。";
+    case CardSetError::OddEndMarker:
+        return "「end」のまえのカードが、ペアになっていません。";
+    case CardSetError::NoEndMarker:
+        return "さいごに「end、だいめい、」がありません。";
+    }
+    return {};
+}
+
+void adoptCardSet(Module1& shared, const CardSetFile& cards)
+{
+    shared.CardText = cards.CardText;
+    shared.PairKey = cards.PairKey;
+    shared.TitleIndex = cards.TitleIndex;
+    if (cards.SetTitle)
+        shared.SetTitle = *cards.SetTitle;
+}
+
+}  // namespace numorika

@@ -1,0 +1,155 @@
+#include "cards/card_set_reader.h"
+#include "temp_files.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace numorika {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+// "c0,c1,...," with n card items.
+std::string cardItems(int n, const std::string& delimiter = ",")
+{
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += "c" + std::to_string(i) + delimiter;
+    return text;
+}
+
+CardSetFile readOk(const std::filesystem::path& path)
+{
+    CardSetReading reading = readCardSetFile(path);
+    if (!reading.cards)
+        ADD_FAILURE() << "refused: " << describe(reading.error);
+    return reading.cards.value_or(CardSetFile{});
+}
+
+struct SetCase {
+    const char* name;
+    std::string text;  // written in code page 932
+    int titleIndex;
+    std::optional<std::string> title;
+    std::vector<int> playable;
+    int itemsRead;
+    friend void PrintTo(const SetCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReadsCardSet : public ::testing::TestWithParam<SetCase> {};
+
+TEST_P(ReadsCardSet, TitleAndPlayableCounts)
+{
+    const SetCase& c = GetParam();
+    testing::TempDir dir;
+    const CardSetFile cards = readOk(dir.writeCp932("set.txt", c.text));
+    EXPECT_EQ(cards.TitleIndex, c.titleIndex);
+    EXPECT_EQ(cards.SetTitle, c.title);
+    EXPECT_EQ(playableCounts(cards.TitleIndex), c.playable);
+    EXPECT_EQ(cards.itemsRead, c.itemsRead);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CardSetReader, ReadsCardSet,
+    ::testing::Values(
+        SetCase{"EightCards", cardItems(8) + "end,どうぶつ,", 9, "どうぶつ", {8}, 10},
+        SetCase{"TenCards", cardItems(10) + "end,t,", 11, "t", {8, 10}, 12},
+        SetCase{"TwentyCards", cardItems(20) + "end,t,", 21, "t", {8, 10, 12, 16, 20}, 22},
+        SetCase{"ThirtyCards", cardItems(30) + "end,t,", 31, "t", {8, 10, 12, 16, 20}, 32},
+        SetCase{"FullWidthEnd", cardItems(8) + "ｅｎｄ,t,", 9, "t", {8}, 10},
+        SetCase{"OtherCasesAreOrdinaryItems", cardItems(8) + "End,x,END,y,end,t,", 13, "t", {8, 10, 12}, 14},
+        SetCase{"EndAtOddPositionIsOrdinary", "a,end,b,c,d,e,f,g,h,i,end,t,", 11, "t", {8, 10}, 12},
+        SetCase{"LineBreakBeforeEndHidesIt", cardItems(8) + "\r\nend,t," + cardItems(22), 0, std::nullopt, {}, 32},
+        SetCase{"MixedDelimiters", "あ、ア，い,イ、う，ウ,え、エ，end,t、", 9, "t", {8}, 10},
+        SetCase{"NoEndMarkerReads32Items", cardItems(40), 0, std::nullopt, {}, 32},
+        SetCase{"TextAfterTitleIsNotRead", cardItems(8) + "end,t,\r\nmore,\x01", 9, "t", {8}, 10},
+        SetCase{"EmptyItems", ",,,,,,,,end,t,", 9, "t", {8}, 10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CardSetReader, ItemsKeepEveryCharacterAndPairKeysNumberThePairs)
+{
+    testing::TempDir dir;
+    const CardSetFile cards = readOk(dir.writeCp932("set.txt", "い ぬ、\r\n犬、\t～①,ｱ,,x,y,z,end,だい\r\nめい,"));
+    EXPECT_THAT(std::vector(cards.CardText.begin(), cards.CardText.begin() + 10),
+                ElementsAre("い ぬ", "\r\n犬", "\t～①", "ｱ", "", "x", "y", "z", "end", "だい\r\nめい"));
+    EXPECT_THAT(std::vector(cards.PairKey.begin(), cards.PairKey.begin() + 10),
+                ElementsAre(" 0", " 0", " 1", " 1", " 2", " 2", " 3", " 3", " 4", " 4"));
+    EXPECT_EQ(cards.CardText[10], "");
+    EXPECT_EQ(cards.PairKey[10], "");
+    EXPECT_EQ(cards.encoding, TextEncoding::Cp932);
+}
+
+TEST(CardSetReader, ReadsUtf8WithAndWithoutByteOrderMark)
+{
+    testing::TempDir dir;
+    for (const std::string& bom : {std::string("\xEF\xBB\xBF"), std::string()}) {
+        const CardSetFile cards = readOk(dir.write("utf8.txt", bom + "いぬ、犬、ねこ、猫、とり、鳥、うま、馬、end、どうぶつ、"));
+        EXPECT_EQ(cards.encoding, TextEncoding::Utf8);
+        EXPECT_EQ(cards.CardText[0], "いぬ");
+        EXPECT_EQ(cards.SetTitle, "どうぶつ");
+    }
+}
+
+struct FailureCase {
+    const char* name;
+    std::string bytes;
+    CardSetError error;
+    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RefusesCardSet : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(RefusesCardSet, WithItsReason)
+{
+    testing::TempDir dir;
+    const CardSetReading reading = readCardSetFile(dir.write("bad.txt", GetParam().bytes));
+    EXPECT_FALSE(reading.cards);
+    EXPECT_EQ(reading.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CardSetReader, RefusesCardSet,
+    ::testing::Values(
+        FailureCase{"EmptyFile", "", CardSetError::NoEndMarker},
+        FailureCase{"FewerThan32ItemsNoEnd", cardItems(12), CardSetError::NoEndMarker},
+        FailureCase{"TitleWithoutDelimiter", cardItems(8) + "end,title", CardSetError::MissingDelimiter},
+        FailureCase{"OddNumberOfCardsBeforeEnd", cardItems(7) + "end,t,", CardSetError::OddEndMarker},
+        FailureCase{"InvalidCp932", cardItems(4) + "\x81\x20,end,t,", CardSetError::NotText},
+        FailureCase{"CutOffDoubleByte", cardItems(8) + "end,\x82", CardSetError::NotText},
+        FailureCase{"NulByte", std::string("a\0,b,", 5) + cardItems(6) + "end,t,", CardSetError::NotText},
+        FailureCase{"BinaryFile", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10), CardSetError::NotText}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CardSetReader, MissingFileAndFolderCannotBeOpened)
+{
+    testing::TempDir dir;
+    EXPECT_EQ(readCardSetFile(dir.path() / "gone.txt").error, CardSetError::CannotOpen);
+    EXPECT_EQ(readCardSetFile(dir.path()).error, CardSetError::CannotOpen);
+}
+
+TEST(CardSetReader, HugeFileWithoutDelimiterEndsWithItsReason)
+{
+    testing::TempDir dir;
+    const CardSetReading reading = readCardSetFile(dir.write("huge.txt", std::string(30 << 20, 'a')));
+    EXPECT_FALSE(reading.cards);
+    EXPECT_EQ(reading.error, CardSetError::MissingDelimiter);
+}
+
+TEST(AdoptCardSet, ReplacesTheItemsAndKeepsTheOldTitleWhenTheNewSetHasNone)
+{
+    testing::TempDir dir;
+    Module1 shared;
+    adoptCardSet(shared, readOk(dir.writeCp932("a.txt", cardItems(8) + "end,はじめ,")));
+    EXPECT_EQ(shared.SetTitle, "はじめ");
+    EXPECT_EQ(shared.TitleIndex, 9);
+
+    adoptCardSet(shared, readOk(dir.writeCp932("b.txt", cardItems(32, "、"))));
+    EXPECT_EQ(shared.SetTitle, "はじめ");
+    EXPECT_EQ(shared.TitleIndex, 0);
+    EXPECT_EQ(shared.CardText[31], "c31");
+    EXPECT_EQ(shared.CardCount, 8);
+}
+
+}  // namespace
+}  // namespace numorika
