@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 namespace numorika {
 
@@ -29,6 +30,11 @@ void ClockSeededRandom::reseed()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch().count();
     engine_.seed(fixedSeed_.value_or(static_cast<std::uint64_t>(now)));
+}
+
+void SleepingPause::pause(int units)
+{
+    std::this_thread::sleep_for(units * kPauseUnit);
 }
 
 long long wholePart(double value)

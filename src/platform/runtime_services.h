@@ -2,6 +2,7 @@
 // random source, whole parts, number texts and the current directory.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -41,6 +42,24 @@ public:
 private:
     std::optional<std::uint64_t> fixedSeed_;
     std::mt19937_64 engine_;
+};
+
+// Holds the game still for a number of units, as after the second card
+// of a turn.
+class Pause {
+public:
+    virtual ~Pause() = default;
+    virtual void pause(int units) = 0;
+};
+
+// A unit is a fixed wall-clock time: a mismatch (200 units) shows the two
+// faces for 0.8 s, a match (100 units) for 0.4 s.
+constexpr std::chrono::milliseconds kPauseUnit{4};
+
+// Sleeps the thread, so a pause costs no processor time.
+class SleepingPause final : public Pause {
+public:
+    void pause(int units) override;
 };
 
 // Rounds down to a whole number.

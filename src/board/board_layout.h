@@ -1,0 +1,33 @@
+// Where the cards of a game lie on the board, and the checks a game must
+// pass before the board opens.
+#pragma once
+
+#include "cards/card_set.h"
+
+#include <optional>
+#include <string>
+
+namespace numorika {
+
+struct SlotGeometry {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const SlotGeometry&, const SlotGeometry&) = default;
+};
+
+// Slot i's place in a game of count cards, or nothing for a count that has
+// no layout.
+std::optional<SlotGeometry> slotGeometry(int count, int i);
+
+// Why a game cannot start, as the title window says it.
+constexpr const char* kNoCardSetMessage = "しゅるいをえらんでください。";
+constexpr const char* kTooFewCardsMessage = "データがたりません。";
+
+// Nothing when a game of shared.CardCount cards can start, otherwise the
+// message that refuses it. A set with an end marker must have that many card
+// items before the marker, so the marker and title are never dealt as cards.
+std::optional<std::string> startRefusal(const Module1& shared);
+
+}  // namespace numorika

@@ -1,0 +1,32 @@
+#include "sound/sound_cues.h"
+
+#include "platform/runtime_services.h"
+
+#include <filesystem>
+
+namespace numorika {
+
+const char* cueFileLiteral(Cue cue)
+{
+    switch (cue) {
+    case Cue::CardTurned: return "\\snd011.wav";
+    case Cue::PairFound: return "\\snd031.wav";
+    case Cue::KeepGoing: return "\\がんばれ.wav";
+    case Cue::AllFound: return "\\やったね.wav";
+    }
+    return "";
+}
+
+std::string cuePath(Cue cue, const std::string& directory)
+{
+    std::string name = cueFileLiteral(cue);
+    name.front() = std::filesystem::path::preferred_separator;
+    return directory + name;
+}
+
+void CuePlayer::PlayCue(Cue cue)
+{
+    output_.play(cuePath(cue, currentDirectory()));
+}
+
+}  // namespace numorika

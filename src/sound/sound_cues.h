@@ -1,0 +1,35 @@
+// The four sound cues of a game and how they are started.
+#pragma once
+
+#include <string>
+
+namespace numorika {
+
+enum class Cue { CardTurned, PairFound, KeepGoing, AllFound };
+
+// Plays sound files in the background, one at a time: starting a file stops
+// the one playing. Never waits for the sound.
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    virtual void play(const std::string& path) = 0;
+};
+
+// The cue's file name, as the game has always named it: "\snd011.wav" ...
+const char* cueFileLiteral(Cue cue);
+
+// The cue's file in directory, with the literal's "\" made this platform's
+// separator.
+std::string cuePath(Cue cue, const std::string& directory);
+
+// Starts cues from the current directory, taken anew for every cue.
+class CuePlayer {
+public:
+    explicit CuePlayer(SoundOutput& output) : output_(output) {}
+    void PlayCue(Cue cue);
+
+private:
+    SoundOutput& output_;
+};
+
+}  // namespace numorika

@@ -1,0 +1,1 @@
+# Qt platform layer, the three windows and the game executable.

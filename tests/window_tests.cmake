@@ -1,0 +1,1 @@
+# Window tests: the real widgets on Qt's offscreen platform.
