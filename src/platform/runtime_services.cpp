@@ -53,7 +53,7 @@ std::string numberText(long long value, SignPosition sign)
 std::string currentDirectory()
 {
     std::string path = std::filesystem::current_path().string();
-    while (path.size() > 1 && path.back() == '/')
+    while (!path.empty() && path.back() == '/')
         path.pop_back();
     return path;
 }

@@ -70,7 +70,8 @@ enum class SignPosition { Blank, None };
 // non-negative number gets a blank where a minus sign would stand (" 7").
 std::string numberText(long long value, SignPosition sign);
 
-// The process's current directory, without a trailing separator.
+// The process's current directory, without a trailing separator (so the
+// root folder is the empty text).
 std::string currentDirectory();
 
 }  // namespace numorika
