@@ -1,0 +1,73 @@
+# Installing the game and packaging it as a Debian package.
+#
+# Everything goes below the install prefix, and the game finds its data
+# relative to its own binary, so the installed tree can be moved:
+#
+#   bin/numorika, bin/numorika-cards
+#   share/numorika/crdir/*.txt         the card sets that come with the game
+#   share/numorika/sounds/*.wav        the cue sounds
+#   share/applications/<id>.desktop
+#   share/metainfo/<id>.metainfo.xml
+#   share/icons/hicolor/scalable/apps/<id>.svg
+#   share/icons/hicolor/<N>x<N>/apps/<id>.png
+#
+#   cmake --install build --prefix /usr
+#   cd build && cpack -G DEB
+
+set(NUMORIKA_APP_ID io.github.numorika.Numorika)
+set(NUMORIKA_DESKTOP_DATA ${PROJECT_SOURCE_DIR}/data/desktop)
+set(NUMORIKA_ICON_SIZES 48 128 256)
+
+if(TARGET numorika)
+    install(TARGETS numorika RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+install(TARGETS numorika-cards RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+set(NUMORIKA_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/numorika)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/crdir
+        DESTINATION ${NUMORIKA_INSTALL_DATADIR} FILES_MATCHING PATTERN "*.txt")
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/sounds
+        DESTINATION ${NUMORIKA_INSTALL_DATADIR} FILES_MATCHING PATTERN "*.wav")
+
+install(FILES ${NUMORIKA_DESKTOP_DATA}/${NUMORIKA_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${NUMORIKA_DESKTOP_DATA}/${NUMORIKA_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The icon is drawn once as SVG; the PNG sizes are rendered from it.
+set(icon_svg ${NUMORIKA_DESKTOP_DATA}/${NUMORIKA_APP_ID}.svg)
+install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(icon_pngs)
+foreach(size IN LISTS NUMORIKA_ICON_SIZES)
+    set(png_dir ${CMAKE_BINARY_DIR}/icons/${size}x${size})
+    set(png ${png_dir}/${NUMORIKA_APP_ID}.png)
+    add_custom_command(OUTPUT ${png}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir}
+        COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} --output=${png} ${icon_svg}
+        DEPENDS ${icon_svg}
+        COMMENT "Rendering the ${size}x${size} icon"
+        VERBATIM)
+    list(APPEND icon_pngs ${png})
+    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(numorika_icons ALL DEPENDS ${icon_pngs})
+
+# Debian package. dpkg-shlibdeps finds the Qt libraries the binaries link;
+# the rest are what the game loads at run time: the X11/Wayland platform
+# plugins, the fonts for kana and kanji, and Qt's own Japanese texts.
+set(NUMORIKA_MAINTAINER "Numorika maintainers <maintainers@users.noreply.c-seed-d0656a71.example>"
+    CACHE STRING "Maintainer of the Debian package")
+set(CPACK_PACKAGE_NAME numorika)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${NUMORIKA_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "game of concentration (pairs) for Japanese-speaking children")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Turn two cards a turn and find the pairs against the clock. Card sets are plain text files that parents and teachers can write; sets of kana, kanji, numbers, animals and more come with the game.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/numorika/numorika)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk, fonts-reggae, qt6-translations-l10n")
+include(CPack)

@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# Checks the game as it is installed on a desktop.
+#
+#   install_test.sh validate  the desktop entry and the AppStream metainfo
+#   install_test.sh tree      cmake --install into a scratch prefix, then moved
+#   install_test.sh deb       the Debian package from cpack, unpacked
+#
+# Settings come from the environment (tests/install_tests.cmake sets them):
+# SOURCE_DIR, BUILD_DIR, CMAKE, CPACK, APP_ID, VERSION, ICON_SIZES, and
+# WITH_GAME=1 when the game executable is part of the build.
+set -euo pipefail
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+desktop_key() {  # FILE KEY
+    sed -n "s/^$2=//p" "$1"
+}
+
+png_size() {  # FILE -> "WIDTHxHEIGHT", read from the PNG header
+    local bytes
+    read -r -a bytes <<<"$(od -An -tu1 -j16 -N8 "$1")"
+    echo "$(( (bytes[0] << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3] ))x$(( (bytes[4] << 24) | (bytes[5] << 16) | (bytes[6] << 8) | bytes[7] ))"
+}
+
+# Everything the game needs, below one installed prefix.
+check_tree() {  # PREFIX
+    local prefix=$1 share=$1/share
+    local game_data=$share/numorika
+
+    local programs=(numorika-cards)
+    [ "$WITH_GAME" = 1 ] && programs+=(numorika)
+    for program in "${programs[@]}"; do
+        [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
+    done
+
+    local source_file
+    for source_file in "$SOURCE_DIR"/data/crdir/*.txt "$SOURCE_DIR"/data/sounds/*.wav; do
+        local installed=$game_data/${source_file#"$SOURCE_DIR"/data/}
+        cmp -s "$source_file" "$installed" || fail "${installed#"$prefix"/} is missing or differs"
+    done
+
+    local card_set
+    for card_set in "$game_data"/crdir/*.txt; do
+        "$prefix/bin/numorika-cards" --json "$card_set" | grep -q '"title": "' \
+            || fail "installed numorika-cards reads no title from ${card_set#"$prefix"/}"
+    done
+
+    local desktop=$share/applications/$APP_ID.desktop
+    [ -f "$desktop" ] || fail "the desktop entry is not installed"
+    if [ "$WITH_GAME" = 1 ]; then
+        local exec
+        exec=$(desktop_key "$desktop" Exec)
+        [ -x "$prefix/bin/${exec%% *}" ] || fail "Exec=$exec is not an installed program"
+    fi
+    local icon
+    icon=$(desktop_key "$desktop" Icon)
+    local hicolor=$share/icons/hicolor
+    [ -f "$hicolor/scalable/apps/$icon.svg" ] || fail "the scalable icon $icon.svg is not installed"
+    local size
+    for size in $ICON_SIZES; do
+        local png=$hicolor/${size}x$size/apps/$icon.png
+        [ -f "$png" ] || fail "the ${size}x$size icon is not installed"
+        [ "$(png_size "$png")" = "${size}x$size" ] \
+            || fail "the ${size}x$size icon is $(png_size "$png")"
+    done
+
+    # The metainfo file, and its launchable matching the installed desktop entry.
+    appstreamcli validate-tree --no-net --strict "${prefix%/usr}" >"$scratch/appstream.log" 2>&1 \
+        || fail "appstreamcli validate-tree: $(cat "$scratch/appstream.log")"
+}
+
+validate() {
+    local data=$SOURCE_DIR/data/desktop
+    local report
+    report=$(desktop-file-validate "$data/$APP_ID.desktop" 2>&1) || true
+    [ -z "$report" ] || fail "desktop-file-validate: $report"
+    appstreamcli validate --no-net --strict --explain "$data/$APP_ID.metainfo.xml"
+    grep -q "<release version=\"$VERSION\" date=\"" "$data/$APP_ID.metainfo.xml" \
+        || fail "the metainfo has no release entry for version $VERSION"
+}
+
+tree() {
+    "$CMAKE" --install "$BUILD_DIR" --prefix "$scratch/first/usr" >/dev/null
+    mv "$scratch/first" "$scratch/moved"
+    ! grep -rlF "$scratch/first" "$scratch/moved" || fail "installed files name the prefix they were installed to"
+    check_tree "$scratch/moved/usr"
+}
+
+deb() {
+    (cd "$BUILD_DIR" && "$CPACK" -G DEB -B "$scratch/package" >/dev/null)
+    local debs=("$scratch"/package/*.deb)
+    [ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb"
+    local deb=${debs[0]}
+
+    [ "$(dpkg-deb -f "$deb" Package)" = numorika ] || fail "package name"
+    [ "$(dpkg-deb -f "$deb" Version)" = "$VERSION" ] || fail "package version"
+    [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "package section"
+    ! dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v -e '^\./$' -e '^\./usr/' \
+        || fail "the package installs outside /usr"
+
+    # Depends: package names only, one a line.
+    dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g; /^$/d' \
+        | sort -u >"$scratch/depends"
+    local needed=(qt6-qpa-plugins fonts-noto-cjk fonts-reggae)
+    dpkg -x "$deb" "$scratch/root"
+    # Every library the programs link must come with a package in Depends;
+    # any package that ships it on this machine will do.
+    local sonames
+    mapfile -t sonames < <(readelf -d "$scratch"/root/usr/bin/* | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort -u)
+    dpkg -S "${sonames[@]/#/*/}" >"$scratch/owners" 2>/dev/null || true
+    local soname owners
+    for soname in "${sonames[@]}"; do
+        owners=$(awk -v tail="/$soname" 'substr($0, length($0) - length(tail) + 1) == tail' "$scratch/owners" \
+            | sed 's/: .*//' | tr ',' '\n' | sed 's/:.*//; s/ //g' | sort -u)
+        [ -n "$owners" ] || fail "no Debian package here ships $soname"
+        grep -qxF -f <(echo "$owners") "$scratch/depends" \
+            || fail "Depends names none of the packages with $soname: $owners"
+    done
+    local package
+    for package in "${needed[@]}"; do
+        grep -qxF "$package" "$scratch/depends" || fail "Depends lacks $package"
+    done
+    while read -r package; do
+        dpkg-query -W "$package" >/dev/null 2>&1 || fail "Depends names $package, which is not a Debian package here"
+    done <"$scratch/depends"
+
+    check_tree "$scratch/root/usr"
+}
+
+case ${1-} in
+    validate | tree | deb) "$1" ;;
+    *) fail "usage: install_test.sh validate|tree|deb" ;;
+esac

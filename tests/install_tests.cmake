@@ -1,0 +1,17 @@
+# The installed game: desktop entry and metainfo, the installed tree, the .deb.
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
+find_program(APPSTREAMCLI appstreamcli REQUIRED)
+
+set(install_test_environment
+    SOURCE_DIR=${PROJECT_SOURCE_DIR}
+    BUILD_DIR=${PROJECT_BINARY_DIR}
+    CMAKE=${CMAKE_COMMAND}
+    CPACK=${CMAKE_CPACK_COMMAND}
+    APP_ID=io.github.numorika.Numorika
+    VERSION=${PROJECT_VERSION}
+    "ICON_SIZES=48 128 256"
+    WITH_GAME=$<TARGET_EXISTS:numorika>)
+foreach(check IN ITEMS validate tree deb)
+    add_test(NAME Install.${check} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/install_test.sh ${check})
+    set_tests_properties(Install.${check} PROPERTIES ENVIRONMENT "${install_test_environment}")
+endforeach()
