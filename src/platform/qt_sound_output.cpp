@@ -1,29 +1,100 @@
 #include "platform/qt_sound_output.h"
 
+#include "sound/wav_file.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
-#include <QUrl>
 
 namespace numorika {
+namespace {
 
-QtSoundOutput::QtSoundOutput() = default;
-QtSoundOutput::~QtSoundOutput() = default;
+const QUrl kBuiltInChime("qrc:/sounds/default.wav");
 
-QSoundEffect& QtSoundOutput::effectFor(const std::string& path)
-{
-    auto& effect = effects_[path];
-    if (!effect) {
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+}  // namespace
+
+// Owns the sound effects; used only on the sound thread.
+class QtSoundOutput::Player final : public QObject {
+public:
+    explicit Player(std::filesystem::path installedSounds) : installedSounds_(std::move(installedSounds)) {}
+
+    void preload(const std::string& path)
+    {
+        if (hasAudioDevice())
+            effectFor(sourceFor(path, installedSounds_));
     }
-    return *effect;
+
+    void play(const std::string& path)
+    {
+        if (!hasAudioDevice())
+            return;
+        if (playing_)
+            playing_->stop();
+        playing_ = &effectFor(sourceFor(path, installedSounds_));
+        // A sound still loading starts as soon as it is ready.
+        playing_->play();
+    }
+
+private:
+    // Qt reports a sound as playing for ever when there is no device to
+    // play it on, so without one nothing is started at all.
+    bool hasAudioDevice()
+    {
+        if (!hasAudioDevice_)
+            hasAudioDevice_ = !QMediaDevices::defaultAudioOutput().isNull();
+        return *hasAudioDevice_;
+    }
+
+    QSoundEffect& effectFor(const QUrl& source)
+    {
+        std::unique_ptr<QSoundEffect>& effect = effects_[source];
+        if (!effect) {
+            effect = std::make_unique<QSoundEffect>();
+            effect->setSource(source);
+        }
+        return *effect;
+    }
+
+    std::filesystem::path installedSounds_;
+    std::optional<bool> hasAudioDevice_;
+    std::map<QUrl, std::unique_ptr<QSoundEffect>> effects_;
+    QSoundEffect* playing_ = nullptr;
+};
+
+QtSoundOutput::QtSoundOutput(std::filesystem::path installedSounds)
+    : player_(new Player(std::move(installedSounds)))
+{
+    player_->moveToThread(&thread_);
+    QObject::connect(&thread_, &QThread::finished, player_, &QObject::deleteLater);
+    thread_.start();
+}
+
+QtSoundOutput::~QtSoundOutput()
+{
+    thread_.quit();
+    thread_.wait();
+}
+
+QUrl QtSoundOutput::sourceFor(const std::string& path, const std::filesystem::path& installedSounds)
+{
+    const std::filesystem::path requested(path);
+    for (const std::filesystem::path& candidate : {requested, installedSounds / requested.filename()})
+        if (isPlayableWav(candidate))
+            return QUrl::fromLocalFile(QString::fromStdString(candidate.string()));
+    return kBuiltInChime;
+}
+
+void QtSoundOutput::preload(const std::vector<std::string>& paths)
+{
+    QMetaObject::invokeMethod(player_, [player = player_, paths] {
+        for (const std::string& path : paths)
+            player->preload(path);
+    });
 }
 
 void QtSoundOutput::play(const std::string& path)
 {
-    if (playing_)
-        playing_->stop();
-    playing_ = &effectFor(path);
-    playing_->play();
+    QMetaObject::invokeMethod(player_, [player = player_, path] { player->play(path); });
 }
 
 }  // namespace numorika

@@ -3,28 +3,46 @@
 
 #include "sound/sound_cues.h"
 
-#include <QObject>
+#include <QThread>
+#include <QUrl>
 
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QSoundEffect;
 
 namespace numorika {
 
-// Plays WAV files with QSoundEffect, one at a time. Each file is loaded once.
+// Plays WAV files with QSoundEffect, one at a time: a new sound stops the
+// one playing. A file that is missing or is no playable WAV is looked for
+// by its name among the game's own sounds, and failing that the game's
+// built-in chime plays. Without an audio device the game stays silent.
+//
+// The sounds live on a thread of their own: the game's thread hands a file
+// over and goes on at once, and a sound keeps playing while the game holds
+// still for a pause.
 class QtSoundOutput final : public SoundOutput {
 public:
-    QtSoundOutput();
+    explicit QtSoundOutput(std::filesystem::path installedSounds);
     ~QtSoundOutput() override;
+
     void play(const std::string& path) override;
 
-private:
-    QSoundEffect& effectFor(const std::string& path);
+    // Loads the sound files in advance, so the first cue starts at once.
+    void preload(const std::vector<std::string>& paths);
 
-    std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;
-    QSoundEffect* playing_ = nullptr;
+    // Where the sound for path comes from.
+    static QUrl sourceFor(const std::string& path, const std::filesystem::path& installedSounds);
+
+private:
+    class Player;
+
+    QThread thread_;
+    Player* player_;  // lives on thread_
 };
 
 }  // namespace numorika

@@ -6,6 +6,7 @@
 namespace numorika {
 
 enum class Cue { CardTurned, PairFound, KeepGoing, AllFound };
+constexpr Cue kAllCues[] = {Cue::CardTurned, Cue::PairFound, Cue::KeepGoing, Cue::AllFound};
 
 // Plays sound files in the background, one at a time: starting a file stops
 // the one playing. Never waits for the sound.
