@@ -1,1 +1,12 @@
 # Window tests: the real widgets on Qt's offscreen platform.
+add_executable(window_tests
+    window_test_main.cpp
+)
+target_link_libraries(window_tests PRIVATE numorika_windows Qt6::Test GTest::gtest)
+target_compile_definitions(window_tests PRIVATE NUMORIKA_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+gtest_discover_tests(window_tests
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/window-tests-config")
+
+# Pictures of the windows for the documentation, taken by scripts/screenshots.
+add_executable(window_screenshots window_screenshots.cpp)
+target_link_libraries(window_screenshots PRIVATE numorika_windows Qt6::Test)

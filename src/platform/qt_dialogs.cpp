@@ -1,0 +1,57 @@
+#include "platform/qt_dialogs.h"
+
+#include "platform/qt_controls.h"
+
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace numorika {
+namespace {
+
+const QString kCardSetFolderName = QStringLiteral("crdir");
+const QString kCardSetFilter = QStringLiteral("テキストファイル(*.txt)");
+const QString kMessageCaption = QStringLiteral("ヌモリカ");
+
+}  // namespace
+
+QString bundledDataDir()
+{
+    const QDir exeDir(QCoreApplication::applicationDirPath());
+    for (const QString& candidate : {QStringLiteral("../../data"), QStringLiteral("../share/numorika")}) {
+        const QDir dir(exeDir.filePath(candidate));
+        if (dir.exists(kCardSetFolderName))
+            return dir.canonicalPath();
+    }
+    return {};
+}
+
+QString cardSetFolder()
+{
+    const QDir current = QDir::current();
+    if (current.exists(kCardSetFolderName))
+        return current.absoluteFilePath(kCardSetFolderName);
+    const QString bundled = bundledDataDir();
+    return bundled.isEmpty() ? QString() : QDir(bundled).filePath(kCardSetFolderName);
+}
+
+std::string QtDialogs::openCardSetFile(QWidget* parent)
+{
+    return QFileDialog::getOpenFileName(parent, QString(), cardSetFolder(), kCardSetFilter).toStdString();
+}
+
+std::uint32_t QtDialogs::chooseColor(QWidget* parent, std::uint32_t current)
+{
+    const QColor chosen = QColorDialog::getColor(toQColor(current), parent);
+    return chosen.isValid() ? toBgr(chosen) : 0;
+}
+
+void QtDialogs::message(QWidget* parent, const std::string& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, kMessageCaption, QString::fromStdString(text), QMessageBox::Ok, parent);
+    box.exec();
+}
+
+}  // namespace numorika

@@ -1,0 +1,26 @@
+// The game's dialogs on Qt: file, colour and message box.
+#pragma once
+
+#include "windows/dialogs.h"
+
+#include <QString>
+
+namespace numorika {
+
+// The game's own folder of data (the bundled card sets in crdir, the sounds):
+// data/ of the source tree when run from the build tree, share/numorika when
+// installed. Empty when neither is there.
+QString bundledDataDir();
+
+// Where the file dialog opens: crdir in the current directory when there is
+// one, otherwise the bundled card sets.
+QString cardSetFolder();
+
+class QtDialogs final : public Dialogs {
+public:
+    std::string openCardSetFile(QWidget* parent) override;
+    std::uint32_t chooseColor(QWidget* parent, std::uint32_t current) override;
+    void message(QWidget* parent, const std::string& text) override;
+};
+
+}  // namespace numorika

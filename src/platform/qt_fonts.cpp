@@ -1,0 +1,64 @@
+#include "platform/qt_fonts.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QStringList>
+
+#include <string_view>
+
+namespace numorika {
+namespace {
+
+// Qt draws glyphs from this pixel size on as outlines, which it does not
+// thicken for a missing bold face.
+constexpr int kLargestThickenedPixels = 63;
+
+constexpr qreal kProportionalSpacing = 92;
+
+bool hasBoldFace(const QString& family)
+{
+    const QStringList styles = QFontDatabase::styles(family);
+    for (const QString& style : styles)
+        if (QFontDatabase::weight(family, style) >= QFont::Bold)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void installFontSubstitutes()
+{
+    const QStringList gothic{"Noto Sans CJK JP", "IPAPGothic"};
+    const QStringList monoGothic{"Noto Sans Mono CJK JP", "IPAGothic"};
+    const QStringList pop{"Reggae One", "Noto Sans CJK JP"};
+    QFont::insertSubstitutions(kPGothic, gothic);
+    QFont::insertSubstitutions("MS PGothic", gothic);
+    QFont::insertSubstitutions(kGothic, monoGothic);
+    QFont::insertSubstitutions("MS Gothic", monoGothic);
+    QFont::insertSubstitutions(kPop, pop);
+}
+
+QFont gameFont(const char* family, double points, bool bold)
+{
+    QFont font(QString::fromUtf8(family));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    // The proportional gothic sets kana closer than the fixed-pitch face
+    // that stands in for it.
+    if (std::string_view(family) == kPGothic)
+        font.setLetterSpacing(QFont::PercentageSpacing, kProportionalSpacing);
+    return font;
+}
+
+QFont defaultWindowFont()
+{
+    return gameFont(kPGothic, kDefaultFontPoints);
+}
+
+bool needsDrawnBold(const QFont& font)
+{
+    const QFontInfo info(font);
+    return font.bold() && info.pixelSize() > kLargestThickenedPixels && !hasBoldFace(info.family());
+}
+
+}  // namespace numorika

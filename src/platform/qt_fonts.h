@@ -1,0 +1,30 @@
+// The game's fonts and the Debian fonts that stand in for them.
+#pragma once
+
+#include <QFont>
+
+namespace numorika {
+
+// The families the windows ask for, by their Japanese names.
+inline constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
+inline constexpr const char* kGothic = "ＭＳ ゴシック";
+inline constexpr const char* kPop = "ＤＦＰPOP体";
+
+// Points of the windows' default font.
+inline constexpr double kDefaultFontPoints = 9;
+
+// Maps the game's families, under their Japanese and their ASCII names, to
+// installed fonts: the gothics to Noto Sans CJK JP (which has real bold
+// faces), the pop face to Reggae One.
+void installFontSubstitutes();
+
+QFont gameFont(const char* family, double points, bool bold = false);
+
+// The font a window gives controls that name none.
+QFont defaultWindowFont();
+
+// Whether text in font needs bold drawn by hand: the family has no bold face
+// and the size is past the point where Qt thickens glyphs itself.
+bool needsDrawnBold(const QFont& font);
+
+}  // namespace numorika

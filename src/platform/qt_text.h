@@ -1,0 +1,36 @@
+// Text set the way the game's windows set it: one em from line to line,
+// broken where Japanese text may break when it is wider than its box, and
+// cut at the box's edges.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTextLayout>
+
+class QPainter;
+
+namespace numorika {
+
+enum class Alignment { Left, Centred };
+enum class Placement { Top, Middle };
+
+class TextBlock {
+public:
+    TextBlock(const QString& text, const QFont& font, int width, Alignment alignment);
+
+    QStringList lines() const;
+    qreal height() const;
+
+    // Draws the text in box, from its top or around its middle; nothing
+    // lands outside box.
+    void draw(QPainter& painter, const QRect& box, Placement placement) const;
+
+private:
+    QTextLayout layout_;
+    qreal em_ = 0;
+    bool drawnBold_ = false;
+};
+
+}  // namespace numorika

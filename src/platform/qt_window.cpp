@@ -1,0 +1,39 @@
+#include "platform/qt_window.h"
+
+#include "platform/qt_fonts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+namespace numorika {
+
+GameWindow::GameWindow(const WindowFrame& frame)
+{
+    setWindowTitle(frame.caption);
+    setFixedSize(frame.client);
+    if (frame.position)
+        move(*frame.position);
+    setFont(defaultWindowFont());
+}
+
+void GameWindow::showInFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void GameWindow::closeEvent(QCloseEvent* event)
+{
+    emit closed();
+    QWidget::closeEvent(event);
+}
+
+void endProgram()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace numorika

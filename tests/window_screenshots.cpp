@@ -1,0 +1,65 @@
+// Takes the screenshots of the game's windows for the documentation: the
+// title window with a card set read, a board in the middle of a game (a
+// pair found, two cards face up during the pause) and the about window.
+// Run it on an X display (scripts/screenshots starts one):
+//   window_screenshots <card-set file> <folder for the pictures>
+#include "platform/qt_application.h"
+#include "window_test_support.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include <cstdio>
+
+namespace {
+
+using namespace numorika;
+using namespace numorika::testing;
+
+// What the display shows of window's client area.
+void saveScreen(QWidget& window, const QString& file)
+{
+    if (!QTest::qWaitForWindowExposed(&window))
+        std::fprintf(stderr, "window not on screen: %s\n", qPrintable(file));
+    QCoreApplication::processEvents();
+    const QRect area(window.mapToGlobal(QPoint(0, 0)), window.size());
+    QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(file);
+}
+
+void takeBoard(GameRig& rig, const QString& file)
+{
+    rig.chooseCount(3);
+    rig.start();
+    rig.deal();
+    rig.clock.now += 23.4;
+    rig.board().Timer1_Timer();
+    const auto pairs = pairsOnBoard(rig.board().board(), 12);
+    click(rig.card(pairs[0].first));
+    click(rig.card(pairs[0].second));
+    rig.pause.onPause = [&](int) { saveScreen(rig.board(), file); };
+    click(rig.card(pairs[1].first));
+    click(rig.card(pairs[2].first));
+    rig.pause.onPause = nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: window_screenshots <card-set file> <folder>\n");
+        return 2;
+    }
+    setUpApplication(app);
+    const QString folder = QString::fromLocal8Bit(argv[2]) + "/";
+
+    GameRig rig;
+    rig.title.show();
+    rig.loadCardSet(argv[1]);
+    saveScreen(rig.title, folder + "title.png");
+    takeBoard(rig, folder + "board.png");
+    rig.title.Command2_Click();
+    saveScreen(*rig.title.about(), folder + "about.png");
+    return 0;
+}
