@@ -1,5 +1,6 @@
 #include "platform/text_file_reader.h"
 
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -14,12 +15,9 @@ iconv_t openDecoder(TextEncoding encoding)
 {
     // "CP932", not "SHIFT_JIS": glibc's Shift_JIS turns 0x5C into a yen sign
     // and 0x8160 into U+301C, and rejects the NEC and IBM extensions.
-    return iconv_open("UTF-32LE", encoding == TextEncoding::Cp932 ? "CP932" : "UTF-8");
-}
-
-char32_t fromLittleEndian(const unsigned char* b)
-{
-    return char32_t(b[0]) | char32_t(b[1]) << 8 | char32_t(b[2]) << 16 | char32_t(b[3]) << 24;
+    // Decoded straight into char32_t, in the machine's own byte order.
+    const char* utf32 = std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE";
+    return iconv_open(utf32, encoding == TextEncoding::Cp932 ? "CP932" : "UTF-8");
 }
 
 }  // namespace
@@ -136,20 +134,17 @@ bool TextFileReader::decodeMore()
     if (file_.bad() || (available == 0 && file_.eof()))
         return false;
 
-    // Every character takes at least one byte, so four output bytes per
-    // input byte always suffice.
-    std::vector<unsigned char> decoded(available * 4);
+    // Every character takes at least one byte, so as many characters as
+    // bytes always suffice.
+    chars_.resize(available);
     char* in = bytes_.data();
     std::size_t inLeft = available;
-    char* out = reinterpret_cast<char*>(decoded.data());
-    std::size_t outLeft = decoded.size();
+    char* out = reinterpret_cast<char*>(chars_.data());
+    std::size_t outLeft = chars_.size() * sizeof(char32_t);
     const bool failed = iconv(static_cast<iconv_t>(converter_), &in, &inLeft, &out, &outLeft) == std::size_t(-1);
     const int error = errno;
-
-    chars_.clear();
+    chars_.resize(chars_.size() - outLeft / sizeof(char32_t));
     nextChar_ = 0;
-    for (std::size_t i = 0; i + 4 <= decoded.size() - outLeft; i += 4)
-        chars_ += fromLittleEndian(&decoded[i]);
 
     const bool cutOffAtEnd = failed && error == EINVAL && file_.eof();
     if (failed && (error != EINVAL || cutOffAtEnd))

@@ -1,0 +1,86 @@
+// The game's core routines: reading a card set and dealing a board. They
+// are small; these show that neither grows faster than its input.
+#include "board/board.h"
+#include "cards/card_set_reader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace numorika {
+namespace {
+
+class ScratchFile {
+public:
+    explicit ScratchFile(const std::string& bytes)
+        : path_(std::filesystem::temp_directory_path() / ("numorika-bench-" + std::to_string(getpid()) + ".txt"))
+    {
+        std::ofstream(path_, std::ios::binary) << bytes;
+    }
+    ~ScratchFile() { std::filesystem::remove(path_); }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A set of 30 card items whose first item is itemBytes bytes long.
+std::string setWithLongItem(std::size_t itemBytes)
+{
+    std::string text(itemBytes, 'a');
+    text += ",";
+    for (int i = 1; i < 30; ++i)
+        text += "\x82\xA0" + std::to_string(i) + ",";  // あ1, あ2, ... in code page 932
+    return text + "end,title,";
+}
+
+void readCardSet(benchmark::State& state)
+{
+    const ScratchFile file(setWithLongItem(std::size_t(state.range(0))));
+    for (auto _ : state) {
+        CardSetReading reading = readCardSetFile(file.path());
+        benchmark::DoNotOptimize(reading);
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
+}
+BENCHMARK(readCardSet)->RangeMultiplier(8)->Range(8, 8 << 20)->Complexity(benchmark::oN);
+
+class NoPause final : public Pause {
+public:
+    void pause(int) override {}
+};
+
+class Silence final : public SoundOutput {
+public:
+    void play(const std::string&) override {}
+};
+
+void deal(benchmark::State& state)
+{
+    Module1 shared;
+    for (int i = 0; i < kSetSize; ++i) {
+        shared.CardText[i] = "c" + std::to_string(i);
+        shared.PairKey[i] = numberText(i / 2, SignPosition::Blank);
+    }
+    shared.CardCount = std::int16_t(state.range(0));
+    SteadyClock clock;
+    ClockSeededRandom random(1);
+    NoPause pause;
+    Silence silence;
+    CuePlayer cues(silence);
+    Board board(shared, BoardServices{clock, random, pause, cues});
+    board.Form_Load();
+    for (auto _ : state) {
+        board.Command2_Click();
+        benchmark::DoNotOptimize(board.FaceText());
+    }
+}
+BENCHMARK(deal)->Arg(8)->Arg(10)->Arg(12)->Arg(16)->Arg(20);
+
+}  // namespace
+}  // namespace numorika
+
+BENCHMARK_MAIN();
