@@ -24,20 +24,29 @@ constexpr int kCueGapMs = 2000;
 constexpr int kTailMs = 2500;
 constexpr int kPreloadMs = 1000;
 
-// Runs the steps one after the other, gapMs apart, then quits.
-void runSteps(std::vector<std::function<void()>> steps, int gapMs)
-{
-    auto next = std::make_shared<std::function<void(std::size_t)>>();
-    *next = [steps = std::move(steps), gapMs, next](std::size_t i) {
-        if (i == steps.size()) {
+// Runs steps one after the other, a gap apart, then quits.
+class StepRunner {
+public:
+    StepRunner(std::vector<std::function<void()>> steps, int gapMs) : steps_(std::move(steps)), gapMs_(gapMs)
+    {
+        QTimer::singleShot(kPreloadMs, qApp, [this] { next(); });
+    }
+
+private:
+    void next()
+    {
+        if (done_ == steps_.size()) {
             QTimer::singleShot(kTailMs, qApp, &QCoreApplication::quit);
             return;
         }
-        steps[i]();
-        QTimer::singleShot(gapMs, qApp, [next, i] { (*next)(i + 1); });
-    };
-    QTimer::singleShot(kPreloadMs, qApp, [next] { (*next)(0); });
-}
+        steps_[done_++]();
+        QTimer::singleShot(gapMs_, qApp, [this] { next(); });
+    }
+
+    std::vector<std::function<void()>> steps_;
+    int gapMs_;
+    std::size_t done_ = 0;
+};
 
 int partnerOf(const Board& board, int slot)
 {
@@ -83,23 +92,23 @@ int main(int argc, char** argv)
     SleepingPause pause;
     Board board(shared, BoardServices{clock, random, pause, cues});
 
+    std::vector<std::function<void()>> steps;
+    int gapMs = kClickGapMs;
     if (mode == "game") {
         board.Form_Load();
         board.Command2_Click();
-        std::vector<std::function<void()>> clicks;
         for (int pair = 0; pair < 4; ++pair) {
-            clicks.push_back([&board] { board.Command1_Click(firstVisible(board)); });
-            clicks.push_back([&board] { board.Command1_Click(partnerOf(board, board.FirstPick())); });
+            steps.push_back([&board] { board.Command1_Click(firstVisible(board)); });
+            steps.push_back([&board] { board.Command1_Click(partnerOf(board, board.FirstPick())); });
         }
-        runSteps(std::move(clicks), kClickGapMs);
     } else if (mode == "each-cue") {
-        std::vector<std::function<void()>> plays;
         for (Cue cue : kAllCues)
-            plays.push_back([&cues, cue] { cues.PlayCue(cue); });
-        runSteps(std::move(plays), kCueGapMs);
+            steps.push_back([&cues, cue] { cues.PlayCue(cue); });
+        gapMs = kCueGapMs;
     } else {
         std::cerr << "unknown mode " << mode << "\n";
         return 2;
     }
+    StepRunner runner(std::move(steps), gapMs);
     return app.exec();
 }
