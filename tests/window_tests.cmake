@@ -1,8 +1,12 @@
 # Window tests: the real widgets on Qt's offscreen platform.
 add_executable(window_tests
     window_test_main.cpp
+    window_controls_test.cpp
+    form1_test.cpp
+    form2_test.cpp
+    form3_test.cpp
 )
-target_link_libraries(window_tests PRIVATE numorika_windows Qt6::Test GTest::gtest)
+target_link_libraries(window_tests PRIVATE numorika_windows Qt6::Test GTest::gtest GTest::gmock)
 target_compile_definitions(window_tests PRIVATE NUMORIKA_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
 gtest_discover_tests(window_tests
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/window-tests-config")

@@ -62,7 +62,7 @@ void TextBlock::draw(QPainter& painter, const QRect& box, Placement placement) c
 {
     const qreal top = placement == Placement::Top ? box.top() : box.top() + (box.height() - height()) / 2;
     // Bold for a face without one: the text again, a few pixels to the right.
-    const int strokes = drawnBold_ ? std::max(2, int(em_) / 24) : 1;
+    const int strokes = drawnBold_ ? std::max(2, int(em_) / 16) : 1;
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     for (int dx = 0; dx < strokes; ++dx)

@@ -1,0 +1,225 @@
+// The title window: count options, reading card sets through the file
+// dialog, the start checks, help and the end of the game.
+#include "cards/card_set_reader.h"
+#include "temp_files.h"
+#include "window_test_support.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace numorika {
+namespace {
+
+using testing::GameRig;
+using testing::click;
+using testing::control;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr const char* kNothingChosen = "カードのしゅるいをえらんでください。";
+
+std::string cardItems(int n)
+{
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += "c" + std::to_string(i) + "、";
+    return text;
+}
+
+std::vector<bool> enabledOptions(const Form1& title)
+{
+    std::vector<bool> enabled;
+    for (int n = 1; n <= 5; ++n)
+        enabled.push_back(control(&title, QString("Option%1").arg(n))->isEnabled());
+    return enabled;
+}
+
+int checkedOption(const Form1& title)
+{
+    for (int n = 1; n <= 5; ++n)
+        if (control(&title, QString("Option%1").arg(n))->isChecked())
+            return n;
+    return 0;
+}
+
+TEST(TitleWindow, StartsWithEightCardsEveryOptionAndNoCardSet)
+{
+    GameRig rig;
+    EXPECT_EQ(rig.title.windowTitle(), "ヌモリカ");
+    EXPECT_EQ(checkedOption(rig.title), 1);
+    EXPECT_EQ(rig.shared.CardCount, 8);
+    EXPECT_THAT(enabledOptions(rig.title), ElementsAre(true, true, true, true, true));
+
+    rig.start();
+    EXPECT_THAT(rig.dialogs.messages, ElementsAre("しゅるいをえらんでください。"));
+    EXPECT_EQ(rig.title.board(), nullptr);
+}
+
+TEST(TitleWindow, EachCountOptionSetsTheCardCountAndStaysPressedAlone)
+{
+    GameRig rig;
+    for (int n : {3, 5, 2, 4, 1}) {
+        rig.chooseCount(n);
+        EXPECT_EQ(rig.shared.CardCount, kCardCounts[n - 1]);
+        EXPECT_EQ(checkedOption(rig.title), n);
+    }
+}
+
+struct ReadCase {
+    const char* name;
+    int cardItems;
+    std::vector<bool> enabled;
+    friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TitleWindowReads : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(TitleWindowReads, EnablesTheCountsTheSetCanFill)
+{
+    testing::TempDir dir;
+    GameRig rig;
+    rig.loadCardSet(dir.writeCp932("set.txt", cardItems(GetParam().cardItems) + "end、どうぶつ、"));
+    EXPECT_THAT(rig.dialogs.messages, IsEmpty());
+    EXPECT_EQ(enabledOptions(rig.title), GetParam().enabled);
+    EXPECT_EQ(rig.shared.SetTitle, "どうぶつ");
+    EXPECT_EQ(rig.shared.CardText[0], "c0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, TitleWindowReads,
+    ::testing::Values(ReadCase{"Eight", 8, {true, false, false, false, false}},
+                      ReadCase{"Ten", 10, {true, true, false, false, false}},
+                      ReadCase{"Sixteen", 16, {true, true, true, true, false}},
+                      ReadCase{"Thirty", 30, {true, true, true, true, true}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TitleWindow, SelectedOptionThatASetCannotFillStaysSelectedAndStartRefuses)
+{
+    testing::TempDir dir;
+    GameRig rig;
+    rig.chooseCount(5);
+    rig.loadCardSet(dir.writeCp932("ten.txt", cardItems(10) + "end、t、"));
+
+    EXPECT_EQ(checkedOption(rig.title), 5);
+    EXPECT_FALSE(control(&rig.title, "Option5")->isEnabled());
+    EXPECT_EQ(rig.shared.CardCount, 20);
+    rig.start();
+    EXPECT_THAT(rig.dialogs.messages, ElementsAre("データがたりません。"));
+    EXPECT_EQ(rig.title.board(), nullptr);
+}
+
+struct RefusalCase {
+    const char* name;
+    std::string fileText;
+    bool cancelled;  // the dialog gives no file at all
+    std::string message;
+    friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TitleWindowRefuses : public ::testing::TestWithParam<RefusalCase> {};
+
+// After a good set, a cancelled dialog or a file that is no card set shows
+// its message and leaves the set, the title and the options as they were.
+TEST_P(TitleWindowRefuses, ShowsWhyAndChangesNothing)
+{
+    const RefusalCase& c = GetParam();
+    testing::TempDir dir;
+    GameRig rig;
+    rig.loadCardSet(dir.writeCp932("good.txt", cardItems(10) + "end、よいセット、"));
+    rig.chooseCount(2);
+    const Module1 before = rig.shared;
+
+    rig.loadCardSet(c.cancelled ? std::string() : dir.writeCp932("bad.txt", c.fileText).string());
+
+    EXPECT_THAT(rig.dialogs.messages, ElementsAre(c.message));
+    EXPECT_EQ(rig.shared.CardText, before.CardText);
+    EXPECT_EQ(rig.shared.PairKey, before.PairKey);
+    EXPECT_EQ(rig.shared.SetTitle, "よいセット");
+    EXPECT_EQ(rig.shared.TitleIndex, before.TitleIndex);
+    EXPECT_EQ(rig.shared.CardCount, 10);
+    EXPECT_THAT(enabledOptions(rig.title), ElementsAre(true, true, false, false, false));
+    EXPECT_EQ(checkedOption(rig.title), 2);
+}
+
+std::string unreadable(CardSetError error)
+{
+    return "このファイルはカードにできません。\n" + describe(error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, TitleWindowRefuses,
+    ::testing::Values(
+        RefusalCase{"Cancelled", "", true, kNothingChosen},
+        RefusalCase{"NoEndMarker", cardItems(12), false, unreadable(CardSetError::NoEndMarker)},
+        RefusalCase{"OddEndMarker", cardItems(9) + "end、t、", false, unreadable(CardSetError::OddEndMarker)},
+        RefusalCase{"MissingDelimiter", cardItems(8) + "end、t", false, unreadable(CardSetError::MissingDelimiter)},
+        RefusalCase{"NotText", std::string("a、b、") + std::string(2, '\0') + "、", false, unreadable(CardSetError::NotText)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TitleWindow, FileThatCannotBeOpenedIsRefused)
+{
+    testing::TempDir dir;
+    GameRig rig;
+    rig.loadCardSet((dir.path() / "missing.txt").string());
+    EXPECT_THAT(rig.dialogs.messages, ElementsAre(unreadable(CardSetError::CannotOpen)));
+    EXPECT_EQ(rig.shared.CardText[0], "");
+}
+
+// The count options are one stop for Tab, as a group of options is; the
+// arrow keys go from option to option.
+TEST(TitleWindow, TabMovesAlongTheControlsAndSpacePressesTheOneWithFocus)
+{
+    GameRig rig;
+    rig.title.show();
+    QApplication::setActiveWindow(&rig.title);
+    control(&rig.title, "Command1")->setFocus();
+    QTest::keyClick(&rig.title, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), control(&rig.title, "Option1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), control(&rig.title, "Option2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(rig.shared.CardCount, 10);
+    EXPECT_EQ(checkedOption(rig.title), 2);
+
+    QTest::keyClick(&rig.title, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), control(&rig.title, "Command8"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_THAT(rig.dialogs.messages, ElementsAre("しゅるいをえらんでください。"));
+}
+
+TEST(TitleWindow, HelpShowsTheOneAboutWindowAgain)
+{
+    GameRig rig;
+    click(control(&rig.title, "Command2"));
+    Form3* about = rig.title.about();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    about->hide();
+
+    click(control(&rig.title, "Command2"));
+    EXPECT_EQ(rig.title.about(), about);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(QApplication::topLevelWidgets().count(about), 1);
+}
+
+TEST(TitleWindow, EndLeavesTheEventLoopWithEveryWindowGone)
+{
+    testing::TempDir dir;
+    GameRig rig;
+    rig.title.show();
+    rig.loadCardSet(dir.writeCp932("set.txt", cardItems(8) + "end、t、"));
+    rig.start();
+    click(control(&rig.title, "Command2"));
+
+    QTimer::singleShot(0, [&] { click(control(&rig.title, "Command9")); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(rig.title.isVisible());
+    EXPECT_FALSE(rig.board().isVisible());
+    EXPECT_FALSE(rig.title.about()->isVisible());
+}
+
+}  // namespace
+}  // namespace numorika
