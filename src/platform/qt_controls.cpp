@@ -13,19 +13,20 @@ namespace {
 constexpr int kButtonBorder = 2;
 constexpr int kCardPoints = 48;
 const QColor kLabelBorderColor(64, 64, 64);
+const QColor kLightEdge(255, 255, 255);
+const QColor kDarkEdge(96, 96, 96);
 
-// The bevel takes its light and dark edges from the back colour, as a
-// raised button does; focus darkens the edge so the keyboard's place shows.
+// Light on the top and left, dark on the bottom and right: raised. Pressed
+// (or checked, for a count option) the two swap and the button sinks.
 QString flatButtonStyle(std::uint32_t backColor)
 {
-    const QColor color = toQColor(backColor);
     return QStringLiteral(
-               "QPushButton { background-color: %1; padding: 0px; border: %2px outset %1; }"
-               "QPushButton:focus { border-color: %3; }"
-               "QPushButton:pressed, QPushButton:checked { border-style: inset; }")
-        .arg(color.name(QColor::HexRgb))
+               "QPushButton { background-color: %1; padding: 0px; border: %2px solid;"
+               " border-color: %3 %4 %4 %3; }"
+               "QPushButton:pressed, QPushButton:checked { border-color: %4 %3 %3 %4; }")
+        .arg(toQColor(backColor).name(QColor::HexRgb))
         .arg(kButtonBorder)
-        .arg(color.darker(250).name(QColor::HexRgb));
+        .arg(kLightEdge.name(QColor::HexRgb), kDarkEdge.name(QColor::HexRgb));
 }
 
 }  // namespace
@@ -69,6 +70,17 @@ FlatButton::FlatButton(const QString& caption, std::uint32_t backColor, QWidget*
     : CaptionButton(caption, parent)
 {
     setBackColor(backColor);
+}
+
+// The keyboard's place: a dotted frame inside the border.
+void FlatButton::paintEvent(QPaintEvent* event)
+{
+    CaptionButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(faceRect().adjusted(1, 1, -2, -2));
 }
 
 void FlatButton::setBackColor(std::uint32_t backColor)

@@ -32,12 +32,15 @@ protected:
 
 // A push button painted in its back colour, flat, with a raised border that
 // sinks while it is pressed. Checkable ones stay sunk while checked, which
-// is how the count options look.
+// is how the count options look. Focus shows as a dotted frame.
 class FlatButton : public CaptionButton {
 public:
     FlatButton(const QString& caption, std::uint32_t backColor, QWidget* parent);
     void setBackColor(std::uint32_t backColor);
     std::uint32_t backColor() const { return backColor_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::uint32_t backColor_ = 0;
