@@ -49,6 +49,8 @@ TEST(TitleWindow, StartsWithEightCardsEveryOptionAndNoCardSet)
 {
     GameRig rig;
     EXPECT_EQ(rig.title.windowTitle(), "ヌモリカ");
+    EXPECT_EQ(rig.title.size(), QSize(466, 332));
+    EXPECT_EQ(rig.title.pos(), QPoint(177, 100));
     EXPECT_EQ(checkedOption(rig.title), 1);
     EXPECT_EQ(rig.shared.CardCount, 8);
     EXPECT_THAT(enabledOptions(rig.title), ElementsAre(true, true, true, true, true));

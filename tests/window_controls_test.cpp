@@ -5,6 +5,7 @@
 #include "platform/qt_fonts.h"
 #include "temp_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontInfo>
 #include <QPainter>
@@ -53,6 +54,11 @@ TEST(GameFonts, BoldIsBoldAtEverySize)
             const int bold = ink("カード", gameFont(family, points, true));
             EXPECT_GT(bold, regular * 1.15) << family << " " << points;
         }
+}
+
+TEST(QtDialogs, SpeakJapanese)
+{
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "開く(&O)");
 }
 
 TEST(Colours, KeptAsBlueGreenRed)

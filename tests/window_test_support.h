@@ -9,6 +9,7 @@
 #include "windows/form1.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QTest>
 
 #include <deque>
@@ -87,7 +88,13 @@ inline std::vector<std::pair<int, int>> pairsOnBoard(const Board& board, int cou
     return pairs;
 }
 
+// Deletes the windows that closed meanwhile, when the rig goes.
+struct ClosedWindowsSweeper {
+    ~ClosedWindowsSweeper() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
 struct GameRig {
+    ClosedWindowsSweeper sweeper;
     Module1 shared;
     ScriptedDialogs dialogs;
     ManualClock clock;
