@@ -9,11 +9,16 @@
 namespace numorika {
 namespace {
 
-// Qt draws glyphs from this pixel size on as outlines, which it does not
-// thicken for a missing bold face.
+// The largest pixel size at which Qt thickens the glyphs of a face without
+// bold itself; larger glyphs it draws as outlines, left thin.
 constexpr int kLargestThickenedPixels = 63;
 
+// Letter spacing, in percent, that brings the stand-in's full-width kana as
+// close together as the proportional gothic sets them.
 constexpr qreal kProportionalSpacing = 92;
+
+// Points of the windows' default font.
+constexpr double kDefaultFontPoints = 9;
 
 bool hasBoldFace(const QString& family)
 {

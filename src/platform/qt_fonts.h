@@ -10,9 +10,6 @@ inline constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
 inline constexpr const char* kGothic = "ＭＳ ゴシック";
 inline constexpr const char* kPop = "ＤＦＰPOP体";
 
-// Points of the windows' default font.
-inline constexpr double kDefaultFontPoints = 9;
-
 // Maps the game's families, under their Japanese and their ASCII names, to
 // installed fonts: the gothics to Noto Sans CJK JP (which has real bold
 // faces), the pop face to Reggae One.
