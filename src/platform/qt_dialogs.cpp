@@ -20,7 +20,8 @@ const QString kMessageCaption = QStringLiteral("ヌモリカ");
 QString bundledDataDir()
 {
     const QDir exeDir(QCoreApplication::applicationDirPath());
-    for (const QString& candidate : {QStringLiteral("../../data"), QStringLiteral("../share/numorika")}) {
+    // Installed beside bin/ first; in the build tree, the source's data/.
+    for (const QString& candidate : {QStringLiteral("../share/numorika"), QStringLiteral("../../data")}) {
         const QDir dir(exeDir.filePath(candidate));
         if (dir.exists(kCardSetFolderName))
             return dir.canonicalPath();
