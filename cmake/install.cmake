@@ -4,6 +4,7 @@
 # relative to its own binary, so the installed tree can be moved:
 #
 #   bin/numorika, bin/numorika-cards
+#   lib/numorika/numorika-sound.so     the sound output, loaded by the game
 #   share/numorika/crdir/*.txt         the card sets that come with the game
 #   share/numorika/sounds/*.wav        the cue sounds
 #   share/applications/<id>.desktop
@@ -20,6 +21,7 @@ set(NUMORIKA_ICON_SIZES 48 128 256)
 
 if(TARGET numorika)
     install(TARGETS numorika RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(TARGETS numorika_sound_module LIBRARY DESTINATION lib/numorika)
 endif()
 install(TARGETS numorika-cards RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 

@@ -1,25 +1,45 @@
-// ヌモリカ: starts the game with its title window.
+// ヌモリカ: starts the game with its title window. Only what the title
+// window needs comes before it; Qt's translations and the sounds load once
+// it is on screen.
 #include "platform/qt_application.h"
 #include "platform/qt_dialogs.h"
-#include "platform/qt_sound_output.h"
+#include "platform/qt_sound_module.h"
+#include "platform/runtime_services.h"
 #include "windows/form1.h"
 
 #include <QApplication>
 
+namespace {
+
+std::vector<std::string> cueSounds()
+{
+    std::vector<std::string> paths;
+    for (const numorika::Cue cue : numorika::kAllCues)
+        paths.push_back(numorika::cuePath(cue, numorika::currentDirectory()));
+    return paths;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    numorika::setUpApplication(app);
+    numorika::setUpFirstWindow();
 
     numorika::Module1 shared;
     numorika::SteadyClock clock;
     numorika::ClockSeededRandom random;
     numorika::SleepingPause pause;
-    numorika::QtSoundOutput sound(numorika::bundledDataDir().toStdString() + "/sounds");
+    numorika::SoundModuleOutput sound(numorika::gameSoundModulePath(),
+                                      numorika::bundledDataDir().toStdString() + "/sounds");
     numorika::CuePlayer cues(sound);
     numorika::QtDialogs dialogs;
 
     numorika::Form1 title({shared, dialogs, {clock, random, pause, cues}});
     title.show();
+    numorika::afterFirstFrame(title, [&] {
+        numorika::loadQtTranslations(app);
+        sound.load(cueSounds());
+    });
     return app.exec();
 }

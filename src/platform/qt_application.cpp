@@ -5,19 +5,63 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
 
 namespace numorika {
+namespace {
 
-void setUpApplication(QApplication& app)
+// Waits for the window's first paint event and, once that paint is done,
+// hands the work to the event loop.
+class FirstFrameWatcher final : public QObject {
+public:
+    FirstFrameWatcher(QWidget& window, std::function<void()> work) : QObject(&window), work_(std::move(work))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, [work = std::move(work_)] { work(); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work_;
+};
+
+}  // namespace
+
+void setUpFirstWindow()
 {
     installFontSubstitutes();
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    QApplication::setApplicationName(QStringLiteral("numorika"));
+}
+
+void loadQtTranslations(QApplication& app)
+{
     auto* translator = new QTranslator(&app);
     if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
-    QApplication::setApplicationName(QStringLiteral("numorika"));
+}
+
+void setUpApplication(QApplication& app)
+{
+    setUpFirstWindow();
+    loadQtTranslations(app);
+}
+
+void afterFirstFrame(QWidget& window, std::function<void()> work)
+{
+    new FirstFrameWatcher(window, std::move(work));
 }
 
 }  // namespace numorika

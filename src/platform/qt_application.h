@@ -1,11 +1,25 @@
-// What the game sets up once, before its first window.
+// What the game sets up once: before its first window only what that
+// window needs, the rest once it is on screen.
 #pragma once
 
+#include <functional>
+
 class QApplication;
+class QWidget;
 
 namespace numorika {
 
-// Font substitutes, and Qt's own dialogs in Japanese.
+// What the first window needs: font substitutes, the Japanese locale and
+// the program's name.
+void setUpFirstWindow();
+
+// Qt's own dialogs in Japanese.
+void loadQtTranslations(QApplication& app);
+
+// Both at once, for programs that need no quick start.
 void setUpApplication(QApplication& app);
+
+// Runs work once, from the event loop, after window has first been painted.
+void afterFirstFrame(QWidget& window, std::function<void()> work);
 
 }  // namespace numorika

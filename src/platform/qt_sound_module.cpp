@@ -1,0 +1,44 @@
+#include "platform/qt_sound_module.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+namespace numorika {
+
+SoundModuleOutput::SoundModuleOutput(const QString& modulePath, std::filesystem::path installedSounds)
+    : library_(modulePath), installedSounds_(std::move(installedSounds))
+{
+}
+
+// The sound thread ends before the module's code could go; the module
+// itself stays loaded until the program ends.
+SoundModuleOutput::~SoundModuleOutput() = default;
+
+void SoundModuleOutput::load(const std::vector<std::string>& preloadPaths)
+{
+    if (tried_)
+        return;
+    tried_ = true;
+    const auto create = reinterpret_cast<SoundModuleFactory>(library_.resolve(kSoundModuleFactoryName));
+    if (!create) {
+        std::fprintf(stderr, "numorika: no sound: %s\n", qUtf8Printable(library_.errorString()));
+        return;
+    }
+    output_.reset(create(installedSounds_, preloadPaths));
+}
+
+void SoundModuleOutput::play(const std::string& path)
+{
+    load({});
+    if (output_)
+        output_->play(path);
+}
+
+QString gameSoundModulePath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib/numorika/numorika-sound"));
+}
+
+}  // namespace numorika

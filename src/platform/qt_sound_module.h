@@ -1,0 +1,46 @@
+// The game's sound output as a module of its own, loaded at run time: Qt
+// Multimedia and the sound libraries it pulls in are then no part of the
+// game's start.
+#pragma once
+
+#include "sound/sound_cues.h"
+
+#include <QLibrary>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace numorika {
+
+// What the module exports: a QtSoundOutput for installedSounds that has
+// started loading preloadPaths.
+using SoundModuleFactory = SoundOutput* (*)(const std::filesystem::path& installedSounds,
+                                            const std::vector<std::string>& preloadPaths);
+constexpr const char* kSoundModuleFactoryName = "numorikaCreateSoundOutput";
+
+// Plays through the module once it is loaded; a cue played before that
+// loads it on the spot. Without the module the game stays silent.
+class SoundModuleOutput final : public SoundOutput {
+public:
+    SoundModuleOutput(const QString& modulePath, std::filesystem::path installedSounds);
+    ~SoundModuleOutput() override;
+
+    // Loads the module, once, and with it the sound files in advance.
+    void load(const std::vector<std::string>& preloadPaths);
+    bool loaded() const { return output_ != nullptr; }
+
+    void play(const std::string& path) override;
+
+private:
+    QLibrary library_;
+    std::filesystem::path installedSounds_;
+    bool tried_ = false;
+    std::unique_ptr<SoundOutput> output_;
+};
+
+// The module beside the game: lib/numorika/ next to the game's bin/.
+QString gameSoundModulePath();
+
+}  // namespace numorika
