@@ -91,8 +91,10 @@ std::optional<TextEncoding> detectEncoding(const std::filesystem::path& path)
 TextFileReader::TextFileReader(const std::filesystem::path& path, TextEncoding encoding)
     : converter_(openDecoder(encoding))
 {
+    // Only plain files: a folder reads as nothing, and a named pipe or a
+    // device could keep the game waiting for ever.
     std::error_code error;
-    if (std::filesystem::is_directory(path, error))
+    if (!std::filesystem::is_regular_file(path, error))
         return;
     file_.open(path, std::ios::binary);
     isOpen_ = file_.is_open();

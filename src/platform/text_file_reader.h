@@ -27,7 +27,7 @@ std::optional<std::string> encodeCp932(std::string_view utf8);
 // How a text file is to be read: UTF-8 when it begins with the UTF-8
 // byte-order mark, or when all its bytes are valid UTF-8 and at least one of
 // them is not ASCII; code page 932 otherwise. Nothing when it cannot be
-// opened (a folder cannot).
+// opened (only plain files can).
 std::optional<TextEncoding> detectEncoding(const std::filesystem::path& path);
 
 // Hands out the characters of a text file one by one, a double-byte

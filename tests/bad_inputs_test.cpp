@@ -1,0 +1,134 @@
+// Bad inputs a player can hand the game, each answered with a plain message
+// or a quiet fallback: the card set already loaded stays as it was and
+// nothing hangs. The README lists what the player sees for each.
+#include "cards/card_set_reader.h"
+#include "temp_files.h"
+#include "window_test_support.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace numorika {
+namespace {
+
+using testing::GameRig;
+using testing::control;
+using ::testing::ElementsAre;
+
+const std::string kAnimals = NUMORIKA_DATA_DIR "/crdir/doubutsu.txt";
+
+std::string refusal(CardSetError error)
+{
+    return "このファイルはカードにできません。\n" + describe(error);
+}
+
+struct BadFile {
+    const char* name;
+    // Makes the bad file in dir and gives the path the dialog answers with.
+    std::function<std::filesystem::path(const testing::TempDir& dir)> make;
+    CardSetError error;
+    friend void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+};
+
+class BadCardSetFile : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadCardSetFile, IsRefusedAndTheLoadedSetStays)
+{
+    testing::TempDir dir;
+    GameRig rig;
+    rig.loadCardSet(kAnimals);
+    const Module1 before = rig.shared;
+
+    rig.loadCardSet(GetParam().make(dir).string());
+
+    EXPECT_THAT(rig.dialogs.messages, ElementsAre(refusal(GetParam().error)));
+    EXPECT_EQ(rig.shared.CardText, before.CardText);
+    EXPECT_EQ(rig.shared.SetTitle, "どうぶつ");
+    rig.start();
+    EXPECT_NE(rig.title.board(), nullptr) << "the loaded set no longer plays";
+}
+
+auto bytes(const char* name, std::string content)
+{
+    return [name, content](const testing::TempDir& dir) { return dir.write(name, content); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInputs, BadCardSetFile,
+    ::testing::Values(
+        BadFile{"EmptyFile", bytes("empty.txt", ""), CardSetError::NoEndMarker},
+        BadFile{"Folder", [](const testing::TempDir& dir) { return dir.path(); }, CardSetError::CannotOpen},
+        BadFile{"RemovedBeforeReading",
+                [](const testing::TempDir& dir) {
+                    const auto path = dir.write("gone.txt", "a,b,");
+                    std::filesystem::remove(path);
+                    return path;
+                },
+                CardSetError::CannotOpen},
+        BadFile{"NamedPipe",
+                [](const testing::TempDir& dir) {
+                    const auto path = dir.path() / "pipe.txt";
+                    mkfifo(path.c_str(), 0600);
+                    return path;
+                },
+                CardSetError::CannotOpen},
+        BadFile{"Binary", bytes("game.txt", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0", 12)), CardSetError::NotText},
+        BadFile{"InvalidCp932", bytes("bad.txt", "a,b,\x81\x20,end,t,"), CardSetError::NotText},
+        BadFile{"CutOffDoubleByte", bytes("cut.txt", "a,b,c,d,e,f,g,h,end,\x82"), CardSetError::NotText},
+        BadFile{"NulByte", bytes("nul.txt", std::string("a,b,c,\0,e,f,g,h,end,t,", 22)), CardSetError::NotText},
+        BadFile{"HugeFileWithoutDelimiter", bytes("huge.txt", std::string(20 << 20, 'a')), CardSetError::MissingDelimiter}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Root reads any file, so the reading is tried by a child that has given
+// its rights up to nobody's.
+TEST(BadInputs, FileWithoutReadPermissionIsRefused)
+{
+    testing::TempDir dir;
+    const auto path = dir.write("secret.txt", "a,b,c,d,e,f,g,h,end,t,");
+    chmod(path.c_str(), 0);
+    chmod(dir.path().c_str(), 0755);
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool dropped = geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0);
+        const CardSetReading reading = readCardSetFile(path);
+        _exit(dropped && !reading.cards && reading.error == CardSetError::CannotOpen ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST(BadInputs, AnItemOfAMegabytePlaysCutAtTheCardsEdge)
+{
+    testing::TempDir dir;
+    std::string longItem;
+    for (int i = 0; i < 350000; ++i)
+        longItem += "あ";
+    GameRig rig;
+    rig.loadCardSet(dir.write("long.txt", longItem + ",ア,い,イ,う,ウ,え,エ,end,ながい,").string());
+    ASSERT_THAT(rig.dialogs.messages, ::testing::IsEmpty());
+    rig.start();
+
+    // Face up in file order: the long item fills card 0 and stops at its
+    // edge, leaving the gap to card 1 (x 169 to 183) untouched.
+    const QImage board = rig.board().grab().toImage();
+    const QRgb background = board.pixel(176, 62);
+    for (int y = 72; y < 252; ++y)
+        for (int x = 170; x < 183; ++x)
+            ASSERT_EQ(board.pixel(x, y), background) << x << "," << y;
+
+    rig.deal();
+    const auto& faces = rig.board().board().FaceText();
+    const int longSlot = int(std::find(faces.begin(), faces.begin() + 8, longItem) - faces.begin());
+    const int partner = int(std::find(faces.begin(), faces.begin() + 8, "ア") - faces.begin());
+    testing::click(rig.card(longSlot));
+    testing::click(rig.card(partner));
+    EXPECT_EQ(rig.board().board().PairsLeft(), 3);
+}
+
+}  // namespace
+}  // namespace numorika
