@@ -2,6 +2,7 @@
 #include "sound/wav_file.h"
 #include "temp_files.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,26 @@ TEST(SoundOutputSource, CurrentFolderThenTheGamesSoundsThenTheBuiltInChime)
     const QUrl chime = QtSoundOutput::sourceFor((dir.path() / "snd031.wav").string(), dir.path() / "nowhere");
     EXPECT_EQ(chime.scheme(), "qrc");
     EXPECT_TRUE(QFile(":" + chime.path()).exists()) << "the built-in chime is not built in";
+}
+
+// Run with no sound server to reach (see tests/CMakeLists.txt): every cue,
+// found or not, is handed over and the game goes on silently; closing the
+// output does not wait for sounds that can never finish.
+TEST(SoundOutputWithoutAudio, PlaysNothingAndNeverHangs)
+{
+    int argc = 1;
+    char name[] = "sound_output_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    testing::TempDir dir;
+    dir.write("snd031.wav", "not a wav");
+    {
+        QtSoundOutput output(kSounds);
+        output.preload({(kSounds / "snd011.wav").string()});
+        for (const char* name : {"snd011.wav", "snd031.wav", "missing.wav", "snd011.wav"})
+            output.play((dir.path() / name).string());
+        QCoreApplication::processEvents();
+    }
 }
 
 }  // namespace
