@@ -1,0 +1,357 @@
+// Times the game's windows on a real X server, and the processor time of a
+// whole game:
+//
+//   window_bench game CARD_SET_FILE IDLE_MS
+//   window_bench bare IDLE_MS
+//
+// "game" opens the title window, loads CARD_SET_FILE through scripted
+// dialogs, starts a game of 12 cards and plays it through with mouse
+// clicks: one miss, then every pair. "bare" does the same steps with plain
+// Qt widgets and nothing of the game, as the baseline. Either prints one
+// line of name=value figures:
+//
+//   board_ms      start button clicked -> the new window exposed and painted
+//   click_ms      median over the clicks: card clicked -> its face painted
+//   click_max_ms  the slowest of those clicks
+//   idle_cpu_pct  processor time of the whole program while it sits still
+//                 for IDLE_MS, in % of one core (game: with the clock running)
+//   still_cpu_pct the same with the clock stopped, before the deal (game only)
+//   pause_cpu_pct the game thread's processor time during the pauses after
+//                 a turn, in % of the pauses' wall time (game only)
+//   pause_proc_cpu_pct the same for the whole program, sound thread included
+//   game_cpu_ms   processor time of the whole game, first click to last
+//   game_wall_ms  wall time of the whole game
+#include "board/board.h"
+#include "platform/qt_application.h"
+#include "platform/qt_controls.h"
+#include "platform/qt_dialogs.h"
+#include "platform/qt_sound_module.h"
+#include "windows/dialogs.h"
+#include "windows/form1.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace numorika::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kGiveUp = std::chrono::seconds(10);
+constexpr int kCountOption = 3;  // 12 cards
+constexpr int kCardCount = 12;
+constexpr int kSettleMs = 300;
+
+double millisecondsSince(Clock::time_point start, Clock::time_point end)
+{
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+double cpuSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Records when the first event that matches has been handled completely:
+// a window's expose event is handled by painting and flushing it, a
+// widget's paint event by painting it.
+class BenchApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    using Match = std::function<bool(QObject*, QEvent*)>;
+
+    void watch(Match match)
+    {
+        match_ = std::move(match);
+        doneAt_.reset();
+    }
+
+    // Runs the event loop until the watched event has been handled.
+    Clock::time_point waitForWatched()
+    {
+        const Clock::time_point deadline = Clock::now() + kGiveUp;
+        QTimer wakeUp;  // so that waiting for events wakes to check the deadline
+        wakeUp.start(100);
+        while (!doneAt_ && Clock::now() < deadline)
+            processEvents(QEventLoop::WaitForMoreEvents);
+        if (!doneAt_)
+            qFatal("window_bench: the watched event never came");
+        return *doneAt_;
+    }
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        const bool matches = match_ && !doneAt_ && match_(receiver, event);
+        const bool handled = QApplication::notify(receiver, event);
+        if (matches)
+            doneAt_ = Clock::now();
+        return handled;
+    }
+
+private:
+    Match match_;
+    std::optional<Clock::time_point> doneAt_;
+};
+
+BenchApplication& benchApp()
+{
+    return *static_cast<BenchApplication*>(QCoreApplication::instance());
+}
+
+// A top-level window other than `except` exposed on screen.
+BenchApplication::Match newWindowExposed(const QWidget* except)
+{
+    return [except](QObject* receiver, QEvent* event) {
+        auto* window = qobject_cast<QWindow*>(receiver);
+        return event->type() == QEvent::Expose && window && window->isExposed() &&
+               window != except->windowHandle();
+    };
+}
+
+BenchApplication::Match painted(const QWidget* widget)
+{
+    return [widget](QObject* receiver, QEvent* event) { return receiver == widget && event->type() == QEvent::Paint; };
+}
+
+// Milliseconds from clicking `button` to the watched event handled.
+double timeClick(QAbstractButton* button, BenchApplication::Match until)
+{
+    benchApp().watch(std::move(until));
+    const Clock::time_point start = Clock::now();
+    QTest::mouseClick(button, Qt::LeftButton);
+    return millisecondsSince(start, benchApp().waitForWatched());
+}
+
+void showAndWait(QWidget& window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("window_bench: the window never showed");
+}
+
+// Processor time of the whole program, in % of one core, while it sits in
+// its event loop for idleMs.
+double idleCpuPercent(int idleMs)
+{
+    const double cpuBefore = cpuSeconds(RUSAGE_SELF);
+    const Clock::time_point start = Clock::now();
+    QEventLoop loop;
+    QTimer::singleShot(idleMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double wallSeconds = millisecondsSince(start, Clock::now()) / 1000;
+    return 100 * (cpuSeconds(RUSAGE_SELF) - cpuBefore) / wallSeconds;
+}
+
+using Figures = std::vector<std::pair<std::string, double>>;
+
+void print(const Figures& figures)
+{
+    for (const auto& [name, value] : figures)
+        std::printf("%s=%.3f ", name.c_str(), value);
+    std::printf("\n");
+}
+
+// ---- the game ----
+
+class ScriptedDialogs final : public Dialogs {
+public:
+    explicit ScriptedDialogs(std::string file) : file_(std::move(file)) {}
+    std::string openCardSetFile(QWidget*) override { return file_; }
+    std::uint32_t chooseColor(QWidget*, std::uint32_t) override { return 0; }
+    void message(QWidget*, const std::string& text) override
+    {
+        qFatal("window_bench: the game said %s", text.c_str());
+    }
+
+private:
+    std::string file_;
+};
+
+// The game's own pause, keeping count of its wall and processor time.
+class MeasuredPause final : public Pause {
+public:
+    void pause(int units) override
+    {
+        const double threadBefore = cpuSeconds(RUSAGE_THREAD);
+        const double processBefore = cpuSeconds(RUSAGE_SELF);
+        const Clock::time_point start = Clock::now();
+        sleeping_.pause(units);
+        wallSeconds += millisecondsSince(start, Clock::now()) / 1000;
+        threadCpuSeconds += cpuSeconds(RUSAGE_THREAD) - threadBefore;
+        processCpuSeconds += cpuSeconds(RUSAGE_SELF) - processBefore;
+    }
+
+    double wallSeconds = 0;
+    double threadCpuSeconds = 0;
+    double processCpuSeconds = 0;
+
+private:
+    SleepingPause sleeping_;
+};
+
+QAbstractButton* control(const QWidget* window, const QString& name)
+{
+    auto* found = window->findChild<QAbstractButton*>(name, Qt::FindDirectChildrenOnly);
+    if (!found)
+        qFatal("window_bench: no %s", qPrintable(name));
+    return found;
+}
+
+// The order of clicks: a miss first (the first cards of two pairs), then
+// every pair.
+std::vector<int> playingOrder(const Board& board)
+{
+    std::map<std::string, std::vector<int>> slotsByKey;
+    for (int i = 0; i < kCardCount; ++i)
+        slotsByKey[board.FaceKey()[i]].push_back(i);
+    std::vector<int> pairs;
+    for (const auto& [key, slotsOfKey] : slotsByKey)
+        pairs.insert(pairs.end(), slotsOfKey.begin(), slotsOfKey.end());
+    std::vector<int> order{pairs.at(0), pairs.at(2)};
+    order.insert(order.end(), pairs.begin(), pairs.end());
+    return order;
+}
+
+class GameRun {
+public:
+    GameRun(const std::string& cardSet, int idleMs)
+        : dialogs_(cardSet),
+          sound_(gameSoundModulePath(), bundledSounds()),
+          cues_(sound_),
+          title_({shared_, dialogs_, {clock_, random_, pause_, cues_}}),
+          idleMs_(idleMs)
+    {
+    }
+
+    Figures run()
+    {
+        showAndWait(title_);
+        sound_.load(cuePaths());
+        QTest::mouseClick(control(&title_, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(control(&title_, QStringLiteral("Option%1").arg(kCountOption)), Qt::LeftButton);
+        figures_.emplace_back("board_ms", timeClick(control(&title_, "Command8"), newWindowExposed(&title_)));
+        Form2& board = *title_.board();
+        QTest::qWait(kSettleMs);
+        figures_.emplace_back("still_cpu_pct", idleCpuPercent(idleMs_));
+        QTest::mouseClick(control(&board, "Command2"), Qt::LeftButton);  // deal
+        QTest::qWait(kSettleMs);
+        figures_.emplace_back("idle_cpu_pct", idleCpuPercent(idleMs_));
+        play(board);
+        return figures_;
+    }
+
+private:
+    static std::string bundledSounds() { return bundledDataDir().toStdString() + "/sounds"; }
+
+    static std::vector<std::string> cuePaths()
+    {
+        std::vector<std::string> paths;
+        for (const Cue cue : kAllCues)
+            paths.push_back(cuePath(cue, currentDirectory()));
+        return paths;
+    }
+
+    void play(Form2& board)
+    {
+        std::vector<double> clicks;
+        const double cpuBefore = cpuSeconds(RUSAGE_SELF);
+        const Clock::time_point start = Clock::now();
+        for (const int slot : playingOrder(board.board()))
+            clicks.push_back(timeClick(board.Command1(slot), painted(board.Command1(slot))));
+        if (board.board().PairsLeft() != 0)
+            qFatal("window_bench: the game did not end");
+        figures_.emplace_back("click_ms", median(clicks));
+        figures_.emplace_back("click_max_ms", *std::max_element(clicks.begin(), clicks.end()));
+        figures_.emplace_back("pause_cpu_pct", 100 * pause_.threadCpuSeconds / pause_.wallSeconds);
+        figures_.emplace_back("pause_proc_cpu_pct", 100 * pause_.processCpuSeconds / pause_.wallSeconds);
+        figures_.emplace_back("game_cpu_ms", 1000 * (cpuSeconds(RUSAGE_SELF) - cpuBefore));
+        figures_.emplace_back("game_wall_ms", millisecondsSince(start, Clock::now()));
+    }
+
+    Module1 shared_;
+    ScriptedDialogs dialogs_;
+    SteadyClock clock_;
+    ClockSeededRandom random_;
+    MeasuredPause pause_;
+    SoundModuleOutput sound_;
+    CuePlayer cues_;
+    Form1 title_;
+    int idleMs_;
+    Figures figures_;
+};
+
+// ---- the baseline: the same steps with plain widgets ----
+
+Figures runBare(int idleMs)
+{
+    QWidget title;
+    title.resize(466, 332);
+    QPushButton start(QStringLiteral("start"), &title);
+    QWidget board;
+    board.resize(709, 479);
+    QObject::connect(&start, &QPushButton::clicked, &board, &QWidget::show);
+    showAndWait(title);
+
+    Figures figures{{"board_ms", timeClick(&start, newWindowExposed(&title))}};
+    QPushButton card(&board);
+    card.setGeometry(16, 64, 80, 100);
+    card.show();
+    QObject::connect(&card, &QPushButton::clicked, &card, [&card] { card.setText(card.text() + "x"); });
+    std::vector<double> clicks;
+    for (int i = 0; i < kCardCount + 2; ++i)
+        clicks.push_back(timeClick(&card, painted(&card)));
+    figures.emplace_back("click_ms", median(clicks));
+    figures.emplace_back("click_max_ms", *std::max_element(clicks.begin(), clicks.end()));
+    figures.emplace_back("idle_cpu_pct", idleCpuPercent(idleMs));
+    return figures;
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: window_bench game CARD_SET_FILE IDLE_MS | window_bench bare IDLE_MS\n");
+    return 2;
+}
+
+}  // namespace
+}  // namespace numorika::bench
+
+int main(int argc, char* argv[])
+{
+    using namespace numorika::bench;
+    numorika::bench::BenchApplication app(argc, argv);
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "game" && argc == 4) {
+        numorika::setUpApplication(app);
+        GameRun game(argv[2], std::atoi(argv[3]));
+        print(game.run());
+        return 0;
+    }
+    if (mode == "bare" && argc == 3) {
+        print(runBare(std::atoi(argv[2])));
+        return 0;
+    }
+    return usage();
+}
