@@ -104,11 +104,21 @@ def windows_section(f):
             "|---|---|---|---|---|---|",
             f"| start → board shown | {f.count('windows', 'game')} | {board:.1f} ms | {w('bare', 'board_ms'):.1f} ms | "
             f"{board / w('bare', 'board_ms'):.2f} | ≤ {FRAME_MS:.0f} ms: {met(board <= FRAME_MS)} |",
+            f"| the same again, after a game (fonts loaded) | | {w('game', 'board_again_ms'):.1f} ms | | "
+            f"{w('game', 'board_again_ms') / w('bare', 'board_ms'):.2f} | ≤ {FRAME_MS:.0f} ms: "
+            f"{met(w('game', 'board_again_ms') <= FRAME_MS)} |",
             f"| card click → face painted (median of the game's clicks) | {f.count('windows', 'game')} | "
             f"{click:.2f} ms | {w('bare', 'click_ms'):.2f} ms | {click / w('bare', 'click_ms'):.2f} | "
             f"≤ {FRAME_MS:.0f} ms: {met(click <= FRAME_MS)} |",
             f"| slowest click of a game (median over runs) | | {w('game', 'click_max_ms'):.2f} ms | "
             f"{w('bare', 'click_max_ms'):.2f} ms | {w('game', 'click_max_ms') / w('bare', 'click_max_ms'):.2f} | |",
+            "",
+            f"The first opening of the board costs {board - w('game', 'board_again_ms'):.1f} ms more than the "
+            "second: on its first paint the board loads the font sizes it has not drawn yet (the clock's "
+            "gothic, the cards' large letters) and shapes their text; a profile (perf) of this step is "
+            "mostly QFontDatabase loading font engines and HarfBuzz shaping under the buttons' paint "
+            "events. The slowest click is the one that first draws a new size or face, such as the "
+            "cheering at the last pair.",
             ""]
 
 

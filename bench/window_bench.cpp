@@ -11,6 +11,7 @@
 // line of name=value figures:
 //
 //   board_ms      start button clicked -> the new window exposed and painted
+//   board_again_ms the same after a game, back at the title (game only)
 //   click_ms      median over the clicks: card clicked -> its face painted
 //   click_max_ms  the slowest of those clicks
 //   idle_cpu_pct  processor time of the whole program while it sits still
@@ -260,6 +261,10 @@ public:
         QTest::qWait(kSettleMs);
         figures_.emplace_back("idle_cpu_pct", idleCpuPercent(idleMs_));
         play(board);
+        // Back to the title and start again: the board's fonts are loaded now.
+        QTest::mouseClick(control(&board, "Command3"), Qt::LeftButton);
+        QTest::qWait(kSettleMs);
+        figures_.emplace_back("board_again_ms", timeClick(control(&title_, "Command8"), newWindowExposed(&title_)));
         return figures_;
     }
 
