@@ -55,6 +55,14 @@ int firstVisible(const Board& board, int count)
     return -1;
 }
 
+// Finds the next pair still on the table and turns its two cards.
+void findNextPair(Board& board, int count)
+{
+    const int first = firstVisible(board, count);
+    board.Command1_Click(first);
+    board.Command1_Click(partnerOf(board, first, count));
+}
+
 std::string cueName(const std::string& path)
 {
     return std::filesystem::path(path).filename().string();
@@ -191,11 +199,8 @@ TEST_F(BoardGame, ADealInTheMiddleOfAGameBringsEverythingBack)
 TEST_F(BoardGame, ADealAfterAWinHidesTheWinAndRestartsTheClock)
 {
     board.Command2_Click();
-    for (int pair = 0; pair < 4; ++pair) {
-        const int first = firstVisible(board, 8);
-        board.Command1_Click(first);
-        board.Command1_Click(partnerOf(board, first, 8));
-    }
+    for (int pair = 0; pair < 4; ++pair)
+        findNextPair(board, 8);
     ASSERT_TRUE(board.winShown());
     board.Command2_Click();
     EXPECT_FALSE(board.winShown());
@@ -231,9 +236,7 @@ TEST_F(BoardGame, AGameWonBeforeThirtySecondsNeverCheers)
 {
     board.Command2_Click();
     for (int pair = 0; pair < 4; ++pair) {
-        const int first = firstVisible(board, 8);
-        board.Command1_Click(first);
-        board.Command1_Click(partnerOf(board, first, 8));
+        findNextPair(board, 8);
         f.clock.now += 5;
         board.Timer1_Timer();
     }
@@ -274,11 +277,8 @@ TEST(BoardDeal, AGameWithEmptyItemsCanBeWon)
     loadSet(f.shared, {"", "", "a", "b", "", "c", "d", "e"});
     f.board.Form_Load();
     f.board.Command2_Click();
-    for (int pair = 0; pair < 4; ++pair) {
-        const int first = firstVisible(f.board, 8);
-        f.board.Command1_Click(first);
-        f.board.Command1_Click(partnerOf(f.board, first, 8));
-    }
+    for (int pair = 0; pair < 4; ++pair)
+        findNextPair(f.board, 8);
     EXPECT_TRUE(f.board.winShown());
 }
 
