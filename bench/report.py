@@ -86,6 +86,11 @@ def startup_section(f, args):
             "output. The sound output (Qt Multimedia with 22 libraries of sound, codecs and network, "
             "PulseAudio's client and a thread) is a module the game loads only after the title window's "
             "first frame; the memory after settling includes it, the memory at map does not.",
+            f"- Of the {s('game', 'map_ms') - s('bare', 'map_ms'):.1f} ms the game takes longer than the bare "
+            f"window to map, Japanese text explains {s('text', 'map_ms') - s('bare', 'map_ms'):.1f} ms (a label "
+            "resolves its font only when it paints, after the map). The rest is the game's own work before "
+            "its window maps, not reduced yet: building the title window's fourteen controls with their "
+            "fonts, and the larger program to load.",
             ""]
     return out
 
