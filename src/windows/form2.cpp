@@ -171,10 +171,11 @@ void Form2::HScroll1_Change(int value)
     showState();
 }
 
+// A tick changes only the clock, so only the clock is redrawn.
 void Form2::Timer1_Timer()
 {
     board_.Timer1_Timer();
-    showState();
+    Label1->setText(qs(board_.clockText()));
 }
 
 }  // namespace numorika
