@@ -38,6 +38,9 @@ check_tree() {  # PREFIX
     for program in "${programs[@]}"; do
         [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
     done
+    if [ "$WITH_GAME" = 1 ]; then
+        [ -f "$prefix/lib/numorika/numorika-sound.so" ] || fail "the sound module is not installed"
+    fi
 
     local source_file
     for source_file in "$SOURCE_DIR"/data/crdir/*.txt "$SOURCE_DIR"/data/sounds/*.wav; do
@@ -85,11 +88,42 @@ validate() {
         || fail "the metainfo has no release entry for version $VERSION"
 }
 
+# The game, started from / with a sound server to play on, loads its sound
+# module and its own cue sounds from beside its program.
+check_game_finds_its_data() {  # PREFIX
+    local prefix=$1 run=$scratch/run
+    mkdir -m 700 "$run"
+    source "$(dirname "$0")/private_pulse.sh"
+    start_private_pulse "$run"
+    (cd / && QT_QPA_PLATFORM=offscreen exec strace -f -qq -xx -e trace=openat -o "$run/opened" "$prefix/bin/numorika") &
+    local tracer=$!
+    sleep 4
+    pkill -TERM -P "$tracer" strace 2>/dev/null || true
+    pkill -TERM -f "^$prefix/bin/numorika" || true
+    wait "$tracer" || true
+    stop_private_pulse "$run"
+
+    opened "$prefix/bin/../lib/numorika/numorika-sound.so" || fail "the moved game did not load its sound module"
+    local cue
+    for cue in snd011 snd031 がんばれ やったね; do
+        opened "$prefix/share/numorika/sounds/$cue.wav" || fail "the moved game did not open its sound $cue.wav"
+    done
+}
+
+# Whether the traced game opened PATH. strace -xx writes every byte of a
+# path as \xNN, so Japanese names need no escaping rules of their own.
+opened() {  # PATH
+    local hex
+    hex=$(printf '%s' "$1" | od -An -v -tx1 | tr -d ' \n' | sed 's/../\\x&/g')
+    grep -qF "\"$hex\", O_RDONLY" "$scratch/run/opened" && ! grep -F "\"$hex\"" "$scratch/run/opened" | grep -q ' = -1 '
+}
+
 tree() {
     "$CMAKE" --install "$BUILD_DIR" --prefix "$scratch/first/usr" >/dev/null
     mv "$scratch/first" "$scratch/moved"
     ! grep -rlF "$scratch/first" "$scratch/moved" || fail "installed files name the prefix they were installed to"
     check_tree "$scratch/moved/usr"
+    [ "$WITH_GAME" = 1 ] && check_game_finds_its_data "$scratch/moved/usr"
 }
 
 deb() {

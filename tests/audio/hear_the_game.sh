@@ -10,18 +10,10 @@ for tool in pulseaudio pactl parecord sox; do
     command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
 done
 
+source "$(dirname "$0")/../private_pulse.sh"
 scratch=$(mktemp -d)
-export XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch/config PULSE_STATE_PATH=$scratch/pulse-state
-export HOME=$scratch PULSE_SERVER=unix:$scratch/pulse/native
-stop_server() {
-    [ -f "$scratch/pulse/pid" ] && kill "$(cat "$scratch/pulse/pid")" 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap stop_server EXIT
-
-pulseaudio -n --daemonize=yes --exit-idle-time=-1 --system=false --log-target=file:"$scratch/pulse.log" \
-    --load=module-native-protocol-unix --load="module-null-sink sink_name=hear" 2>/dev/null
-pactl set-default-sink hear
+trap 'stop_private_pulse "$scratch"; rm -rf "$scratch"' EXIT
+start_private_pulse "$scratch"
 
 # record NAME DIR MODE: lets the game play its cues in MODE, from DIR, while
 # recording; leaves NAME.raw as 16 kHz mono samples.
