@@ -89,7 +89,7 @@ validate() {
 }
 
 # The game, started from / with a sound server to play on, loads its sound
-# module and its own cue sounds from beside its program.
+# module and its own cue sounds from beside its program, wherever that is.
 check_game_finds_its_data() {  # PREFIX
     local prefix=$1 run=$scratch/run
     mkdir -m 700 "$run"
@@ -165,6 +165,7 @@ deb() {
     done <"$scratch/depends"
 
     check_tree "$scratch/root/usr"
+    check_game_finds_its_data "$scratch/root/usr"
 }
 
 case ${1-} in
