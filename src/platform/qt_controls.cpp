@@ -4,8 +4,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace numorika {
 namespace {
@@ -16,17 +16,29 @@ const QColor kLabelBorderColor(64, 64, 64);
 const QColor kLightEdge(255, 255, 255);
 const QColor kDarkEdge(96, 96, 96);
 
-// Light on the top and left, dark on the bottom and right: raised. Pressed
-// (or checked, for a count option) the two swap and the button sinks.
-QString flatButtonStyle(std::uint32_t backColor)
+// Draws the border as four trapezoids, the way Qt's style sheets draw a
+// solid border: where two edges of different colours meet, the corner is cut
+// on the diagonal and smoothed. Bottom, right, left and top, in that order.
+void drawEdges(QPainter& painter, const QRectF& box, const QColor& topLeft, const QColor& bottomRight)
 {
-    return QStringLiteral(
-               "QPushButton { background-color: %1; padding: 0px; border: %2px solid;"
-               " border-color: %3 %4 %4 %3; }"
-               "QPushButton:pressed, QPushButton:checked { border-color: %4 %3 %3 %4; }")
-        .arg(toQColor(backColor).name(QColor::HexRgb))
-        .arg(kButtonBorder)
-        .arg(kLightEdge.name(QColor::HexRgb), kDarkEdge.name(QColor::HexRgb));
+    constexpr qreal w = kButtonBorder;
+    // The inner corner of an edge moves in by the border's width where it
+    // meets an edge of the other colour.
+    const qreal cut = topLeft == bottomRight ? 0 : w;
+    const qreal x1 = box.left();
+    const qreal y1 = box.top();
+    const qreal x2 = box.left() + box.width();
+    const qreal y2 = box.top() + box.height();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(bottomRight);
+    painter.drawConvexPolygon(QPolygonF{{x1 + cut, y2 - w}, {x1, y2}, {x2, y2}, {x2, y2 - w}});
+    painter.drawConvexPolygon(QPolygonF{{x2 - w, y1 + cut}, {x2 - w, y2}, {x2, y2}, {x2, y1}});
+    painter.setBrush(topLeft);
+    painter.drawConvexPolygon(QPolygonF{{x1, y1}, {x1, y2}, {x1 + w, y2 - cut}, {x1 + w, y1}});
+    painter.drawConvexPolygon(QPolygonF{{x1, y1}, {x1, y1 + w}, {x2 - cut, y1 + w}, {x2, y1}});
+    painter.restore();
 }
 
 }  // namespace
@@ -51,25 +63,33 @@ QRect CaptionButton::faceRect() const
     return rect().adjusted(kButtonBorder, kButtonBorder, -kButtonBorder, -kButtonBorder);
 }
 
+bool CaptionButton::isSunk() const
+{
+    return isDown() || isChecked();
+}
+
 void CaptionButton::paintEvent(QPaintEvent*)
 {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
-
+    QPainter painter(this);
+    paintButton(painter);
     // A pressed button's caption sinks with it.
-    const int sunk = isDown() || isChecked() ? 1 : 0;
+    const int sunk = isSunk() ? 1 : 0;
     const QRect face = faceRect().translated(sunk, sunk);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     TextBlock(text(), font(), face.width(), Alignment::Centred).draw(painter, face, Placement::Middle);
 }
 
-FlatButton::FlatButton(const QString& caption, std::uint32_t backColor, QWidget* parent)
-    : CaptionButton(caption, parent)
+void CaptionButton::paintButton(QPainter& painter)
 {
-    setBackColor(backColor);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+}
+
+FlatButton::FlatButton(const QString& caption, std::uint32_t backColor, QWidget* parent)
+    : CaptionButton(caption, parent), backColor_(backColor)
+{
 }
 
 // The keyboard's place: a dotted frame inside the border.
@@ -83,12 +103,22 @@ void FlatButton::paintEvent(QPaintEvent* event)
     painter.drawRect(faceRect().adjusted(1, 1, -2, -2));
 }
 
+// Painted by hand rather than with a style sheet: a style sheet costs every
+// button its parsing and polishing, which the title window would pay before
+// it shows and the board for each of its twenty cards.
+void FlatButton::paintButton(QPainter& painter)
+{
+    painter.fillRect(rect(), toQColor(backColor_));
+    const bool sunk = isSunk();
+    drawEdges(painter, rect(), sunk ? kDarkEdge : kLightEdge, sunk ? kLightEdge : kDarkEdge);
+}
+
 void FlatButton::setBackColor(std::uint32_t backColor)
 {
-    if (backColor == backColor_ && !styleSheet().isEmpty())
+    if (backColor == backColor_)
         return;
     backColor_ = backColor;
-    setStyleSheet(flatButtonStyle(backColor));
+    update();
 }
 
 CardButton::CardButton(std::uint32_t backColor, QWidget* parent)

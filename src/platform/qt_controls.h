@@ -28,6 +28,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The button without its caption: a push button of the window's style.
+    virtual void paintButton(QPainter& painter);
+    // Pressed, or checked for a count option.
+    bool isSunk() const;
 };
 
 // A push button painted in its back colour, flat, with a raised border that
@@ -41,9 +45,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void paintButton(QPainter& painter) override;
 
 private:
-    std::uint32_t backColor_ = 0;
+    std::uint32_t backColor_;
 };
 
 // A card slot. Its letters are always bold.
