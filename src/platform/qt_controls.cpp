@@ -54,7 +54,7 @@ std::uint32_t toBgr(const QColor& color)
 }
 
 CaptionButton::CaptionButton(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent)
+    : QPushButton(caption, parent), caption_(Alignment::Centred)
 {
 }
 
@@ -76,7 +76,7 @@ void CaptionButton::paintEvent(QPaintEvent*)
     const int sunk = isSunk() ? 1 : 0;
     const QRect face = faceRect().translated(sunk, sunk);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    TextBlock(text(), font(), face.width(), Alignment::Centred).draw(painter, face, Placement::Middle);
+    caption_.get(text(), font(), face.width()).draw(painter, face, Placement::Middle);
 }
 
 void CaptionButton::paintButton(QPainter& painter)
@@ -134,7 +134,7 @@ void CardButton::setLetterSize(int points)
 }
 
 Label::Label(const QString& text, Alignment alignment, QWidget* parent)
-    : QLabel(text, parent), alignment_(alignment)
+    : QLabel(text, parent), text_(alignment)
 {
     setTextFormat(Qt::PlainText);
 }
@@ -162,7 +162,7 @@ void Label::paintEvent(QPaintEvent*)
         box.adjust(1, 1, -1, -1);
     }
     painter.setPen(toQColor(textColor_));
-    TextBlock(text(), font(), box.width(), alignment_).draw(painter, box, Placement::Top);
+    text_.get(text(), font(), box.width()).draw(painter, box, Placement::Top);
 }
 
 void Label::mousePressEvent(QMouseEvent* event)

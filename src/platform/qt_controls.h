@@ -32,6 +32,9 @@ protected:
     virtual void paintButton(QPainter& painter);
     // Pressed, or checked for a count option.
     bool isSunk() const;
+
+private:
+    CachedTextBlock caption_;
 };
 
 // A push button painted in its back colour, flat, with a raised border that
@@ -75,7 +78,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    Alignment alignment_;
+    CachedTextBlock text_;
     std::uint32_t textColor_ = 0;
     std::optional<std::uint32_t> boxColor_;
 };

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QStringList>
 
+#include <map>
 #include <string_view>
 
 namespace numorika {
@@ -20,13 +21,25 @@ constexpr qreal kProportionalSpacing = 92;
 // Points of the windows' default font.
 constexpr double kDefaultFontPoints = 9;
 
-bool hasBoldFace(const QString& family)
+bool lookUpBoldFace(const QString& family)
 {
     const QStringList styles = QFontDatabase::styles(family);
     for (const QString& style : styles)
         if (QFontDatabase::weight(family, style) >= QFont::Bold)
             return true;
     return false;
+}
+
+// Asked for every caption set, so the font database is asked once a family.
+// The windows live on one thread, and fonts are not installed while the game
+// runs.
+bool hasBoldFace(const QString& family)
+{
+    static std::map<QString, bool> known;
+    const auto [place, isNew] = known.try_emplace(family, false);
+    if (isNew)
+        place->second = lookUpBoldFace(family);
+    return place->second;
 }
 
 }  // namespace

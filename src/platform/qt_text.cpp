@@ -70,4 +70,15 @@ void TextBlock::draw(QPainter& painter, const QRect& box, Placement placement) c
     painter.restore();
 }
 
+const TextBlock& CachedTextBlock::get(const QString& text, const QFont& font, int width)
+{
+    if (!block_ || text != text_ || font != font_ || width != width_) {
+        block_.emplace(text, font, width, alignment_);
+        text_ = text;
+        font_ = font;
+        width_ = width;
+    }
+    return *block_;
+}
+
 }  // namespace numorika

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTextLayout>
 
+#include <optional>
+
 class QPainter;
 
 namespace numorika {
@@ -31,6 +33,21 @@ private:
     QTextLayout layout_;
     qreal em_ = 0;
     bool drawnBold_ = false;
+};
+
+// A control's text block, set again only when what it is set from changes:
+// a control repaints far more often than its text, font or width change.
+class CachedTextBlock {
+public:
+    explicit CachedTextBlock(Alignment alignment) : alignment_(alignment) {}
+    const TextBlock& get(const QString& text, const QFont& font, int width);
+
+private:
+    Alignment alignment_;
+    QString text_;
+    QFont font_;
+    int width_ = 0;
+    std::optional<TextBlock> block_;
 };
 
 }  // namespace numorika
