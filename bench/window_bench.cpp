@@ -250,6 +250,8 @@ public:
     Figures run()
     {
         showAndWait(title_);
+        // What the game does after its title window's first frame.
+        warmBoardFonts();
         sound_.load(cuePaths());
         QTest::mouseClick(control(&title_, "Command1"), Qt::LeftButton);
         QTest::mouseClick(control(&title_, QStringLiteral("Option%1").arg(kCountOption)), Qt::LeftButton);

@@ -38,6 +38,7 @@ int main(int argc, char* argv[])
     numorika::Form1 title({shared, dialogs, {clock, random, pause, cues}});
     title.show();
     numorika::afterFirstFrame(title, [&] {
+        numorika::warmBoardFonts();
         numorika::loadQtTranslations(app);
         sound.load(cueSounds());
     });

@@ -1,6 +1,7 @@
 #include "platform/qt_application.h"
 
 #include "platform/qt_fonts.h"
+#include "platform/qt_text.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -8,6 +9,8 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
+
+#include <array>
 
 namespace numorika {
 namespace {
@@ -57,6 +60,17 @@ void setUpApplication(QApplication& app)
 {
     setUpFirstWindow();
     loadQtTranslations(app);
+}
+
+void warmBoardFonts()
+{
+    // Kana and a digit load a font's files, its engine and its shaping of
+    // Japanese; the few glyphs of each caption are then quickly added.
+    const QString sample = QStringLiteral("あア0");
+    // Kept, so that Qt's font cache keeps them until the board opens.
+    static const std::array fonts{cardFaceFont(), boardButtonFont(), clockFont(), cheerFont()};
+    for (const QFont& font : fonts)
+        warmText(sample, font);
 }
 
 void afterFirstFrame(QWidget& window, std::function<void()> work)

@@ -19,6 +19,10 @@ void loadQtTranslations(QApplication& app);
 // Both at once, for programs that need no quick start.
 void setUpApplication(QApplication& app);
 
+// Loads the board window's fonts ahead of it, so that the board opens without
+// waiting for them. Meant for the title window's idle time.
+void warmBoardFonts();
+
 // Runs work once, from the event loop, after window has first been painted.
 void afterFirstFrame(QWidget& window, std::function<void()> work);
 

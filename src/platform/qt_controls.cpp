@@ -11,7 +11,6 @@ namespace numorika {
 namespace {
 
 constexpr int kButtonBorder = 2;
-constexpr int kCardPoints = 48;
 const QColor kLabelBorderColor(64, 64, 64);
 const QColor kLightEdge(255, 255, 255);
 const QColor kDarkEdge(96, 96, 96);
@@ -124,13 +123,13 @@ void FlatButton::setBackColor(std::uint32_t backColor)
 CardButton::CardButton(std::uint32_t backColor, QWidget* parent)
     : FlatButton(QString(), backColor, parent)
 {
-    setFont(gameFont(kPGothic, kCardPoints, true));
+    setFont(cardFaceFont());
 }
 
 void CardButton::setLetterSize(int points)
 {
     if (font().pointSize() != points)
-        setFont(gameFont(kPGothic, points, true));
+        setFont(cardFaceFont(points));
 }
 
 Label::Label(const QString& text, Alignment alignment, QWidget* parent)

@@ -73,6 +73,26 @@ QFont defaultWindowFont()
     return gameFont(kPGothic, kDefaultFontPoints);
 }
 
+QFont cardFaceFont(int points)
+{
+    return gameFont(kPGothic, points, true);
+}
+
+QFont boardButtonFont()
+{
+    return gameFont(kPGothic, 14.25, true);
+}
+
+QFont clockFont()
+{
+    return gameFont(kGothic, 26.25, true);
+}
+
+QFont cheerFont()
+{
+    return gameFont(kPop, 80.25, true);
+}
+
 bool needsDrawnBold(const QFont& font)
 {
     const QFontInfo info(font);

@@ -20,6 +20,14 @@ QFont gameFont(const char* family, double points, bool bold = false);
 // The font a window gives controls that name none.
 QFont defaultWindowFont();
 
+// The board window's fonts, kept here so that the title window can load
+// them ahead of the board (see warmBoardFonts).
+inline constexpr int kCardPoints = 48;
+QFont cardFaceFont(int points = kCardPoints);
+QFont boardButtonFont();
+QFont clockFont();
+QFont cheerFont();
+
 // Whether text in font needs bold drawn by hand: the family has no bold face
 // and the size is past the point where Qt thickens glyphs itself.
 bool needsDrawnBold(const QFont& font);

@@ -3,6 +3,7 @@
 #include "platform/qt_fonts.h"
 
 #include <QFontInfo>
+#include <QImage>
 #include <QPainter>
 #include <QTextOption>
 
@@ -14,6 +15,9 @@ namespace {
 // Where the baseline sits below a line's top, in ems: the bottom eighth of
 // the em holds what hangs below the line, as in the game's gothic faces.
 constexpr qreal kBaselineEms = 0.88;
+
+constexpr QSize kWarmingImageSize(16, 16);
+constexpr int kOneLine = 1 << 16;  // pixels: wide enough for any text
 
 // Line breaks inside a text become line breaks of the layout.
 QString withLineSeparators(QString text)
@@ -68,6 +72,16 @@ void TextBlock::draw(QPainter& painter, const QRect& box, Placement placement) c
     for (int dx = 0; dx < strokes; ++dx)
         layout_.draw(&painter, QPointF(box.left() + dx, top));
     painter.restore();
+}
+
+void warmText(const QString& text, const QFont& font)
+{
+    // Qt loads every glyph of a line it draws, those that fall outside the
+    // image too: a small image is enough.
+    QImage image(kWarmingImageSize, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    const QRect box(QPoint(0, 0), kWarmingImageSize);
+    TextBlock(text, font, kOneLine, Alignment::Left).draw(painter, box, Placement::Top);
 }
 
 const TextBlock& CachedTextBlock::get(const QString& text, const QFont& font, int width)

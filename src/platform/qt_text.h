@@ -35,6 +35,11 @@ private:
     bool drawnBold_ = false;
 };
 
+// Lays out and draws text in font once, on an image nobody sees, so that the
+// font's files and engine, the text's shaping and its glyphs are loaded
+// before a window first draws it.
+void warmText(const QString& text, const QFont& font);
+
 // A control's text block, set again only when what it is set from changes:
 // a control repaints far more often than its text, font or width change.
 class CachedTextBlock {

@@ -38,19 +38,19 @@ void Form2::createControls()
     Command2 = new FlatButton(QString(), rgb(192, 192, 0), this);
     Command2->setObjectName("Command2");
     Command2->setGeometry(16, 8, 265, 41);
-    Command2->setFont(gameFont(kPGothic, 14.25, true));
+    Command2->setFont(boardButtonFont());
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
 
     Label1 = new Label(QString(), Alignment::Centred, this);
     Label1->setObjectName("Label1");
     Label1->setGeometry(304, 8, 89, 41);
-    Label1->setFont(gameFont(kGothic, 26.25, true));
+    Label1->setFont(clockFont());
     Label1->setBoxed(rgb(224, 224, 224));
 
     Command3 = new FlatButton(QStringLiteral("もどる"), rgb(128, 128, 255), this);
     Command3->setObjectName("Command3");
     Command3->setGeometry(424, 8, 81, 41);
-    Command3->setFont(gameFont(kPGothic, 14.25, true));
+    Command3->setFont(boardButtonFont());
     connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
 
     Command5 = new CaptionButton(QStringLiteral("カードの色"), this);
@@ -74,7 +74,7 @@ void Form2::createControls()
     Label2 = new Label(QStringLiteral("やったね！"), Alignment::Left, this);
     Label2->setObjectName("Label2");
     Label2->setGeometry(64, 152, 561, 265);
-    Label2->setFont(gameFont(kPop, 80.25, true));
+    Label2->setFont(cheerFont());
     Label2->setTextColor(rgb(255, 0, 0));
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label2->hide();
