@@ -25,7 +25,6 @@
 #include "board/board.h"
 #include "platform/qt_application.h"
 #include "platform/qt_controls.h"
-#include "platform/qt_dialogs.h"
 #include "platform/qt_sound_module.h"
 #include "windows/dialogs.h"
 #include "windows/form1.h"
@@ -240,7 +239,7 @@ class GameRun {
 public:
     GameRun(const std::string& cardSet, int idleMs)
         : dialogs_(cardSet),
-          sound_(gameSoundModulePath(), bundledSounds()),
+          sound_(gameSoundModulePath(), gameSoundsDir()),
           cues_(sound_),
           title_({shared_, dialogs_, {clock_, random_, pause_, cues_}}),
           idleMs_(idleMs)
@@ -252,7 +251,7 @@ public:
         showAndWait(title_);
         // What the game does after its title window's first frame.
         warmBoardFonts();
-        sound_.load(cuePaths());
+        sound_.load(gameCuePaths());
         QTest::mouseClick(control(&title_, "Command1"), Qt::LeftButton);
         QTest::mouseClick(control(&title_, QStringLiteral("Option%1").arg(kCountOption)), Qt::LeftButton);
         figures_.emplace_back("board_ms", timeClick(control(&title_, "Command8"), newWindowExposed(&title_)));
@@ -271,16 +270,6 @@ public:
     }
 
 private:
-    static std::string bundledSounds() { return bundledDataDir().toStdString() + "/sounds"; }
-
-    static std::vector<std::string> cuePaths()
-    {
-        std::vector<std::string> paths;
-        for (const Cue cue : kAllCues)
-            paths.push_back(cuePath(cue, currentDirectory()));
-        return paths;
-    }
-
     void play(Form2& board)
     {
         std::vector<double> clicks;

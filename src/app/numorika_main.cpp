@@ -1,6 +1,6 @@
 // ヌモリカ: starts the game with its title window. Only what the title
-// window needs comes before it; Qt's translations and the sounds load once
-// it is on screen.
+// window needs comes before it; the board's fonts, Qt's translations and the
+// sounds load once it is on screen.
 #include "platform/qt_application.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_sound_module.h"
@@ -8,18 +8,6 @@
 #include "windows/form1.h"
 
 #include <QApplication>
-
-namespace {
-
-std::vector<std::string> cueSounds()
-{
-    std::vector<std::string> paths;
-    for (const numorika::Cue cue : numorika::kAllCues)
-        paths.push_back(numorika::cuePath(cue, numorika::currentDirectory()));
-    return paths;
-}
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -30,8 +18,7 @@ int main(int argc, char* argv[])
     numorika::SteadyClock clock;
     numorika::ClockSeededRandom random;
     numorika::SleepingPause pause;
-    numorika::SoundModuleOutput sound(numorika::gameSoundModulePath(),
-                                      numorika::bundledDataDir().toStdString() + "/sounds");
+    numorika::SoundModuleOutput sound(numorika::gameSoundModulePath(), numorika::gameSoundsDir());
     numorika::CuePlayer cues(sound);
     numorika::QtDialogs dialogs;
 
@@ -40,7 +27,7 @@ int main(int argc, char* argv[])
     numorika::afterFirstFrame(title, [&] {
         numorika::warmBoardFonts();
         numorika::loadQtTranslations(app);
-        sound.load(cueSounds());
+        sound.load(numorika::gameCuePaths());
     });
     return app.exec();
 }

@@ -1,5 +1,8 @@
 #include "platform/qt_sound_module.h"
 
+#include "platform/qt_dialogs.h"
+#include "platform/runtime_services.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -39,6 +42,19 @@ void SoundModuleOutput::play(const std::string& path)
 QString gameSoundModulePath()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib/numorika/numorika-sound"));
+}
+
+std::filesystem::path gameSoundsDir()
+{
+    return std::filesystem::path(bundledDataDir().toStdString()) / "sounds";
+}
+
+std::vector<std::string> gameCuePaths()
+{
+    std::vector<std::string> paths;
+    for (const Cue cue : kAllCues)
+        paths.push_back(cuePath(cue, currentDirectory()));
+    return paths;
 }
 
 }  // namespace numorika

@@ -43,4 +43,10 @@ private:
 // The module beside the game: lib/numorika/ next to the game's bin/.
 QString gameSoundModulePath();
 
+// The game's own sounds, installed with it.
+std::filesystem::path gameSoundsDir();
+
+// Where the game's cues are looked for first: in the current directory.
+std::vector<std::string> gameCuePaths();
+
 }  // namespace numorika
