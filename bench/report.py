@@ -44,17 +44,23 @@ def mb(kb):
     return f"{kb / 1024:.1f} MB"
 
 
+STARTUP_ROWS = [("bare Qt window (baseline)", "bare"), ("bare window + Japanese text", "text"),
+                ("ヌモリカ", "game"), ("lmemory (peer)", "lmemory"),
+                ("ヌモリカ's title window alone", "title"), ("… and the board's fonts after its first frame", "fonts"),
+                ("… and the sound output after its first frame", "sound")]
+
+
 def startup_section(f, args):
     s = lambda name, key: f.median("startup", name, key)
-    rows = [("bare Qt window (baseline)", "bare"), ("bare window + Japanese text", "text"),
-            ("ヌモリカ", "game"), ("lmemory (peer)", "lmemory")]
     out = ["## Start-up", "",
            "From exec to the first window mapped on the X server (MapNotify on the root window), "
            "and the program's own peak resident memory (VmHWM), read once when that window is "
-           f"mapped and again {args.settle_ms} ms later, after whatever loads after the first frame.", "",
+           f"mapped and again {args.settle_ms} ms later, after whatever loads after the first frame. "
+           "The last three rows are the game's title window built as the game builds it, with none or "
+           "one of what the game loads after its first frame (`bench/title_window`), to weigh each part.", "",
            "| program | runs | to window mapped | × bare | peak at map | × bare | peak after settling | × bare | of it font files |",
            "|---|---|---|---|---|---|---|---|---|"]
-    for label, name in rows:
+    for label, name in STARTUP_ROWS:
         out.append(f"| {label} | {f.count('startup', name)} | {s(name, 'map_ms'):.1f} ms | "
                    f"{s(name, 'map_ms') / s('bare', 'map_ms'):.2f} | {mb(s(name, 'map_peak_kb'))} | "
                    f"{s(name, 'map_peak_kb') / s('bare', 'map_peak_kb'):.2f} | {mb(s(name, 'peak_kb'))} | "
@@ -64,8 +70,13 @@ def startup_section(f, args):
     mem_ratio = s("game", "peak_kb") / s("bare", "peak_kb")
     text_mem = s("text", "peak_kb") - s("bare", "peak_kb")
     game_mem = s("game", "peak_kb") - s("bare", "peak_kb")
+    fonts_mem = s("fonts", "peak_kb") - s("title", "peak_kb")
+    sound_mem = s("sound", "peak_kb") - s("title", "peak_kb")
+    title_mem = s("title", "peak_kb") - s("text", "peak_kb")
+    rest_mem = game_mem - text_mem - title_mem - fonts_mem - sound_mem
     out += ["",
             f"- Time: {time_ratio:.2f}× the bare program (goal ≤ {START_GOAL}×): {met(time_ratio <= START_GOAL)}. "
+            f"Against the bare window with Japanese text, {s('game', 'map_ms') / s('text', 'map_ms'):.2f}×. "
             f"lmemory: {s('lmemory', 'map_ms') / s('bare', 'map_ms'):.2f}×; ヌモリカ is "
             f"{s('game', 'map_ms') / s('lmemory', 'map_ms'):.2f}× lmemory.",
             f"- Memory when the title window maps: {map_mem_ratio:.2f}× (goal ≤ {START_GOAL}×): "
@@ -75,24 +86,63 @@ def startup_section(f, args):
             "",
             "### Where the difference goes",
             "",
-            f"- The bare window draws no text at all. Drawing Japanese text in the game's font alone "
-            f"(the second baseline: two labels, nothing else) adds {mb(text_mem)} "
-            f"({text_mem / game_mem:.0%} of the game's {mb(game_mem)} over the bare window) and "
-            f"{s('text', 'map_ms') - s('bare', 'map_ms'):+.1f} ms: fontconfig's set-up, FreeType and "
-            f"HarfBuzz, the glyph caches, and {mb(s('text', 'font_kb'))} of the Noto Sans CJK font "
-            "files paged in (the regular and the bold face are separate 20 MB files). "
-            "Any window that shows kana pays this; only a game without text could avoid it.",
-            f"- The rest, {mb(game_mem - text_mem)}, is the game's own: about 30 more widgets and the sound "
-            "output. The sound output (Qt Multimedia with 22 libraries of sound, codecs and network, "
-            "PulseAudio's client and a thread) is a module the game loads only after the title window's "
-            "first frame; the memory after settling includes it, the memory at map does not.",
-            f"- Of the {s('game', 'map_ms') - s('bare', 'map_ms'):.1f} ms the game takes longer than the bare "
-            f"window to map, Japanese text explains {s('text', 'map_ms') - s('bare', 'map_ms'):.1f} ms (a label "
-            "resolves its font only when it paints, after the map). The rest is the game's own work before "
-            "its window maps, not reduced yet: building the title window's fourteen controls with their "
-            "fonts, and the larger program to load.",
+            f"The game settles at {mb(game_mem)} over the bare window. By the rows above:",
+            "",
+            f"- {mb(text_mem)}: Japanese text at all (the second baseline: two labels, nothing else; "
+            f"{s('text', 'map_ms') - s('bare', 'map_ms'):+.1f} ms to map): fontconfig's set-up, FreeType and "
+            f"HarfBuzz, the glyph caches, and {mb(s('text', 'font_kb'))} of the Noto Sans CJK font files paged "
+            "in. Any window that shows kana pays this; only a game without text could avoid it.",
+            f"- {mb(title_mem)}: the title window's own fourteen controls and their four sizes of bold "
+            "gothic, over the two labels.",
+            f"- {mb(fonts_mem)}: the board's fonts, loaded after the title's first frame so that the board "
+            "opens within a frame (below). Most of it is the clock's fixed-pitch gothic, another face of the "
+            "Noto Sans CJK collection, and the cheering's pop face, a font file of its own. The board loads "
+            "them anyway as soon as it opens; this moves the cost earlier, it adds nothing to a game.",
+            f"- {mb(sound_mem)}: the sound output: the module with Qt Multimedia and the libraries it pulls in "
+            "(sound, codecs, network), PulseAudio's client, the sound thread, and the game's four cues loaded "
+            "in advance. Loading it on the first cue instead would only move it to the first card turned, and "
+            "that card's sound would wait for the module; the game hands cues to the sound thread, so only "
+            "loading it ahead keeps the first sound on time.",
+            f"- {mb(rest_mem)}: the rest (Qt's translations, and what the parts share or add together).",
+            "",
+            f"Of the {s('game', 'map_ms') - s('bare', 'map_ms'):.1f} ms the game takes longer than the bare "
+            f"window to map, the bare window with text takes {s('text', 'map_ms') - s('bare', 'map_ms'):.1f} ms: "
+            "setting a widget's text before its window shows starts Qt's accessibility (a connection to the "
+            "session bus), which the bare window, with no text, only starts after its map. The game keeps "
+            "accessibility. Its own work before the map is building the title window's controls; a profile "
+            "(valgrind's callgrind) found their style sheets the largest part, and the flat buttons now "
+            "paint their edges themselves.",
             ""]
     return out
+
+
+def goals_section(f):
+    s = lambda name, key: f.median("startup", name, key)
+    w = lambda name, key: f.median("windows", name, key)
+    time_ratio = s("game", "map_ms") / s("bare", "map_ms")
+    map_mem = s("game", "map_peak_kb") / s("bare", "map_peak_kb")
+    mem = s("game", "peak_kb") / s("bare", "peak_kb")
+    board, click = w("game", "board_ms"), w("game", "click_ms")
+    clock_cost = w("game", "idle_cpu_pct") - w("game", "still_cpu_pct")
+    fonts_mem = s("fonts", "peak_kb") - s("title", "peak_kb")
+    sound_mem = s("sound", "peak_kb") - s("title", "peak_kb")
+    text_time = s("text", "map_ms") - s("bare", "map_ms")
+    return ["## Goals", "",
+            "| goal | measured | |", "|---|---|---|",
+            f"| start-up time ≤ {START_GOAL}× the bare window | {time_ratio:.2f}× | {met(time_ratio <= START_GOAL)}: "
+            f"a window with text starts Qt's accessibility before it maps ({text_time:+.1f} ms for the bare window "
+            f"with text); against that window the game takes {s('game', 'map_ms') / s('text', 'map_ms'):.2f}× |",
+            f"| memory at map ≤ {START_GOAL}× | {map_mem:.2f}× | {met(map_mem <= START_GOAL)} |",
+            f"| memory after settling ≤ {START_GOAL}× | {mem:.2f}× | {met(mem <= START_GOAL)}: Japanese text "
+            f"({mb(s('text', 'peak_kb') - s('bare', 'peak_kb'))}), the sound output ({mb(sound_mem)}) and the "
+            f"board's fonts loaded ahead ({mb(fonts_mem)}); see below |",
+            f"| start → board ≤ {FRAME_MS:.0f} ms | {board:.1f} ms | {met(board <= FRAME_MS)}; costs the "
+            f"{mb(fonts_mem)} of the board's fonts loaded ahead |",
+            f"| click → face ≤ {FRAME_MS:.0f} ms | {click:.2f} ms | {met(click <= FRAME_MS)} |",
+            f"| pauses burn no processor | {w('game', 'pause_cpu_pct'):.3f} % | {met(w('game', 'pause_cpu_pct') < 0.5)} |",
+            f"| running clock < {CLOCK_GOAL_PCT:.0f} % of a core | {clock_cost:.3f} % | "
+            f"{met(clock_cost < CLOCK_GOAL_PCT and w('game', 'idle_cpu_pct') < CLOCK_GOAL_PCT)} |",
+            ""]
 
 
 def windows_section(f):
@@ -118,12 +168,13 @@ def windows_section(f):
             f"| slowest click of a game (median over runs) | | {w('game', 'click_max_ms'):.2f} ms | "
             f"{w('bare', 'click_max_ms'):.2f} ms | {w('game', 'click_max_ms') / w('bare', 'click_max_ms'):.2f} | |",
             "",
-            f"The first opening of the board costs {board - w('game', 'board_again_ms'):.1f} ms more than the "
-            "second: on its first paint the board loads the font sizes it has not drawn yet (the clock's "
-            "gothic, the cards' large letters) and shapes their text; a profile (perf) of this step is "
-            "mostly QFontDatabase loading font engines and HarfBuzz shaping under the buttons' paint "
-            "events. The slowest click is the one that first draws a new size or face, such as the "
-            "cheering at the last pair.",
+            f"The first opening differs from the second by {board - w('game', 'board_again_ms'):+.1f} ms: the "
+            "board's fonts (the clock's gothic, the cards' large letters, the buttons, the cheering's pop "
+            "face) are loaded on the title window's idle time after its first frame, so the board's first "
+            "paint only adds the glyphs of the set's own letters. A control lays its text out once and "
+            "keeps it until its text, font or width changes, so a click repaints without shaping again. "
+            "The slowest click is one that comes while the sound thread starts its first sound on the "
+            "same two cores, or that first draws a new face.",
             ""]
 
 
@@ -162,7 +213,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("results")
     parser.add_argument("core")
-    for option in ("--runs", "--idle-ms", "--settle-ms", "--sound", "--machine"):
+    for option in ("--runs", "--idle-ms", "--settle-ms", "--sound", "--bus", "--machine"):
         parser.add_argument(option, required=True)
     args = parser.parse_args()
     f = Figures(read_results(args.results))
@@ -170,9 +221,9 @@ def main():
            f"Written by `bench/run` on {datetime.date.today()}; {args.machine}. Every figure below "
            f"is the median of {args.runs} runs made in this one invocation, alternating between the game "
            "and its baselines (the start-up order rotates every round), on a private Xvfb with no window "
-           f"manager; sound: {args.sound}. The machine is shared and noisy, so compare the ratios, "
+           f"manager; sound: {args.sound}; {args.bus}. The machine is shared and noisy, so compare the ratios, "
            "not the absolute times. These are benchmarks: no test asserts any of them.", ""]
-    out += startup_section(f, args) + windows_section(f) + cpu_section(f, args) + core_section(args.core)
+    out += goals_section(f) + startup_section(f, args) + windows_section(f) + cpu_section(f, args) + core_section(args.core)
     print("\n".join(out))
 
 

@@ -1,0 +1,42 @@
+// The game's title window, built as the game builds it, with only some of
+// what the game does after the window's first frame, so that bench/run can
+// weigh each part of the game's memory:
+//
+//   title_window          the title window alone
+//   title_window fonts    and the board's fonts loaded after its first frame
+//   title_window sound    and the sound output loaded after its first frame
+#include "platform/qt_application.h"
+#include "platform/qt_dialogs.h"
+#include "platform/qt_sound_module.h"
+#include "platform/runtime_services.h"
+#include "windows/form1.h"
+
+#include <QApplication>
+
+#include <cstring>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    numorika::setUpFirstWindow();
+    const bool fonts = argc > 1 && std::strcmp(argv[1], "fonts") == 0;
+    const bool sound = argc > 1 && std::strcmp(argv[1], "sound") == 0;
+
+    numorika::Module1 shared;
+    numorika::SteadyClock clock;
+    numorika::ClockSeededRandom random;
+    numorika::SleepingPause pause;
+    numorika::SoundModuleOutput output(numorika::gameSoundModulePath(), numorika::gameSoundsDir());
+    numorika::CuePlayer cues(output);
+    numorika::QtDialogs dialogs;
+
+    numorika::Form1 title({shared, dialogs, {clock, random, pause, cues}});
+    title.show();
+    numorika::afterFirstFrame(title, [&] {
+        if (fonts)
+            numorika::warmBoardFonts();
+        if (sound)
+            output.load(numorika::gameCuePaths());
+    });
+    return app.exec();
+}
