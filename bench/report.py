@@ -213,14 +213,15 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("results")
     parser.add_argument("core")
-    for option in ("--runs", "--idle-ms", "--settle-ms", "--sound", "--bus", "--machine"):
+    for option in ("--runs", "--startup-runs", "--idle-ms", "--settle-ms", "--sound", "--bus", "--machine"):
         parser.add_argument(option, required=True)
     args = parser.parse_args()
     f = Figures(read_results(args.results))
     out = ["# Performance", "",
            f"Written by `bench/run` on {datetime.date.today()}; {args.machine}. Every figure below "
-           f"is the median of {args.runs} runs made in this one invocation, alternating between the game "
-           "and its baselines (the start-up order rotates every round), on a private Xvfb with no window "
+           f"is the median of {args.runs} runs ({args.startup_runs} for start-up) made in this one invocation, "
+           "alternating between the game and its baselines (the start-up order shuffled every round), "
+           "on a private Xvfb with no window "
            f"manager; sound: {args.sound}; {args.bus}. The machine is shared and noisy, so compare the ratios, "
            "not the absolute times. These are benchmarks: no test asserts any of them.", ""]
     out += goals_section(f) + startup_section(f, args) + windows_section(f) + cpu_section(f, args) + core_section(args.core)
