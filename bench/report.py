@@ -69,6 +69,7 @@ def startup_section(f, args):
     map_mem_ratio = s("game", "map_peak_kb") / s("bare", "map_peak_kb")
     mem_ratio = s("game", "peak_kb") / s("bare", "peak_kb")
     text_mem = s("text", "peak_kb") - s("bare", "peak_kb")
+    text_time = s("text", "map_ms") - s("bare", "map_ms")
     game_mem = s("game", "peak_kb") - s("bare", "peak_kb")
     fonts_mem = s("fonts", "peak_kb") - s("title", "peak_kb")
     sound_mem = s("sound", "peak_kb") - s("title", "peak_kb")
@@ -88,16 +89,16 @@ def startup_section(f, args):
             "",
             f"The game settles at {mb(game_mem)} over the bare window. By the rows above:",
             "",
-            f"- {mb(text_mem)}: Japanese text at all (the second baseline: two labels, nothing else; "
-            f"{s('text', 'map_ms') - s('bare', 'map_ms'):+.1f} ms to map): fontconfig's set-up, FreeType and "
+            f"- {mb(text_mem)}: Japanese text at all (the second baseline: two labels, nothing else): fontconfig's set-up, FreeType and "
             f"HarfBuzz, the glyph caches, and {mb(s('text', 'font_kb'))} of the Noto Sans CJK font files paged "
             "in. Any window that shows kana pays this; only a game without text could avoid it.",
             f"- {mb(title_mem)}: the title window's own fourteen controls and their four sizes of bold "
             "gothic, over the two labels.",
             f"- {mb(fonts_mem)}: the board's fonts, loaded after the title's first frame so that the board "
-            "opens within a frame (below). Most of it is the clock's fixed-pitch gothic, another face of the "
-            "Noto Sans CJK collection, and the cheering's pop face, a font file of its own. The board loads "
-            "them anyway as soon as it opens; this moves the cost earlier, it adds nothing to a game.",
+            "opens within a frame (below): the clock's fixed-pitch gothic, another face of the Noto Sans CJK "
+            "collection, the cheering's pop face, a font file of its own, and the large sizes of the title's "
+            "bold gothic. The board loads them anyway as soon as it opens; this moves the cost earlier, it "
+            "adds nothing to a game.",
             f"- {mb(sound_mem)}: the sound output: the module with Qt Multimedia and the libraries it pulls in "
             "(sound, codecs, network), PulseAudio's client, the sound thread, and the game's four cues loaded "
             "in advance. Loading it on the first cue instead would only move it to the first card turned, and "
@@ -105,13 +106,14 @@ def startup_section(f, args):
             "loading it ahead keeps the first sound on time.",
             f"- {mb(rest_mem)}: the rest (Qt's translations, and what the parts share or add together).",
             "",
-            f"Of the {s('game', 'map_ms') - s('bare', 'map_ms'):.1f} ms the game takes longer than the bare "
-            f"window to map, the bare window with text takes {s('text', 'map_ms') - s('bare', 'map_ms'):.1f} ms: "
-            "setting a widget's text before its window shows starts Qt's accessibility (a connection to the "
-            "session bus), which the bare window, with no text, only starts after its map. The game keeps "
-            "accessibility. Its own work before the map is building the title window's controls; a profile "
-            "(valgrind's callgrind) found their style sheets the largest part, and the flat buttons now "
-            "paint their edges themselves.",
+            f"The game maps {s('game', 'map_ms') - s('bare', 'map_ms'):+.1f} ms after the bare window, and the "
+            f"bare window with text {text_time:+.1f} ms. Any window whose widgets have text before it shows "
+            "starts Qt's accessibility then (a connection to the session bus), which the bare window, without "
+            "text, starts only after its map; the game keeps accessibility. The game's own work before its map "
+            "is building the title window's controls: a profile (valgrind's callgrind) found their style "
+            "sheets the largest part of it, and the flat buttons now paint their edges themselves. The title "
+            f"window alone maps {s('title', 'map_ms') - s('bare', 'map_ms'):+.1f} ms after the bare window: what "
+            "the game loads after its first frame does not hold the map back.",
             ""]
     return out
 
@@ -129,9 +131,9 @@ def goals_section(f):
     text_time = s("text", "map_ms") - s("bare", "map_ms")
     return ["## Goals", "",
             "| goal | measured | |", "|---|---|---|",
-            f"| start-up time ≤ {START_GOAL}× the bare window | {time_ratio:.2f}× | {met(time_ratio <= START_GOAL)}: "
-            f"a window with text starts Qt's accessibility before it maps ({text_time:+.1f} ms for the bare window "
-            f"with text); against that window the game takes {s('game', 'map_ms') / s('text', 'map_ms'):.2f}× |",
+            f"| start-up time ≤ {START_GOAL}× the bare window | {time_ratio:.2f}× | {met(time_ratio <= START_GOAL)}; "
+            f"against the bare window with text ({text_time:+.1f} ms), "
+            f"{s('game', 'map_ms') / s('text', 'map_ms'):.2f}× |",
             f"| memory at map ≤ {START_GOAL}× | {map_mem:.2f}× | {met(map_mem <= START_GOAL)} |",
             f"| memory after settling ≤ {START_GOAL}× | {mem:.2f}× | {met(mem <= START_GOAL)}: Japanese text "
             f"({mb(s('text', 'peak_kb') - s('bare', 'peak_kb'))}), the sound output ({mb(sound_mem)}) and the "
@@ -168,7 +170,7 @@ def windows_section(f):
             f"| slowest click of a game (median over runs) | | {w('game', 'click_max_ms'):.2f} ms | "
             f"{w('bare', 'click_max_ms'):.2f} ms | {w('game', 'click_max_ms') / w('bare', 'click_max_ms'):.2f} | |",
             "",
-            f"The first opening differs from the second by {board - w('game', 'board_again_ms'):+.1f} ms: the "
+            f"The first opening takes {board:.1f} ms, the second {w('game', 'board_again_ms'):.1f} ms: the "
             "board's fonts (the clock's gothic, the cards' large letters, the buttons, the cheering's pop "
             "face) are loaded on the title window's idle time after its first frame, so the board's first "
             "paint only adds the glyphs of the set's own letters. A control lays its text out once and "
