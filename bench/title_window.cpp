@@ -6,10 +6,7 @@
 //   title_window fonts    and the board's fonts loaded after its first frame
 //   title_window sound    and the sound output loaded after its first frame
 #include "platform/qt_application.h"
-#include "platform/qt_dialogs.h"
-#include "platform/qt_sound_module.h"
-#include "platform/runtime_services.h"
-#include "windows/form1.h"
+#include "windows/game.h"
 
 #include <QApplication>
 
@@ -22,21 +19,13 @@ int main(int argc, char* argv[])
     const bool fonts = argc > 1 && std::strcmp(argv[1], "fonts") == 0;
     const bool sound = argc > 1 && std::strcmp(argv[1], "sound") == 0;
 
-    numorika::Module1 shared;
-    numorika::SteadyClock clock;
-    numorika::ClockSeededRandom random;
-    numorika::SleepingPause pause;
-    numorika::SoundModuleOutput output(numorika::gameSoundModulePath(), numorika::gameSoundsDir());
-    numorika::CuePlayer cues(output);
-    numorika::QtDialogs dialogs;
-
-    numorika::Form1 title({shared, dialogs, {clock, random, pause, cues}});
-    title.show();
-    numorika::afterFirstFrame(title, [&] {
+    numorika::Game game;
+    game.title.show();
+    numorika::afterFirstFrame(game.title, [&] {
         if (fonts)
             numorika::warmBoardFonts();
         if (sound)
-            output.load(numorika::gameCuePaths());
+            game.sound.load(numorika::gameCuePaths());
     });
     return app.exec();
 }
