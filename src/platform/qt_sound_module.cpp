@@ -51,10 +51,7 @@ std::filesystem::path gameSoundsDir()
 
 std::vector<std::string> gameCuePaths()
 {
-    std::vector<std::string> paths;
-    for (const Cue cue : kAllCues)
-        paths.push_back(cuePath(cue, currentDirectory()));
-    return paths;
+    return cuePaths(currentDirectory());
 }
 
 }  // namespace numorika

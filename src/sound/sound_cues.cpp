@@ -24,6 +24,14 @@ std::string cuePath(Cue cue, const std::string& directory)
     return directory + name;
 }
 
+std::vector<std::string> cuePaths(const std::string& directory)
+{
+    std::vector<std::string> paths;
+    for (const Cue cue : kAllCues)
+        paths.push_back(cuePath(cue, directory));
+    return paths;
+}
+
 void CuePlayer::PlayCue(Cue cue)
 {
     output_.play(cuePath(cue, currentDirectory()));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace numorika {
 
@@ -22,6 +23,9 @@ const char* cueFileLiteral(Cue cue);
 // The cue's file in directory, with the literal's "\" made this platform's
 // separator.
 std::string cuePath(Cue cue, const std::string& directory);
+
+// The files of all four cues in directory.
+std::vector<std::string> cuePaths(const std::string& directory);
 
 // Starts cues from the current directory, taken anew for every cue.
 class CuePlayer {

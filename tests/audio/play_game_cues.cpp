@@ -77,10 +77,7 @@ int main(int argc, char** argv)
     QtSoundOutput output(argv[2]);
     CuePlayer cues(output);
     // As the game does once its first window is up.
-    std::vector<std::string> cueFiles;
-    for (Cue cue : kAllCues)
-        cueFiles.push_back(cuePath(cue, currentDirectory()));
-    output.preload(cueFiles);
+    output.preload(cuePaths(currentDirectory()));
 
     Module1 shared;
     for (int i = 0; i < 8; ++i) {
