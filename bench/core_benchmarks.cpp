@@ -48,9 +48,9 @@ void readCardSet(benchmark::State& state)
 }
 BENCHMARK(readCardSet)->RangeMultiplier(8)->Range(8, 8 << 20)->Complexity(benchmark::oN);
 
-class NoPause final : public Pause {
+class NoPause final : public PauseTimer {
 public:
-    void pause(int) override {}
+    void start(std::chrono::milliseconds) override {}
 };
 
 class Silence final : public SoundOutput {
@@ -60,22 +60,19 @@ public:
 
 void deal(benchmark::State& state)
 {
-    Module1 shared;
-    for (int i = 0; i < kSetSize; ++i) {
-        shared.CardText[i] = "c" + std::to_string(i);
-        shared.PairKey[i] = numberText(i / 2, SignPosition::Blank);
-    }
-    shared.CardCount = std::int16_t(state.range(0));
+    CardSet cards;
+    for (int i = 0; i < kSetSize; ++i)
+        cards.items[i] = "c" + std::to_string(i);
     SteadyClock clock;
     ClockSeededRandom random(1);
     NoPause pause;
     Silence silence;
     CuePlayer cues(silence);
-    Board board(shared, BoardServices{clock, random, pause, cues});
-    board.Form_Load();
+    Board board(BoardServices{clock, random, cues}, pause);
+    board.prepare(cards, int(state.range(0)));
     for (auto _ : state) {
-        board.Command2_Click();
-        benchmark::DoNotOptimize(board.FaceText());
+        board.deal();
+        benchmark::DoNotOptimize(board.face(0));
     }
 }
 BENCHMARK(deal)->Arg(8)->Arg(10)->Arg(12)->Arg(16)->Arg(20);

@@ -5,8 +5,8 @@
 //   title_window          the title window alone
 //   title_window fonts    and the board's fonts loaded after its first frame
 //   title_window sound    and the sound output loaded after its first frame
-#include "platform/qt_application.h"
-#include "windows/game.h"
+#include "qt/application.h"
+#include "app/game.h"
 
 #include <QApplication>
 

@@ -23,13 +23,15 @@
 //   game_cpu_ms   processor time of the whole game, first click to last
 //   game_wall_ms  wall time of the whole game
 #include "board/board.h"
-#include "platform/qt_application.h"
-#include "platform/qt_controls.h"
-#include "platform/qt_sound_module.h"
+#include "qt/application.h"
+#include "qt/controls.h"
+#include "qt/data_paths.h"
+#include "qt/sound_module.h"
 #include "windows/dialogs.h"
-#include "windows/form1.h"
+#include "windows/title_window.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -51,7 +53,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kGiveUp = std::chrono::seconds(10);
-constexpr int kCountOption = 3;  // 12 cards
 constexpr int kCardCount = 12;
 constexpr int kSettleMs = 300;
 
@@ -190,26 +191,28 @@ private:
     std::string file_;
 };
 
-// The game's own pause, keeping count of its wall and processor time.
-class MeasuredPause final : public Pause {
-public:
-    void pause(int units) override
-    {
-        const double threadBefore = cpuSeconds(RUSAGE_THREAD);
-        const double processBefore = cpuSeconds(RUSAGE_SELF);
-        const Clock::time_point start = Clock::now();
-        sleeping_.pause(units);
-        wallSeconds += millisecondsSince(start, Clock::now()) / 1000;
-        threadCpuSeconds += cpuSeconds(RUSAGE_THREAD) - threadBefore;
-        processCpuSeconds += cpuSeconds(RUSAGE_SELF) - processBefore;
-    }
-
+// The pauses after a turn, with their wall and processor time.
+struct PauseTimes {
     double wallSeconds = 0;
     double threadCpuSeconds = 0;
     double processCpuSeconds = 0;
 
-private:
-    SleepingPause sleeping_;
+    // Waits, in the event loop as the game does, for the board's pause to end.
+    void waitOut(BoardWindow& board)
+    {
+        if (!board.board().isPausing())
+            return;
+        const double threadBefore = cpuSeconds(RUSAGE_THREAD);
+        const double processBefore = cpuSeconds(RUSAGE_SELF);
+        const Clock::time_point start = Clock::now();
+        QEventLoop loop;
+        QObject::connect(board.findChild<QTimer*>("pauseTimer"), &QTimer::timeout, &loop, &QEventLoop::quit,
+                         Qt::QueuedConnection);
+        loop.exec();
+        wallSeconds += millisecondsSince(start, Clock::now()) / 1000;
+        threadCpuSeconds += cpuSeconds(RUSAGE_THREAD) - threadBefore;
+        processCpuSeconds += cpuSeconds(RUSAGE_SELF) - processBefore;
+    }
 };
 
 QAbstractButton* control(const QWidget* window, const QString& name)
@@ -224,12 +227,12 @@ QAbstractButton* control(const QWidget* window, const QString& name)
 // every pair.
 std::vector<int> playingOrder(const Board& board)
 {
-    std::map<std::string, std::vector<int>> slotsByKey;
+    std::map<int, std::vector<int>> slotsOfPair;
     for (int i = 0; i < kCardCount; ++i)
-        slotsByKey[board.FaceKey()[i]].push_back(i);
+        slotsOfPair[board.face(i).pair].push_back(i);
     std::vector<int> pairs;
-    for (const auto& [key, slotsOfKey] : slotsByKey)
-        pairs.insert(pairs.end(), slotsOfKey.begin(), slotsOfKey.end());
+    for (const auto& [pair, itsSlots] : slotsOfPair)
+        pairs.insert(pairs.end(), itsSlots.begin(), itsSlots.end());
     std::vector<int> order{pairs.at(0), pairs.at(2)};
     order.insert(order.end(), pairs.begin(), pairs.end());
     return order;
@@ -241,7 +244,7 @@ public:
         : dialogs_(cardSet),
           sound_(gameSoundModulePath(), gameSoundsDir()),
           cues_(sound_),
-          title_({shared_, dialogs_, {clock_, random_, pause_, cues_}}),
+          title_({settings_, dialogs_, {clock_, random_, cues_}}),
           idleMs_(idleMs)
     {
     }
@@ -252,49 +255,53 @@ public:
         // What the game does after its title window's first frame.
         warmBoardFonts();
         sound_.load(gameCuePaths());
-        QTest::mouseClick(control(&title_, "Command1"), Qt::LeftButton);
-        QTest::mouseClick(control(&title_, QStringLiteral("Option%1").arg(kCountOption)), Qt::LeftButton);
-        figures_.emplace_back("board_ms", timeClick(control(&title_, "Command8"), newWindowExposed(&title_)));
-        Form2& board = *title_.board();
+        QTest::mouseClick(control(&title_, "fileButton"), Qt::LeftButton);
+        QTest::mouseClick(control(&title_, QStringLiteral("countButton%1").arg(kCardCount)), Qt::LeftButton);
+        figures_.emplace_back("board_ms", timeClick(control(&title_, "startButton"), newWindowExposed(&title_)));
+        BoardWindow& board = *title_.board();
         QTest::qWait(kSettleMs);
         figures_.emplace_back("still_cpu_pct", idleCpuPercent(idleMs_));
-        QTest::mouseClick(control(&board, "Command2"), Qt::LeftButton);  // deal
+        QTest::mouseClick(control(&board, "dealButton"), Qt::LeftButton);
         QTest::qWait(kSettleMs);
         figures_.emplace_back("idle_cpu_pct", idleCpuPercent(idleMs_));
         play(board);
         // Back to the title and start again: the board's fonts are loaded now.
-        QTest::mouseClick(control(&board, "Command3"), Qt::LeftButton);
+        QTest::mouseClick(control(&board, "backButton"), Qt::LeftButton);
         QTest::qWait(kSettleMs);
-        figures_.emplace_back("board_again_ms", timeClick(control(&title_, "Command8"), newWindowExposed(&title_)));
+        figures_.emplace_back("board_again_ms", timeClick(control(&title_, "startButton"), newWindowExposed(&title_)));
         return figures_;
     }
 
 private:
-    void play(Form2& board)
+    // Clicks each card once its turn may come, as a player does: after the
+    // pause of the turn before.
+    void play(BoardWindow& board)
     {
         std::vector<double> clicks;
+        PauseTimes pauses;
         const double cpuBefore = cpuSeconds(RUSAGE_SELF);
         const Clock::time_point start = Clock::now();
-        for (const int slot : playingOrder(board.board()))
-            clicks.push_back(timeClick(board.Command1(slot), painted(board.Command1(slot))));
-        if (board.board().PairsLeft() != 0)
+        for (const int slot : playingOrder(board.board())) {
+            clicks.push_back(timeClick(board.card(slot), painted(board.card(slot))));
+            pauses.waitOut(board);
+        }
+        if (board.board().pairsLeft() != 0)
             qFatal("window_bench: the game did not end");
         figures_.emplace_back("click_ms", median(clicks));
         figures_.emplace_back("click_max_ms", *std::max_element(clicks.begin(), clicks.end()));
-        figures_.emplace_back("pause_cpu_pct", 100 * pause_.threadCpuSeconds / pause_.wallSeconds);
-        figures_.emplace_back("pause_proc_cpu_pct", 100 * pause_.processCpuSeconds / pause_.wallSeconds);
+        figures_.emplace_back("pause_cpu_pct", 100 * pauses.threadCpuSeconds / pauses.wallSeconds);
+        figures_.emplace_back("pause_proc_cpu_pct", 100 * pauses.processCpuSeconds / pauses.wallSeconds);
         figures_.emplace_back("game_cpu_ms", 1000 * (cpuSeconds(RUSAGE_SELF) - cpuBefore));
         figures_.emplace_back("game_wall_ms", millisecondsSince(start, Clock::now()));
     }
 
-    Module1 shared_;
+    GameSettings settings_;
     ScriptedDialogs dialogs_;
     SteadyClock clock_;
     ClockSeededRandom random_;
-    MeasuredPause pause_;
     SoundModuleOutput sound_;
     CuePlayer cues_;
-    Form1 title_;
+    TitleWindow title_;
     int idleMs_;
     Figures figures_;
 };

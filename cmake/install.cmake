@@ -1,12 +1,6 @@
-# Installing the game and packaging it as a Debian package.
+# Installing the game and packaging it as a Debian package. The game's own
+# folders are in install_layout.cmake; the desktop's are these:
 #
-# Everything goes below the install prefix, and the game finds its data
-# relative to its own binary, so the installed tree can be moved:
-#
-#   bin/numorika, bin/numorika-cards
-#   lib/numorika/numorika-sound.so     the sound output, loaded by the game
-#   share/numorika/crdir/*.txt         the card sets that come with the game
-#   share/numorika/sounds/*.wav        the cue sounds
 #   share/applications/<id>.desktop
 #   share/metainfo/<id>.metainfo.xml
 #   share/icons/hicolor/scalable/apps/<id>.svg
@@ -19,13 +13,8 @@ set(NUMORIKA_APP_ID io.github.numorika.Numorika)
 set(NUMORIKA_DESKTOP_DATA ${PROJECT_SOURCE_DIR}/data/desktop)
 set(NUMORIKA_ICON_SIZES 48 128 256)
 
-if(TARGET numorika)
-    install(TARGETS numorika RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    install(TARGETS numorika_sound_module LIBRARY DESTINATION lib/numorika)
-endif()
-install(TARGETS numorika-cards RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-
-set(NUMORIKA_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/numorika)
+install(TARGETS numorika numorika-cards RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS numorika_sound_module LIBRARY DESTINATION ${NUMORIKA_INSTALL_MODULEDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/crdir
         DESTINATION ${NUMORIKA_INSTALL_DATADIR} FILES_MATCHING PATTERN "*.txt")
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/sounds
@@ -36,10 +25,14 @@ install(FILES ${NUMORIKA_DESKTOP_DATA}/${NUMORIKA_APP_ID}.desktop
 install(FILES ${NUMORIKA_DESKTOP_DATA}/${NUMORIKA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The icon is drawn once as SVG; the PNG sizes are rendered from it.
+# The icon is drawn once as SVG; the PNG sizes are rendered from it where
+# rsvg-convert is at hand (scripts/install-deps installs it).
 set(icon_svg ${NUMORIKA_DESKTOP_DATA}/${NUMORIKA_APP_ID}.svg)
 install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(RSVG_CONVERT rsvg-convert)
+if(NOT RSVG_CONVERT)
+    set(NUMORIKA_ICON_SIZES)
+endif()
 set(icon_pngs)
 foreach(size IN LISTS NUMORIKA_ICON_SIZES)
     set(png_dir ${CMAKE_BINARY_DIR}/icons/${size}x${size})

@@ -41,13 +41,13 @@ TEST_P(BadCardSetFile, IsRefusedAndTheLoadedSetStays)
     testing::TempDir dir;
     GameRig rig;
     rig.loadCardSet(kAnimals);
-    const Module1 before = rig.shared;
+    const CardSet before = rig.settings.cards;
 
     rig.loadCardSet(GetParam().make(dir).string());
 
     EXPECT_THAT(rig.dialogs.messages, ElementsAre(refusal(GetParam().error)));
-    EXPECT_EQ(rig.shared.CardText, before.CardText);
-    EXPECT_EQ(rig.shared.SetTitle, "どうぶつ");
+    EXPECT_EQ(rig.settings.cards.items, before.items);
+    EXPECT_EQ(rig.settings.cards.title, "どうぶつ");
     rig.start();
     EXPECT_NE(rig.title.board(), nullptr) << "the loaded set no longer plays";
 }
@@ -122,12 +122,16 @@ TEST(BadInputs, AnItemOfAMegabytePlaysCutAtTheCardsEdge)
             ASSERT_EQ(board.pixel(x, y), background) << x << "," << y;
 
     rig.deal();
-    const auto& faces = rig.board().board().FaceText();
-    const int longSlot = int(std::find(faces.begin(), faces.begin() + 8, longItem) - faces.begin());
-    const int partner = int(std::find(faces.begin(), faces.begin() + 8, "ア") - faces.begin());
-    testing::click(rig.card(longSlot));
-    testing::click(rig.card(partner));
-    EXPECT_EQ(rig.board().board().PairsLeft(), 3);
+    int longSlot = -1, partner = -1;
+    for (int i = 0; i < 8; ++i) {
+        const std::string& face = rig.board().board().face(i).text;
+        if (face == longItem)
+            longSlot = i;
+        else if (face == "ア")
+            partner = i;
+    }
+    rig.turnPair(longSlot, partner);
+    EXPECT_EQ(rig.board().board().pairsLeft(), 3);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// Stand-ins for the clock, pause, sound and view of a board under test.
+// Stand-ins for the clock, the pause timer and the sound of a board under
+// test, for the rules' tests and the windows' alike.
 #pragma once
 
 #include "board/board.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -20,47 +22,54 @@ public:
     std::vector<std::string> played;
 };
 
-// Remembers each pause, with the captions of the board as the player sees
-// them while it lasts: the last state the board showed its view.
-class RecordingPauseAndView final : public Pause, public BoardView {
+// Remembers the length of every pause started; the test ends each one.
+class RecordingPauseTimer final : public PauseTimer {
 public:
-    struct Seen {
-        int units;
-        std::vector<std::string> captions;
-    };
-
-    void showBoard() override
-    {
-        shown.clear();
-        for (int i = 0; i < kSetSize; ++i)
-            shown.push_back(board->slot(i).caption);
-    }
-    void pause(int units) override
-    {
-        pauses.push_back({units, shown});
-        shown.clear();
-    }
-
-    const Board* board = nullptr;
-    std::vector<std::string> shown;
-    std::vector<Seen> pauses;
+    void start(std::chrono::milliseconds length) override { started.push_back(length); }
+    std::vector<std::chrono::milliseconds> started;
 };
 
-// A board with its own fakes, for one card set.
-struct BoardFixture {
-    explicit BoardFixture(std::uint64_t seed = 1) : random(seed)
-    {
-        board.setView(&pauseAndView);
-        pauseAndView.board = &board;
-    }
+// A set of card items, then "end" and a title.
+inline CardSet cardSetOf(const std::vector<std::string>& items, const std::string& title = "どうぶつ")
+{
+    CardSet cards;
+    int i = 0;
+    for (const std::string& item : items)
+        cards.items[i++] = item;
+    cards.items[i++] = "end";
+    cards.items[i] = title;
+    cards.titleIndex = i;
+    cards.title = title;
+    return cards;
+}
 
-    Module1 shared;
+// "c0", "c1", ...
+inline std::vector<std::string> numberedItems(int count)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < count; ++i)
+        items.push_back("c" + std::to_string(i));
+    return items;
+}
+
+// A board with its own fakes.
+struct BoardFixture {
+    explicit BoardFixture(std::uint64_t seed = 1) : random(seed) {}
+
     FakeClock clock;
     ClockSeededRandom random;
-    RecordingPauseAndView pauseAndView;
+    RecordingPauseTimer pause;
     RecordingSound sound;
     CuePlayer cues{sound};
-    Board board{shared, BoardServices{clock, random, pauseAndView, cues}};
+    Board board{BoardServices{clock, random, cues}, pause};
+
+    // A new board laid out for count cards of cards, as the title window's
+    // start opens it.
+    void open(const CardSet& cards, int count)
+    {
+        board.prepare(cards, count);
+        board.layOut(cards, count);
+    }
 };
 
 }  // namespace numorika::testing

@@ -1,6 +1,8 @@
-// Thousands of random games through the board: clicks anywhere (the same
-// card, cards already gone, hidden slots), deals in the middle of games,
-// boards closed and opened again. The rules' invariants hold after every step.
+// Ten thousand random games through the board: clicks anywhere (the same
+// card, cards already gone, hidden slots), clicks, deals and ticks during
+// pauses, deals in the middle of games, the board laid out anew for another
+// count or set, boards closed and opened again. The rules' invariants hold
+// after every step.
 #include "board/board.h"
 #include "board_fakes.h"
 
@@ -15,79 +17,119 @@ namespace {
 
 using testing::BoardFixture;
 
-void loadRandomSet(Module1& shared, std::mt19937& rng)
+CardSet randomSet(std::mt19937& rng)
 {
-    shared.CardText = {};
-    shared.PairKey = {};
-    const int cardItems = 20 + 2 * int(rng() % 6);  // 20 .. 30
+    CardSet cards;
+    const int cardItems = 8 + 2 * int(rng() % 12);  // 8 .. 30
     for (int i = 0; i < cardItems; ++i) {
         // Some items empty, some texts shared between pairs.
         const int kind = int(rng() % 6);
-        shared.CardText[i] = kind == 0 ? "" : "t" + std::to_string(kind == 1 ? 0 : i);
-        shared.PairKey[i] = numberText(i / 2, SignPosition::Blank);
+        cards.items[i] = kind == 0 ? "" : "t" + std::to_string(kind == 1 ? 0 : i);
     }
-    shared.CardText[cardItems] = "end";
-    shared.CardText[cardItems + 1] = "title";
-    shared.TitleIndex = cardItems + 1;
-    shared.CardCount = std::int16_t(kCardCounts[rng() % kCardCounts.size()]);
+    cards.items[cardItems] = "end";
+    cards.items[cardItems + 1] = "title";
+    cards.titleIndex = cardItems + 1;
+    cards.title = "title";
+    return cards;
 }
 
-// Checks the game's invariants for a board whose last deal had count cards.
-void expectInvariants(const Board& board, int count, const std::string& where)
+// A count the set fills, as the title window's start checks it.
+int randomCount(const CardSet& cards, std::mt19937& rng)
 {
+    const std::vector<int> counts = playableCounts(cards.titleIndex);
+    return counts[rng() % counts.size()];
+}
+
+// The game's invariants, for a board whose game is gameCount cards of
+// gameCards (0 when no game is being played).
+void expectInvariants(const Board& board, const CardSet& gameCards, int gameCount, const std::string& where)
+{
+    for (int i = board.count(); i < kSetSize; ++i)
+        ASSERT_FALSE(board.slot(i).visible) << where << ": slot " << i << " shown outside the layout";
+    if (gameCount == 0)
+        return;
     int visible = 0;
-    std::map<std::string, int> hiddenKeys;
-    for (int i = 0; i < count; ++i) {
+    int faceUp = 0;
+    std::map<int, int> slotsOfPair;
+    std::map<int, int> hiddenOfPair;
+    for (int i = 0; i < gameCount; ++i) {
         const CardSlot& slot = board.slot(i);
-        if (slot.visible) {
-            ++visible;
-            if (i == board.FirstPick())
-                ASSERT_EQ(slot.caption, board.FaceText()[i]) << where;
-            else
-                ASSERT_EQ(slot.caption, "") << where << ": slot " << i << " left face up";
-        } else {
-            ++hiddenKeys[board.FaceKey()[i]];
+        const Face& face = board.face(i);
+        ASSERT_LT(face.pair, gameCount / 2) << where << ": the end marker or the title dealt";
+        ASSERT_TRUE(face.text == gameCards.items[2 * face.pair] || face.text == gameCards.items[2 * face.pair + 1])
+            << where << ": slot " << i << " holds no card of its pair";
+        ++slotsOfPair[face.pair];
+        if (!slot.visible) {
+            ++hiddenOfPair[face.pair];
+            continue;
+        }
+        ++visible;
+        if (board.firstPick() == i) {
+            ASSERT_EQ(slot.caption, face.text) << where << ": first card of the turn face down";
+        } else if (!board.isPausing()) {
+            ASSERT_EQ(slot.caption, "") << where << ": slot " << i << " left face up";
+        } else if (!slot.caption.empty()) {
+            ASSERT_EQ(++faceUp, 1) << where << ": more than two cards face up";
         }
     }
-    for (const auto& [key, hidden] : hiddenKeys)
-        ASSERT_EQ(hidden % 2, 0) << where << ": key " << key << " left the table without its pair";
-    ASSERT_EQ(board.PairsLeft() * 2, visible) << where;
-    ASSERT_EQ(board.winShown(), board.PairsLeft() == 0) << where;
+    for (const auto& [pair, slots] : slotsOfPair)
+        ASSERT_EQ(slots, 2) << where << ": pair " << pair << " dealt " << slots << " times";
+    for (const auto& [pair, hidden] : hiddenOfPair)
+        ASSERT_EQ(hidden, 2) << where << ": pair " << pair << " left the table without its partner";
+    ASSERT_EQ(board.pairsLeft() * 2, visible) << where;
+    ASSERT_EQ(board.winShown(), board.pairsLeft() == 0) << where;
     ASSERT_EQ(board.clockRunning(), !board.winShown()) << where;
 }
 
-TEST(BoardRandomPlay, InvariantsHoldThroughThousandsOfGames)
+TEST(BoardRandomPlay, InvariantsHoldThroughTenThousandGames)
 {
     std::mt19937 rng(20261213);
-    for (int game = 0; game < 3000; ++game) {
+    for (int game = 0; game < 10000; ++game) {
         auto f = std::make_unique<BoardFixture>(rng());
-        loadRandomSet(f->shared, rng);
-        f->board.Form_Load();
-        f->board.layOut(f->shared.CardCount);
-        f->board.Command2_Click();
-        int count = f->shared.CardCount;
-        for (int step = 0; step < 120; ++step) {
+        CardSet cards = randomSet(rng);
+        int count = randomCount(cards, rng);
+        f->open(cards, count);
+        f->board.deal();
+        // The game being played: dealt from the set and count laid out when
+        // its deal was taken, which a deal's new start time tells.
+        CardSet gameCards = cards;
+        int gameCount = count;
+        double dealtAt = f->board.startTime();
+        for (int step = 0; step < 60; ++step) {
             const std::string where = "game " + std::to_string(game) + " step " + std::to_string(step);
+            f->clock.now += 0.01;
             const unsigned action = rng() % 100;
-            if (action < 85) {
-                f->board.Command1_Click(int(rng() % kSetSize));
-            } else if (action < 92) {
+            if (action < 70) {
+                f->board.turnCard(int(rng() % kSetSize));
+            } else if (action < 82) {
+                f->board.endPause();
+            } else if (action < 90) {
                 f->clock.now += 0.2;
-                f->board.Timer1_Timer();
-            } else if (action < 97) {
-                f->board.Command2_Click();
+                f->board.tick();
+            } else if (action < 95) {
+                f->board.deal();
+            } else if (action < 98) {
+                // The title window's start: maybe another set, maybe another count.
+                const CardSet next = rng() % 2 ? randomSet(rng) : cards;
+                const int nextCount = randomCount(next, rng);
+                if (nextCount != count)
+                    gameCount = 0;
+                f->board.layOut(next, nextCount);
+                cards = next;
+                count = nextCount;
             } else {
-                // The board closed and opened again, maybe for another count.
-                const Module1 shared = f->shared;
+                // The board closed and opened again.
                 f = std::make_unique<BoardFixture>(rng());
-                f->shared = shared;
-                f->shared.CardCount = std::int16_t(kCardCounts[rng() % kCardCounts.size()]);
-                f->board.Form_Load();
-                f->board.layOut(f->shared.CardCount);
-                f->board.Command2_Click();
-                count = f->shared.CardCount;
+                f->open(cards, count);
+                f->board.deal();
+                dealtAt = -1;
             }
-            expectInvariants(f->board, count, where);
+            if (f->board.startTime() != dealtAt) {
+                dealtAt = f->board.startTime();
+                gameCards = cards;
+                gameCount = count;
+            }
+            expectInvariants(f->board, gameCards, gameCount, where);
             if (::testing::Test::HasFatalFailure())
                 return;
         }

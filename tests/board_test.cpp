@@ -1,5 +1,7 @@
 #include "board/board.h"
+#include "board/board_layout.h"
 #include "board_fakes.h"
+#include "services/current_directory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,36 +15,15 @@ namespace {
 
 using ::testing::ElementsAre;
 using testing::BoardFixture;
-
-// A set of cardItems card items, then "end" and a title.
-void loadSet(Module1& shared, const std::vector<std::string>& items, const std::string& title = "どうぶつ")
-{
-    shared.CardText = {};
-    shared.PairKey = {};
-    int i = 0;
-    for (const std::string& item : items)
-        shared.CardText[i++] = item;
-    shared.CardText[i++] = "end";
-    shared.CardText[i] = title;
-    for (int k = 0; k <= i; ++k)
-        shared.PairKey[k] = numberText(k / 2, SignPosition::Blank);
-    shared.TitleIndex = i;
-    shared.SetTitle = title;
-}
-
-std::vector<std::string> numberedItems(int count)
-{
-    std::vector<std::string> items;
-    for (int i = 0; i < count; ++i)
-        items.push_back("c" + std::to_string(i));
-    return items;
-}
+using testing::cardSetOf;
+using testing::numberedItems;
+using namespace std::chrono_literals;
 
 // Slot of the card that pairs with slot, among the dealt count.
 int partnerOf(const Board& board, int slot, int count)
 {
     for (int i = 0; i < count; ++i)
-        if (i != slot && board.FaceKey()[i] == board.FaceKey()[slot])
+        if (i != slot && board.face(i).pair == board.face(slot).pair)
             return i;
     return -1;
 }
@@ -55,12 +36,19 @@ int firstVisible(const Board& board, int count)
     return -1;
 }
 
+// Turns the two cards of a turn and lets its pause run out.
+void turnPair(Board& board, int first, int second)
+{
+    board.turnCard(first);
+    board.turnCard(second);
+    board.endPause();
+}
+
 // Finds the next pair still on the table and turns its two cards.
 void findNextPair(Board& board, int count)
 {
     const int first = firstVisible(board, count);
-    board.Command1_Click(first);
-    board.Command1_Click(partnerOf(board, first, count));
+    turnPair(board, first, partnerOf(board, first, count));
 }
 
 std::string cueName(const std::string& path)
@@ -72,13 +60,9 @@ class BoardGame : public ::testing::Test {
 protected:
     BoardFixture f;
     Board& board = f.board;
+    const CardSet cards = cardSetOf(numberedItems(8));
 
-    void SetUp() override
-    {
-        loadSet(f.shared, numberedItems(8));
-        board.Form_Load();
-        board.layOut(8);
-    }
+    void SetUp() override { f.open(cards, 8); }
     std::vector<std::string> cues() const
     {
         std::vector<std::string> names;
@@ -92,8 +76,7 @@ TEST_F(BoardGame, PreparationShowsTheFirstCardsFaceUpAndTheTitleOnce)
 {
     for (int i = 0; i < kSetSize; ++i) {
         EXPECT_EQ(board.slot(i).visible, i < 8) << i;
-        EXPECT_EQ(board.slot(i).caption, i < 8 ? f.shared.CardText[i] : "") << i;
-        EXPECT_EQ(board.slot(i).backColor, kDefaultCardColor);
+        EXPECT_EQ(board.slot(i).caption, i < 8 ? cards.items[i] : "") << i;
     }
     EXPECT_EQ(board.startCaption(), "< どうぶつ > スタート");
     EXPECT_EQ(board.clockText(), "0");
@@ -102,119 +85,121 @@ TEST_F(BoardGame, PreparationShowsTheFirstCardsFaceUpAndTheTitleOnce)
 
 TEST_F(BoardGame, ClicksBeforeTheFirstDealDoNothing)
 {
-    board.Command1_Click(3);
+    board.turnCard(3);
     EXPECT_EQ(board.slot(3).caption, "c3");
     EXPECT_TRUE(f.sound.played.empty());
-    EXPECT_TRUE(f.pauseAndView.pauses.empty());
+    EXPECT_TRUE(f.pause.started.empty());
 }
 
 TEST_F(BoardGame, AWholeGameToTheWin)
 {
-    board.Command2_Click();
-    EXPECT_EQ(board.PairsLeft(), 4);
-    EXPECT_EQ(board.FirstPick(), NoPick);
+    board.deal();
+    EXPECT_EQ(board.pairsLeft(), 4);
+    EXPECT_EQ(board.firstPick(), std::nullopt);
     EXPECT_TRUE(board.clockRunning());
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(board.slot(i).caption, "");
 
     // The same card twice: a mismatch, shown for the long pause.
-    board.Command1_Click(0);
-    EXPECT_EQ(board.FirstPick(), 0);
-    EXPECT_EQ(board.slot(0).caption, board.FaceText()[0]);
-    board.Command1_Click(0);
-    ASSERT_EQ(f.pauseAndView.pauses.size(), 1u);
-    EXPECT_EQ(f.pauseAndView.pauses[0].units, 200);
-    EXPECT_EQ(f.pauseAndView.pauses[0].captions[0], board.FaceText()[0]);
+    board.turnCard(0);
+    EXPECT_EQ(board.firstPick(), 0);
+    EXPECT_EQ(board.slot(0).caption, board.face(0).text);
+    board.turnCard(0);
+    EXPECT_THAT(f.pause.started, ElementsAre(800ms));
+    EXPECT_TRUE(board.isPausing());
+    EXPECT_EQ(board.slot(0).caption, board.face(0).text);
+    board.endPause();
+    EXPECT_FALSE(board.isPausing());
     EXPECT_EQ(board.slot(0).caption, "");
-    EXPECT_EQ(board.FirstPick(), NoPick);
+    EXPECT_EQ(board.firstPick(), std::nullopt);
 
-    // Two cards of different pairs: both faces seen during the pause, then face down.
+    // Two cards of different pairs: both faces up during the pause, then face down.
     const int other = partnerOf(board, 0, 8) == 1 ? 2 : 1;
-    board.Command1_Click(0);
-    board.Command1_Click(other);
-    EXPECT_EQ(f.pauseAndView.pauses.back().units, 200);
-    EXPECT_EQ(f.pauseAndView.pauses.back().captions[0], board.FaceText()[0]);
-    EXPECT_EQ(f.pauseAndView.pauses.back().captions[other], board.FaceText()[other]);
+    board.turnCard(0);
+    board.turnCard(other);
+    EXPECT_EQ(f.pause.started.back(), 800ms);
+    EXPECT_EQ(board.slot(0).caption, board.face(0).text);
+    EXPECT_EQ(board.slot(other).caption, board.face(other).text);
+    board.endPause();
     EXPECT_EQ(board.slot(0).caption, "");
     EXPECT_EQ(board.slot(other).caption, "");
     EXPECT_TRUE(board.slot(0).visible && board.slot(other).visible);
-    EXPECT_EQ(board.PairsLeft(), 4);
+    EXPECT_EQ(board.pairsLeft(), 4);
 
-    // Every pair in turn: both faces seen during the short pause, then both leave.
+    // Every pair in turn: both faces up during the short pause, then both leave.
     for (int pairsLeft = 4; pairsLeft > 0; --pairsLeft) {
         EXPECT_FALSE(board.winShown());
         const int first = firstVisible(board, 8);
         const int second = partnerOf(board, first, 8);
         f.sound.played.clear();
-        board.Command1_Click(first);
-        board.Command1_Click(second);
-        EXPECT_EQ(f.pauseAndView.pauses.back().units, 100);
-        EXPECT_EQ(f.pauseAndView.pauses.back().captions[second], board.FaceText()[second]);
+        board.turnCard(first);
+        board.turnCard(second);
+        EXPECT_EQ(f.pause.started.back(), 400ms);
+        EXPECT_EQ(board.slot(second).caption, board.face(second).text);
+        EXPECT_TRUE(board.slot(first).visible);
+        board.endPause();
         EXPECT_FALSE(board.slot(first).visible);
         EXPECT_FALSE(board.slot(second).visible);
-        EXPECT_EQ(board.PairsLeft(), pairsLeft - 1);
+        EXPECT_EQ(board.pairsLeft(), pairsLeft - 1);
     }
     EXPECT_THAT(cues(), ElementsAre("snd011.wav", "snd011.wav", "snd031.wav", "やったね.wav"));
     EXPECT_TRUE(board.winShown());
     EXPECT_FALSE(board.clockRunning());
 }
 
-TEST_F(BoardGame, CardsMatchByPairKeyNotByText)
+TEST_F(BoardGame, CardsMatchByPairNotByText)
 {
-    loadSet(f.shared, {"あ", "ア", "あ", "い", "う", "ウ", "え", "エ"});
-    board.Command2_Click();
+    f.open(cardSetOf({"あ", "ア", "あ", "い", "う", "ウ", "え", "エ"}), 8);
+    board.deal();
     int firstA = -1, secondA = -1;
     for (int i = 0; i < 8; ++i)
-        if (board.FaceText()[i] == "あ")
+        if (board.face(i).text == "あ")
             (firstA < 0 ? firstA : secondA) = i;
-    board.Command1_Click(firstA);
-    board.Command1_Click(secondA);
-    EXPECT_EQ(f.pauseAndView.pauses.back().units, 200);
+    turnPair(board, firstA, secondA);
+    EXPECT_EQ(f.pause.started.back(), 800ms);
     EXPECT_TRUE(board.slot(firstA).visible && board.slot(secondA).visible);
 }
 
 TEST_F(BoardGame, ADealInTheMiddleOfAGameBringsEverythingBack)
 {
-    board.Command2_Click();
-    const int first = 0, second = partnerOf(board, 0, 8);
-    board.Command1_Click(first);
-    board.Command1_Click(second);
-    board.Command1_Click(firstVisible(board, 8));  // half a turn
+    board.deal();
+    turnPair(board, 0, partnerOf(board, 0, 8));
+    board.turnCard(firstVisible(board, 8));  // half a turn
     f.clock.now += 12;
-    board.Timer1_Timer();
+    board.tick();
     EXPECT_EQ(board.clockText(), "12");
 
-    board.Command2_Click();
+    board.deal();
     for (int i = 0; i < 8; ++i) {
         EXPECT_TRUE(board.slot(i).visible);
         EXPECT_EQ(board.slot(i).caption, "");
     }
-    EXPECT_EQ(board.FirstPick(), NoPick);
-    EXPECT_EQ(board.PairsLeft(), 4);
-    EXPECT_EQ(board.StartTime(), f.clock.now);
-    board.Timer1_Timer();
+    EXPECT_EQ(board.firstPick(), std::nullopt);
+    EXPECT_EQ(board.pairsLeft(), 4);
+    EXPECT_EQ(board.startTime(), f.clock.now);
+    board.tick();
     EXPECT_EQ(board.clockText(), "0");
 }
 
 TEST_F(BoardGame, ADealAfterAWinHidesTheWinAndRestartsTheClock)
 {
-    board.Command2_Click();
+    board.deal();
     for (int pair = 0; pair < 4; ++pair)
         findNextPair(board, 8);
     ASSERT_TRUE(board.winShown());
-    board.Command2_Click();
+    board.deal();
     EXPECT_FALSE(board.winShown());
     EXPECT_TRUE(board.clockRunning());
-    EXPECT_EQ(board.PairsLeft(), 4);
+    EXPECT_EQ(board.pairsLeft(), 4);
 }
 
 TEST_F(BoardGame, ClockCountsWholeSecondsAndCheersOnceAtThirty)
 {
-    board.Command2_Click();
+    board.deal();
     std::vector<std::string> labels;
     for (int tick = 1; tick <= 160; ++tick) {  // 32 seconds of 200 ms ticks
         f.clock.now += 0.2;
-        board.Timer1_Timer();
+        board.tick();
         labels.push_back(board.clockText());
     }
     EXPECT_EQ(labels[0], "0");
@@ -224,27 +209,152 @@ TEST_F(BoardGame, ClockCountsWholeSecondsAndCheersOnceAtThirty)
     EXPECT_THAT(cues(), ElementsAre("がんばれ.wav"));
 
     // A new deal after the thirtieth second cheers again in its own game.
-    board.Command2_Click();
+    board.deal();
     for (int tick = 0; tick < 155; ++tick) {
         f.clock.now += 0.2;
-        board.Timer1_Timer();
+        board.tick();
     }
     EXPECT_THAT(cues(), ElementsAre("がんばれ.wav", "がんばれ.wav"));
 }
 
 TEST_F(BoardGame, AGameWonBeforeThirtySecondsNeverCheers)
 {
-    board.Command2_Click();
+    board.deal();
     for (int pair = 0; pair < 4; ++pair) {
         findNextPair(board, 8);
         f.clock.now += 5;
-        board.Timer1_Timer();
+        board.tick();
     }
     const std::string shownAtWin = board.clockText();
     f.clock.now += 40;
-    board.Timer1_Timer();
+    board.tick();
     EXPECT_EQ(board.clockText(), shownAtWin);
     EXPECT_EQ(std::count(f.sound.played.begin(), f.sound.played.end(), cuePath(Cue::KeepGoing, currentDirectory())), 0);
+}
+
+// While the two faces of a turn are up the board takes nothing: clicks,
+// deals and ticks wait and are then taken in order, and only the cards
+// still on the table take clicks.
+TEST_F(BoardGame, WhatComesDuringThePauseWaitsAndFollowsInOrder)
+{
+    board.deal();
+    const int first = 0, second = partnerOf(board, 0, 8);
+    const int third = second == 1 ? 2 : 1;
+    board.turnCard(first);
+    board.turnCard(second);
+    board.turnCard(first);  // leaves with its pair before its turn comes
+    board.turnCard(third);
+    f.clock.now += 3;
+    board.tick();
+    board.tick();
+    EXPECT_EQ(board.slot(third).caption, "");
+    EXPECT_EQ(board.clockText(), "0");
+    ASSERT_EQ(f.pause.started.size(), 1u);
+
+    board.endPause();
+    EXPECT_FALSE(board.slot(first).visible);
+    EXPECT_EQ(board.firstPick(), third);
+    EXPECT_EQ(board.slot(third).caption, board.face(third).text);
+    EXPECT_EQ(board.clockText(), "3");
+    EXPECT_EQ(board.pairsLeft(), 3);
+}
+
+TEST_F(BoardGame, ADealDuringThePauseComesAfterIt)
+{
+    board.deal();
+    const int first = 0, second = partnerOf(board, 0, 8);
+    board.turnCard(first);
+    board.turnCard(second);
+    f.clock.now += 7;
+    board.deal();
+    EXPECT_EQ(board.startTime(), 1000);
+    board.endPause();
+    EXPECT_EQ(board.startTime(), 1007);
+    EXPECT_EQ(board.pairsLeft(), 4);
+    EXPECT_TRUE(board.slot(first).visible);
+}
+
+TEST_F(BoardGame, AClickThatWaitedCanStartTheNextPause)
+{
+    board.deal();
+    const int other = partnerOf(board, 0, 8) == 1 ? 2 : 1;
+    board.turnCard(0);
+    board.turnCard(other);                     // mismatch
+    board.turnCard(0);
+    board.turnCard(partnerOf(board, 0, 8));    // a match, once its turn comes
+    board.turnCard(other);                     // waits for the second pause
+    board.endPause();
+    EXPECT_TRUE(board.isPausing());
+    EXPECT_EQ(f.pause.started, (std::vector{800ms, 400ms}));
+    board.endPause();
+    EXPECT_EQ(board.pairsLeft(), 3);
+    EXPECT_EQ(board.firstPick(), other);
+}
+
+// Whatever the title window does meanwhile, an open board plays the count
+// and the set it was laid out for.
+TEST(BoardLayout, TheDealDealsTheCountAndSetOfTheLayout)
+{
+    BoardFixture f;
+    const CardSet eight = cardSetOf(numberedItems(8), "small");
+    f.open(eight, 8);
+    f.board.deal();
+    EXPECT_EQ(f.board.pairsLeft(), 4);
+    for (int i = 8; i < kSetSize; ++i)
+        EXPECT_FALSE(f.board.slot(i).visible) << i;
+    std::vector<std::string> dealt;
+    for (int i = 0; i < 8; ++i)
+        dealt.push_back(f.board.face(i).text);
+    std::sort(dealt.begin(), dealt.end());
+    EXPECT_EQ(dealt, (std::vector<std::string>{"c0", "c1", "c2", "c3", "c4", "c5", "c6", "c7"}));
+}
+
+TEST(BoardLayout, ALayoutHidesEverySlotOutsideIt)
+{
+    BoardFixture f;
+    const CardSet twenty = cardSetOf(numberedItems(20));
+    f.open(twenty, 20);
+    f.board.deal();
+    f.board.layOut(twenty, 8);
+    for (int i = 0; i < kSetSize; ++i)
+        EXPECT_EQ(f.board.slot(i).visible, i < 8) << i;
+}
+
+TEST(BoardLayout, AnotherCountEndsTheGameAndTheNextDealPlaysIt)
+{
+    BoardFixture f;
+    const CardSet twenty = cardSetOf(numberedItems(20));
+    f.open(twenty, 8);
+    f.board.deal();
+    f.board.turnCard(0);
+    f.board.layOut(twenty, 20);
+    EXPECT_FALSE(f.board.clockRunning());
+    EXPECT_EQ(f.board.slot(0).caption, "");
+    f.board.turnCard(1);
+    EXPECT_EQ(f.board.slot(1).caption, "");
+
+    f.board.deal();
+    EXPECT_EQ(f.board.pairsLeft(), 10);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(f.board.slot(i).visible) << i;
+    for (int pair = 0; pair < 10; ++pair)
+        findNextPair(f.board, 20);
+    EXPECT_TRUE(f.board.winShown());
+}
+
+TEST(BoardLayout, TheSameCountKeepsTheGameAndANewSetComesWithTheNextDeal)
+{
+    BoardFixture f;
+    f.open(cardSetOf(numberedItems(8)), 8);
+    f.board.deal();
+    f.board.turnCard(0);
+    f.board.layOut(cardSetOf({"a", "a", "b", "b", "c", "c", "d", "d"}, "new"), 8);
+    EXPECT_TRUE(f.board.clockRunning());
+    EXPECT_EQ(f.board.firstPick(), 0);
+    EXPECT_EQ(f.board.startCaption(), "< どうぶつ > スタート");
+    f.board.deal();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(f.board.face(i).text.size(), 1u) << i;
 }
 
 TEST(BoardDeal, EveryDealIsAPermutationAndEveryItemReachesEverySlot)
@@ -254,16 +364,16 @@ TEST(BoardDeal, EveryDealIsAPermutationAndEveryItemReachesEverySlot)
     std::map<std::pair<int, int>, int> itemInSlot;
     for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
         BoardFixture f(seed);
-        loadSet(f.shared, items);
-        f.board.Form_Load();
-        f.board.Command2_Click();
-        std::vector<std::string> keys(f.board.FaceKey().begin(), f.board.FaceKey().begin() + 8);
-        std::vector<std::string> expected(f.shared.PairKey.begin(), f.shared.PairKey.begin() + 8);
-        std::sort(keys.begin(), keys.end());
-        ASSERT_EQ(keys, expected) << "seed " << seed;
+        f.open(cardSetOf(items), 8);
+        f.board.deal();
+        std::vector<int> pairs;
+        for (int slot = 0; slot < 8; ++slot)
+            pairs.push_back(f.board.face(slot).pair);
+        std::sort(pairs.begin(), pairs.end());
+        ASSERT_EQ(pairs, (std::vector{0, 0, 1, 1, 2, 2, 3, 3})) << "seed " << seed;
         for (int slot = 0; slot < 8; ++slot)
             for (int item = 0; item < 8; ++item)
-                if (f.board.FaceText()[slot] == items[item] && f.board.FaceKey()[slot] == f.shared.PairKey[item])
+                if (f.board.face(slot).text == items[item] && f.board.face(slot).pair == pairOf(item))
                     ++itemInSlot[{item, slot}];
     }
     for (int item = 0; item < 8; ++item)
@@ -274,9 +384,8 @@ TEST(BoardDeal, EveryDealIsAPermutationAndEveryItemReachesEverySlot)
 TEST(BoardDeal, AGameWithEmptyItemsCanBeWon)
 {
     BoardFixture f(7);
-    loadSet(f.shared, {"", "", "a", "b", "", "c", "d", "e"});
-    f.board.Form_Load();
-    f.board.Command2_Click();
+    f.open(cardSetOf({"", "", "a", "b", "", "c", "d", "e"}), 8);
+    f.board.deal();
     for (int pair = 0; pair < 4; ++pair)
         findNextPair(f.board, 8);
     EXPECT_TRUE(f.board.winShown());
@@ -289,37 +398,8 @@ TEST(BoardLayout, SlotsLieOnTheGridOfTheirCount)
     EXPECT_EQ(slotGeometry(12, 11), (SlotGeometry{532, 346, 156, 120}));
     EXPECT_EQ(slotGeometry(16, 15), (SlotGeometry{532, 381, 156, 93}));
     EXPECT_EQ(slotGeometry(20, 19), (SlotGeometry{568, 381, 126, 93}));
+    EXPECT_EQ(slotGeometry(20, 0), (SlotGeometry{16, 72, 126, 93}));
     EXPECT_EQ(slotGeometry(9, 0), std::nullopt);
-
-    BoardFixture f;
-    loadSet(f.shared, numberedItems(20));
-    f.shared.CardCount = 20;
-    f.board.Form_Load();
-    f.board.layOut(20);
-    EXPECT_EQ(f.board.slot(19).geometry, (SlotGeometry{568, 381, 126, 93}));
-    EXPECT_EQ(f.board.slot(0).geometry, (SlotGeometry{16, 72, 126, 93}));
-}
-
-TEST(BoardSettings, LetterSizeReachesHiddenSlotsAndColourZeroChangesNothing)
-{
-    BoardFixture f;
-    loadSet(f.shared, numberedItems(8));
-    f.board.Form_Load();
-    f.board.setLetterSize(20);
-    f.board.setCardColor(0);
-    EXPECT_EQ(f.board.slot(31).fontSize, 20);
-    EXPECT_EQ(f.board.slot(31).backColor, kDefaultCardColor);
-    EXPECT_EQ(f.shared.CardColor, 0u);
-
-    f.board.setCardColor(rgb(255, 0, 0));
-    EXPECT_EQ(f.board.slot(31).backColor, rgb(255, 0, 0));
-    EXPECT_EQ(f.shared.CardColor, rgb(255, 0, 0));
-
-    // The next board starts in that colour, at the default letter size.
-    Board next(f.shared, BoardServices{f.clock, f.random, f.pauseAndView, f.cues});
-    next.Form_Load();
-    EXPECT_EQ(next.slot(0).backColor, rgb(255, 0, 0));
-    EXPECT_EQ(next.slot(0).fontSize, kDefaultLetterSize);
 }
 
 struct StartCase {
@@ -336,13 +416,13 @@ class StartChecks : public ::testing::TestWithParam<StartCase> {};
 TEST_P(StartChecks, RefuseWithTheirMessage)
 {
     const StartCase& c = GetParam();
-    Module1 shared;
+    GameSettings settings;
     if (c.cardItems >= 0 && c.hasEndMarker)
-        loadSet(shared, numberedItems(c.cardItems));
+        settings.cards = cardSetOf(numberedItems(c.cardItems));
     for (int i = 0; !c.hasEndMarker && i < c.cardItems; ++i)
-        shared.CardText[i] = "c" + std::to_string(i);
-    shared.CardCount = std::int16_t(c.count);
-    EXPECT_EQ(startRefusal(shared), c.refusal);
+        settings.cards.items[i] = "c" + std::to_string(i);
+    settings.cardCount = c.count;
+    EXPECT_EQ(startRefusal(settings), c.refusal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -368,9 +448,9 @@ TEST(SoundCues, PathIsTheCurrentDirectoryAndTheCueFile)
     testing::RecordingSound sound;
     CuePlayer player(sound);
     std::filesystem::current_path("/tmp");
-    player.PlayCue(Cue::PairFound);
+    player.play(Cue::PairFound);
     std::filesystem::current_path("/");
-    player.PlayCue(Cue::PairFound);
+    player.play(Cue::PairFound);
     std::filesystem::current_path(before);
     EXPECT_THAT(sound.played, ElementsAre("/tmp/snd031.wav", "/snd031.wav"));
 }

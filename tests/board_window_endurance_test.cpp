@@ -27,15 +27,15 @@ TEST(BoardWindowEndurance, OpenedAndClosedAThousandTimesLeavesNothingBehind)
     GameRig rig;
     rig.loadCardSet(NUMORIKA_DATA_DIR "/crdir/kanji.txt");
     rig.start();
-    click(control(&rig.board(), "Command3"));
+    click(control(&rig.board(), "backButton"));
     const int widgetsWithoutBoard = livingWidgets();
 
     for (int round = 0; round < 1000; ++round) {
-        rig.chooseCount(1 + round % 5);
+        rig.chooseCount(kCardCounts[round % kCardCounts.size()]);
         rig.start();
         rig.deal();
         click(rig.card(round % 8));
-        click(control(&rig.board(), "Command3"));
+        click(control(&rig.board(), "backButton"));
         ASSERT_EQ(rig.title.board(), nullptr) << "round " << round;
     }
     EXPECT_EQ(livingWidgets(), widgetsWithoutBoard);
@@ -45,7 +45,7 @@ TEST(BoardWindowEndurance, HundredsOfRandomClicksLeaveNothingBehind)
 {
     GameRig rig;
     rig.loadCardSet(NUMORIKA_DATA_DIR "/crdir/kanji.txt");
-    rig.chooseCount(5);
+    rig.chooseCount(20);
     rig.start();
     rig.deal();
     const int widgets = livingWidgets();
@@ -54,6 +54,8 @@ TEST(BoardWindowEndurance, HundredsOfRandomClicksLeaveNothingBehind)
     for (int step = 0; step < 500; ++step) {
         if (rng() % 40 == 0)
             rig.deal();
+        else if (rng() % 3 == 0)
+            rig.endPause();
         else
             click(rig.card(int(rng() % 20)));
     }

@@ -44,9 +44,9 @@ TEST_P(ReadsCardSet, TitleAndPlayableCounts)
     const SetCase& c = GetParam();
     testing::TempDir dir;
     const CardSetFile cards = readOk(dir.writeCp932("set.txt", c.text));
-    EXPECT_EQ(cards.TitleIndex, c.titleIndex);
-    EXPECT_EQ(cards.SetTitle, c.title);
-    EXPECT_EQ(playableCounts(cards.TitleIndex), c.playable);
+    EXPECT_EQ(cards.titleIndex, c.titleIndex);
+    EXPECT_EQ(cards.title, c.title);
+    EXPECT_EQ(playableCounts(cards.titleIndex), c.playable);
     EXPECT_EQ(cards.itemsRead, c.itemsRead);
 }
 
@@ -67,16 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"EmptyItems", ",,,,,,,,end,t,", 9, "t", {8}, 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CardSetReader, ItemsKeepEveryCharacterAndPairKeysNumberThePairs)
+TEST(CardSetReader, ItemsKeepEveryCharacter)
 {
     testing::TempDir dir;
     const CardSetFile cards = readOk(dir.writeCp932("set.txt", "い ぬ、\r\n犬、\t～①,ｱ,,x,y,z,end,だい\r\nめい,"));
-    EXPECT_THAT(std::vector(cards.CardText.begin(), cards.CardText.begin() + 10),
+    EXPECT_THAT(std::vector(cards.items.begin(), cards.items.begin() + 10),
                 ElementsAre("い ぬ", "\r\n犬", "\t～①", "ｱ", "", "x", "y", "z", "end", "だい\r\nめい"));
-    EXPECT_THAT(std::vector(cards.PairKey.begin(), cards.PairKey.begin() + 10),
-                ElementsAre(" 0", " 0", " 1", " 1", " 2", " 2", " 3", " 3", " 4", " 4"));
-    EXPECT_EQ(cards.CardText[10], "");
-    EXPECT_EQ(cards.PairKey[10], "");
+    EXPECT_EQ(cards.items[10], "");
     EXPECT_EQ(cards.encoding, TextEncoding::Cp932);
 }
 
@@ -86,8 +83,8 @@ TEST(CardSetReader, ReadsUtf8WithAndWithoutByteOrderMark)
     for (const std::string& bom : {std::string("\xEF\xBB\xBF"), std::string()}) {
         const CardSetFile cards = readOk(dir.write("utf8.txt", bom + "いぬ、犬、ねこ、猫、とり、鳥、うま、馬、end、どうぶつ、"));
         EXPECT_EQ(cards.encoding, TextEncoding::Utf8);
-        EXPECT_EQ(cards.CardText[0], "いぬ");
-        EXPECT_EQ(cards.SetTitle, "どうぶつ");
+        EXPECT_EQ(cards.items[0], "いぬ");
+        EXPECT_EQ(cards.title, "どうぶつ");
     }
 }
 
@@ -139,16 +136,15 @@ TEST(CardSetReader, HugeFileWithoutDelimiterEndsWithItsReason)
 TEST(AdoptCardSet, ReplacesTheItemsAndKeepsTheOldTitleWhenTheNewSetHasNone)
 {
     testing::TempDir dir;
-    Module1 shared;
-    adoptCardSet(shared, readOk(dir.writeCp932("a.txt", cardItems(8) + "end,はじめ,")));
-    EXPECT_EQ(shared.SetTitle, "はじめ");
-    EXPECT_EQ(shared.TitleIndex, 9);
+    CardSet set;
+    adoptCardSet(set, readOk(dir.writeCp932("a.txt", cardItems(8) + "end,はじめ,")));
+    EXPECT_EQ(set.title, "はじめ");
+    EXPECT_EQ(set.titleIndex, 9);
 
-    adoptCardSet(shared, readOk(dir.writeCp932("b.txt", cardItems(32, "、"))));
-    EXPECT_EQ(shared.SetTitle, "はじめ");
-    EXPECT_EQ(shared.TitleIndex, 0);
-    EXPECT_EQ(shared.CardText[31], "c31");
-    EXPECT_EQ(shared.CardCount, 8);
+    adoptCardSet(set, readOk(dir.writeCp932("b.txt", cardItems(32, "、"))));
+    EXPECT_EQ(set.title, "はじめ");
+    EXPECT_EQ(set.titleIndex, 0);
+    EXPECT_EQ(set.items[31], "c31");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/qt_sound_output.h"
+#include "qt/sound_output.h"
 #include "sound/wav_file.h"
 #include "temp_files.h"
 

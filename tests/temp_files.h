@@ -1,7 +1,7 @@
 // Scratch files for tests, removed with the fixture.
 #pragma once
 
-#include "platform/text_file_reader.h"
+#include "services/text_file_reader.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,9 @@
 // The window toolkit underneath the windows: fonts, colours, card faces and
 // the folder the file dialog opens in.
-#include "platform/qt_controls.h"
-#include "platform/qt_dialogs.h"
-#include "platform/qt_fonts.h"
+#include "qt/controls.h"
+#include "qt/data_paths.h"
+#include "windows/qt_dialogs.h"
+#include "qt/fonts.h"
 #include "temp_files.h"
 
 #include <QCoreApplication>
@@ -69,10 +70,10 @@ TEST(Colours, KeptAsBlueGreenRed)
 
 TEST(FlatButtons, PaintTheirExactBackColour)
 {
-    FlatButton button("スタート", 0x00FF8080u, nullptr);
+    FlatButton button("スタート", QColor(128, 128, 255), nullptr);
     button.resize(97, 65);
     EXPECT_EQ(button.grab().toImage().pixelColor(6, 6), QColor(128, 128, 255));
-    button.setBackColor(0x0080FFFFu);
+    button.setBackColor(QColor(255, 255, 128));
     EXPECT_EQ(button.grab().toImage().pixelColor(6, 6), QColor(255, 255, 128));
 }
 

@@ -3,7 +3,7 @@
 // pair found, two cards face up during the pause) and the about window.
 // Run it on an X display (scripts/screenshots starts one):
 //   window_screenshots <card-set file> <folder for the pictures>
-#include "platform/qt_application.h"
+#include "qt/application.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -28,18 +28,17 @@ void saveScreen(QWidget& window, const QString& file)
 
 void takeBoard(GameRig& rig, const QString& file)
 {
-    rig.chooseCount(3);
+    rig.chooseCount(12);
     rig.start();
     rig.deal();
     rig.clock.now += 23.4;
-    rig.board().Timer1_Timer();
+    rig.board().tick();
     const auto pairs = pairsOnBoard(rig.board().board(), 12);
-    click(rig.card(pairs[0].first));
-    click(rig.card(pairs[0].second));
-    rig.pause.onPause = [&](int) { saveScreen(rig.board(), file); };
+    rig.turnPair(pairs[0].first, pairs[0].second);
     click(rig.card(pairs[1].first));
     click(rig.card(pairs[2].first));
-    rig.pause.onPause = nullptr;
+    saveScreen(rig.board(), file);
+    rig.endPause();
 }
 
 }  // namespace
@@ -59,7 +58,7 @@ int main(int argc, char* argv[])
     rig.loadCardSet(argv[1]);
     saveScreen(rig.title, folder + "title.png");
     takeBoard(rig, folder + "board.png");
-    rig.title.Command2_Click();
+    rig.title.showHelp();
     saveScreen(*rig.title.about(), folder + "about.png");
     return 0;
 }

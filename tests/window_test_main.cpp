@@ -1,6 +1,6 @@
 // Runs the window tests inside one application, on the offscreen platform
 // unless another one is asked for.
-#include "platform/qt_application.h"
+#include "qt/application.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,19 +1,19 @@
 // The title window with everything it works with, for driving the game's
-// windows from tests: dialogs answered from a script, no sound, a clock the
-// test sets, a seeded deal and a pause the test can look into.
+// windows from tests: dialogs answered from a script, recorded sound, a
+// clock the test sets and a seeded deal.
 #pragma once
 
 #include "board/board.h"
-#include "platform/qt_controls.h"
+#include "board_fakes.h"
+#include "qt/controls.h"
 #include "windows/dialogs.h"
-#include "windows/form1.h"
+#include "windows/title_window.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QTest>
 
 #include <deque>
-#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -43,28 +43,6 @@ private:
     }
 };
 
-class SilentSound final : public SoundOutput {
-public:
-    void play(const std::string&) override {}
-};
-
-class ManualClock final : public Clock {
-public:
-    double now = 1000;
-    double seconds() const override { return now; }
-};
-
-// Returns at once, after letting the test look at the board.
-class ScriptedPause final : public Pause {
-public:
-    std::function<void(int units)> onPause;
-    void pause(int units) override
-    {
-        if (onPause)
-            onPause(units);
-    }
-};
-
 template <typename Control = QAbstractButton>
 Control* control(const QWidget* window, const QString& name)
 {
@@ -76,15 +54,15 @@ inline void click(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// The dealt slots, two by two: each pair's slots share a pair key.
+// The dealt slots, two by two: the two slots of each pair.
 inline std::vector<std::pair<int, int>> pairsOnBoard(const Board& board, int count)
 {
-    std::map<std::string, std::vector<int>> slotsByKey;
+    std::map<int, std::vector<int>> slotsOfPair;
     for (int i = 0; i < count; ++i)
-        slotsByKey[board.FaceKey()[i]].push_back(i);
+        slotsOfPair[board.face(i).pair].push_back(i);
     std::vector<std::pair<int, int>> pairs;
-    for (const auto& [key, slotsOfKey] : slotsByKey)
-        pairs.emplace_back(slotsOfKey.at(0), slotsOfKey.at(1));
+    for (const auto& [pair, itsSlots] : slotsOfPair)
+        pairs.emplace_back(itsSlots.at(0), itsSlots.at(1));
     return pairs;
 }
 
@@ -95,28 +73,36 @@ struct ClosedWindowsSweeper {
 
 struct GameRig {
     ClosedWindowsSweeper sweeper;
-    Module1 shared;
+    GameSettings settings;
     ScriptedDialogs dialogs;
-    ManualClock clock;
+    FakeClock clock;
     ClockSeededRandom random{20240601};
-    ScriptedPause pause;
-    SilentSound sound;
+    RecordingSound sound;
     CuePlayer cues{sound};
-    Form1 title{{shared, dialogs, {clock, random, pause, cues}}};
+    TitleWindow title{{settings, dialogs, {clock, random, cues}}};
 
     // Reads a card set through the title window's file button.
     void loadCardSet(const std::string& path)
     {
         dialogs.files.push_back(path);
-        click(control(&title, "Command1"));
+        click(control(&title, "fileButton"));
     }
 
-    void chooseCount(int optionNumber) { click(control(&title, QString("Option%1").arg(optionNumber))); }
-    void start() { click(control(&title, "Command8")); }
+    void chooseCount(int count) { click(control(&title, QString("countButton%1").arg(count))); }
+    void start() { click(control(&title, "startButton")); }
 
-    Form2& board() { return *title.board(); }
-    CardButton* card(int i) { return board().Command1(i); }
-    void deal() { click(control(&board(), "Command2")); }
+    BoardWindow& board() { return *title.board(); }
+    CardButton* card(int i) { return board().card(i); }
+    void deal() { click(control(&board(), "dealButton")); }
+    // Lets the pause after a turn run out at once.
+    void endPause() { board().endPause(); }
+    // Turns the two cards of a turn and lets its pause run out.
+    void turnPair(int first, int second)
+    {
+        click(card(first));
+        click(card(second));
+        endPause();
+    }
 };
 
 }  // namespace numorika::testing

@@ -2,9 +2,9 @@
 add_executable(window_tests
     window_test_main.cpp
     window_controls_test.cpp
-    form1_test.cpp
-    form2_test.cpp
-    form3_test.cpp
+    title_window_test.cpp
+    board_window_test.cpp
+    about_window_test.cpp
     board_window_endurance_test.cpp
     bad_inputs_test.cpp
 )

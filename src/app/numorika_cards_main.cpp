@@ -37,16 +37,16 @@ void printJson(const CardSetFile& cards, const std::vector<std::string>& warning
 {
     QJsonArray items;
     for (int i = 0; i < cards.itemsRead; ++i)
-        items.append(qs(cards.CardText[i]));
+        items.append(qs(cards.items[i]));
     QJsonArray playable;
-    for (int count : playableCounts(cards.TitleIndex))
+    for (int count : playableCounts(cards.titleIndex))
         playable.append(count);
 
     QJsonObject report;
     report["encoding"] = encodingName(cards.encoding);
     report["items"] = items;
-    report["title"] = cards.SetTitle ? QJsonValue(qs(*cards.SetTitle)) : QJsonValue(QJsonValue::Null);
-    report["title_index"] = cards.TitleIndex;
+    report["title"] = cards.title ? QJsonValue(qs(*cards.title)) : QJsonValue(QJsonValue::Null);
+    report["title_index"] = cards.titleIndex;
     report["playable"] = playable;
     report["warnings"] = jsonStrings(warnings);
     std::cout << QJsonDocument(report).toJson(QJsonDocument::Indented).toStdString();
@@ -54,18 +54,18 @@ void printJson(const CardSetFile& cards, const std::vector<std::string>& warning
 
 void printReport(const std::string& path, const CardSetFile& cards, const std::vector<std::string>& warnings)
 {
-    const int cardItems = cards.SetTitle ? cards.TitleIndex - 1 : cards.itemsRead;
+    const int cardItems = cards.title ? cards.titleIndex - 1 : cards.itemsRead;
     std::cout << path << "\n";
-    std::cout << "  だいめい: " << (cards.SetTitle ? withInvisiblesShown(*cards.SetTitle) : "（なし）") << "\n";
+    std::cout << "  だいめい: " << (cards.title ? withInvisiblesShown(*cards.title) : "（なし）") << "\n";
     std::cout << "  もじ: " << encodingName(cards.encoding) << "\n";
     std::cout << "  ペア: " << cardItems / 2 << "\n";
     std::cout << "  あそべる まいすう:";
-    for (int count : playableCounts(cards.TitleIndex))
+    for (int count : playableCounts(cards.titleIndex))
         std::cout << " " << count;
-    std::cout << (cards.TitleIndex < kCardCounts.front() ? " （なし）\n" : "\n");
+    std::cout << (cards.titleIndex < kCardCounts.front() ? " （なし）\n" : "\n");
     for (int i = 0; i + 1 < cardItems; i += 2)
-        std::cout << "  " << i / 2 + 1 << ". 「" << withInvisiblesShown(cards.CardText[i]) << "」「"
-                  << withInvisiblesShown(cards.CardText[i + 1]) << "」\n";
+        std::cout << "  " << i / 2 + 1 << ". 「" << withInvisiblesShown(cards.items[i]) << "」「"
+                  << withInvisiblesShown(cards.items[i + 1]) << "」\n";
     for (const std::string& warning : warnings)
         std::cout << "  ちゅうい: " << warning << "\n";
 }

@@ -1,8 +1,8 @@
 // ヌモリカ: starts the game with its title window. Only what the title
 // window needs comes before it; the board's fonts, Qt's translations and the
 // sounds load once it is on screen.
-#include "platform/qt_application.h"
-#include "windows/game.h"
+#include "qt/application.h"
+#include "app/game.h"
 
 #include <QApplication>
 

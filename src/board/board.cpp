@@ -1,151 +1,192 @@
 #include "board/board.h"
 
+#include <utility>
+
 namespace numorika {
 namespace {
 
-constexpr int kMismatchPause = 200;
-constexpr int kMatchPause = 100;
 constexpr int kKeepGoingSecond = 30;
 
 }  // namespace
 
-Board::Board(Module1& shared, BoardServices services)
-    : shared_(shared), services_(services)
+Board::Board(BoardServices services, PauseTimer& pause)
+    : services_(services), pause_(pause)
 {
 }
 
-void Board::Form_Load()
+void Board::prepare(const CardSet& cards, int count)
 {
     services_.random.reseed();
-    for (CardSlot& slot : slots_) {
-        slot.visible = false;
-        if (shared_.CardColor != 0)
-            slot.backColor = shared_.CardColor;
+    cards_ = cards;
+    count_ = count;
+    for (int i = 0; i < kSetSize; ++i) {
+        slots_[i].visible = i < count;
+        slots_[i].caption = i < count ? cards.items[i] : std::string();
     }
-    for (int i = 0; i < shared_.CardCount && i < kSetSize; ++i) {
-        slots_[i].visible = true;
-        slots_[i].caption = shared_.CardText[i];
-    }
-    startCaption_ = "< " + shared_.SetTitle + " > " + startCaption_;
+    startCaption_ = "< " + cards.title + " > " + startCaption_;
 }
 
-void Board::layOut(int count)
+void Board::layOut(const CardSet& cards, int count)
 {
-    for (int i = 0; i < count; ++i)
-        if (auto geometry = slotGeometry(count, i))
-            slots_[i].geometry = *geometry;
+    cards_ = cards;
+    if (count != count_ && gameCount_ != 0)
+        endGame();
+    count_ = count;
+    for (int i = count; i < kSetSize; ++i)
+        slots_[i].visible = false;
 }
 
-void Board::Command2_Click()
+// The game in play stops where it is: its cards turn face down, the clock
+// stands still and no card takes a turn until the next deal.
+void Board::endGame()
 {
-    const int count = shared_.CardCount;
-    deal(count);
-    StartTime_ = services_.clock.seconds();
+    for (int i = 0; i < gameCount_; ++i)
+        slots_[i].caption.clear();
+    gameCount_ = 0;
+    clockRunning_ = false;
+    firstPick_.reset();
+    pausedTurn_.reset();
+    waiting_.clear();
+}
+
+bool Board::waitsForThePause(WaitingAction action)
+{
+    if (!pausedTurn_)
+        return false;
+    // The clock reads the time anew at each tick: ticks in a row are one.
+    const bool repeatedTick = action.kind == WaitingAction::Kind::Tick && !waiting_.empty() &&
+                              waiting_.back().kind == WaitingAction::Kind::Tick;
+    if (!repeatedTick)
+        waiting_.push_back(action);
+    return true;
+}
+
+// Stops early when one of them pauses the board again.
+void Board::takeWaitingActions()
+{
+    while (!pausedTurn_ && !waiting_.empty()) {
+        const WaitingAction action = waiting_.front();
+        waiting_.pop_front();
+        switch (action.kind) {
+        case WaitingAction::Kind::Deal: dealNow(); break;
+        case WaitingAction::Kind::TurnCard: turnCardNow(action.slot); break;
+        case WaitingAction::Kind::Tick: tickNow(); break;
+        }
+    }
+}
+
+void Board::deal()
+{
+    if (!waitsForThePause({WaitingAction::Kind::Deal}))
+        dealNow();
+}
+
+void Board::dealNow()
+{
+    gameCount_ = count_;
+    shuffleFaces();
+    startTime_ = services_.clock.seconds();
     clockRunning_ = true;
-    FirstPick_ = NoPick;
-    PairsLeft_ = count / 2;
+    firstPick_.reset();
+    pairsLeft_ = gameCount_ / 2;
     winShown_ = false;
-    dealtCount_ = count;
     keepGoingPlayed_ = false;
 }
 
-// Puts items 0 .. count - 1 face down into random slots, each slot taken by
+// Puts the game's items face down into random slots, each slot taken by
 // exactly one item: a draw that lands on a taken slot is drawn again.
-void Board::deal(int count)
+void Board::shuffleFaces()
 {
     std::array<bool, kSetSize> taken{};
-    for (int i = 0; i < count; ++i) {
-        FaceText_[i].clear();
-        FaceKey_[i].clear();
-    }
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < gameCount_; ++i) {
         slots_[i].caption.clear();
         slots_[i].visible = true;
+        int slot;
         do {
-            DealSlot_ = int(wholePart(services_.random.next() * count));
-        } while (taken[DealSlot_]);
-        taken[DealSlot_] = true;
-        FaceText_[DealSlot_] = shared_.CardText[i];
-        FaceKey_[DealSlot_] = shared_.PairKey[i];
+            slot = int(wholePart(services_.random.next() * gameCount_));
+        } while (taken[slot]);
+        taken[slot] = true;
+        faces_[slot] = Face{cards_.items[i], pairOf(i)};
     }
 }
 
-void Board::Command1_Click(int Index)
+void Board::turnCard(int slot)
+{
+    if (!waitsForThePause({WaitingAction::Kind::TurnCard, slot}))
+        turnCardNow(slot);
+}
+
+void Board::turnCardNow(int slot)
 {
     // Only the cards of a dealt game take part; before the first deal the
     // cards lie face up in file order and a click does nothing.
-    if (Index < 0 || Index >= dealtCount_ || !slots_[Index].visible)
+    if (slot < 0 || slot >= gameCount_ || !slots_[slot].visible)
         return;
-    services_.cues.PlayCue(Cue::CardTurned);
-    slots_[Index].caption = FaceText_[Index];
-    if (FirstPick_ == NoPick) {
-        FirstPick_ = Index;
+    services_.cues.play(Cue::CardTurned);
+    slots_[slot].caption = faces_[slot].text;
+    if (!firstPick_) {
+        firstPick_ = slot;
         return;
     }
-    const int first = FirstPick_;
-    if (first == Index || FaceKey_[first] != FaceKey_[Index])
-        turnBack(first, Index);
+    const int first = *firstPick_;
+    const bool match = first != slot && faces_[first].pair == faces_[slot].pair;
+    pausedTurn_ = PausedTurn{first, slot, match};
+    pause_.start(match ? kMatchPause : kMismatchPause);
+}
+
+void Board::endPause()
+{
+    if (!pausedTurn_)
+        return;
+    const PausedTurn turn = *std::exchange(pausedTurn_, std::nullopt);
+    firstPick_.reset();
+    if (turn.match)
+        takeAway(turn);
     else
-        takeAway(first, Index);
+        turnBack(turn);
+    takeWaitingActions();
 }
 
-void Board::turnBack(int first, int second)
+void Board::turnBack(const PausedTurn& turn)
 {
-    if (view_)
-        view_->showBoard();
-    services_.pause.pause(kMismatchPause);
-    slots_[second].caption.clear();
-    slots_[first].caption.clear();
-    FirstPick_ = NoPick;
+    slots_[turn.second].caption.clear();
+    slots_[turn.first].caption.clear();
 }
 
-void Board::takeAway(int first, int second)
+void Board::takeAway(const PausedTurn& turn)
 {
-    if (view_)
-        view_->showBoard();
-    services_.pause.pause(kMatchPause);
-    slots_[second].visible = false;
-    slots_[first].visible = false;
-    FirstPick_ = NoPick;
-    --PairsLeft_;
-    services_.cues.PlayCue(Cue::PairFound);
-    if (PairsLeft_ == 0) {
+    slots_[turn.second].visible = false;
+    slots_[turn.first].visible = false;
+    --pairsLeft_;
+    services_.cues.play(Cue::PairFound);
+    if (pairsLeft_ == 0) {
         clockRunning_ = false;
         winShown_ = true;
-        services_.cues.PlayCue(Cue::AllFound);
+        services_.cues.play(Cue::AllFound);
     }
 }
 
 int Board::elapsedSeconds() const
 {
-    return int(wholePart(services_.clock.seconds() - StartTime_));
+    return int(wholePart(services_.clock.seconds() - startTime_));
 }
 
-void Board::Timer1_Timer()
+void Board::tick()
+{
+    if (!waitsForThePause({WaitingAction::Kind::Tick}))
+        tickNow();
+}
+
+void Board::tickNow()
 {
     if (!clockRunning_)
         return;
-    clockText_ = numberText(elapsedSeconds(), SignPosition::None);
+    clockText_ = std::to_string(elapsedSeconds());
     // Once a game, on the first tick at which 30 whole seconds have passed.
     if (!keepGoingPlayed_ && elapsedSeconds() >= kKeepGoingSecond) {
         keepGoingPlayed_ = true;
-        services_.cues.PlayCue(Cue::KeepGoing);
+        services_.cues.play(Cue::KeepGoing);
     }
-}
-
-void Board::setLetterSize(int points)
-{
-    for (CardSlot& slot : slots_)
-        slot.fontSize = points;
-}
-
-void Board::setCardColor(std::uint32_t color)
-{
-    if (color == 0)
-        return;
-    for (CardSlot& slot : slots_)
-        slot.backColor = color;
-    shared_.CardColor = color;
 }
 
 }  // namespace numorika

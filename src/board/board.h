@@ -2,108 +2,113 @@
 // The board window shows this state and hands it clicks, ticks and buttons.
 #pragma once
 
-#include "board/board_layout.h"
+#include "board/board_services.h"
 #include "cards/card_set.h"
-#include "platform/runtime_services.h"
 #include "sound/sound_cues.h"
 
 #include <array>
-#include <cstdint>
+#include <chrono>
+#include <deque>
+#include <optional>
 #include <string>
 
 namespace numorika {
 
-// 0x00BBGGRR, as colours are stored.
-constexpr std::uint32_t rgb(int r, int g, int b)
-{
-    return std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16;
-}
-
-constexpr std::uint32_t kDefaultCardColor = rgb(192, 192, 255);
-constexpr int kDefaultLetterSize = 48;
 constexpr const char* kStartCaption = "スタート";
 
-// FirstPick when no card of the turn is face up.
-constexpr int NoPick = 100;
+// How long the two faces of a turn stay up before they leave or turn back.
+constexpr std::chrono::milliseconds kMismatchPause{800};
+constexpr std::chrono::milliseconds kMatchPause{400};
+
+// What lies face down in a slot after a deal.
+struct Face {
+    std::string text;
+    int pair = 0;  // the pair of the set the item belongs to
+};
 
 struct CardSlot {
     std::string caption;  // empty when face down
     bool visible = false;
-    SlotGeometry geometry;
-    std::uint32_t backColor = kDefaultCardColor;
-    int fontSize = kDefaultLetterSize;
-};
-
-// What the board needs from the viewer: to show the state as it is now.
-// The board asks before each pause, so the second face is on screen
-// while the player looks at it.
-class BoardView {
-public:
-    virtual ~BoardView() = default;
-    virtual void showBoard() = 0;
 };
 
 struct BoardServices {
     Clock& clock;
     RandomSource& random;
-    Pause& pause;
     CuePlayer& cues;
 };
 
 class Board {
 public:
-    Board(Module1& shared, BoardServices services);
+    Board(BoardServices services, PauseTimer& pause);
 
-    void setView(BoardView* view) { view_ = view; }
+    // A new board: every slot hidden but the first count, which lie face up
+    // in file order, and the set's title in the start caption.
+    void prepare(const CardSet& cards, int count);
+    // From now on the board plays games of count cards of cards, and shows
+    // no slot outside them. A game of another count that was being played
+    // ends there: its cards wait for the next deal.
+    void layOut(const CardSet& cards, int count);
 
-    // Runs when the board window is created: every slot hidden, the first
-    // CardCount face up in file order, the title in the start caption.
-    void Form_Load();
-    // Places slots 0 .. count - 1 for a game of count cards.
-    void layOut(int count);
-
-    void Command2_Click();            // deal
-    void Command1_Click(int Index);   // a card clicked
-    void Timer1_Timer();              // a clock tick
-    void setLetterSize(int points);   // every slot, hidden ones too
-    // A colour from the colour dialog; 0 (nothing chosen) changes nothing.
-    void setCardColor(std::uint32_t color);
+    // A deal, a card turned and a clock tick that come while the board
+    // pauses wait, and are taken in order once the pause is over.
+    void deal();
+    void turnCard(int slot);
+    void tick();
+    // The pause after a turn is over: the pair leaves or turns back.
+    void endPause();
 
     const CardSlot& slot(int i) const { return slots_[i]; }
-    const ItemTable& FaceText() const { return FaceText_; }
-    const ItemTable& FaceKey() const { return FaceKey_; }
-    int FirstPick() const { return FirstPick_; }
-    int PairsLeft() const { return PairsLeft_; }
-    double StartTime() const { return StartTime_; }
-    int DealSlot() const { return DealSlot_; }
+    const Face& face(int slot) const { return faces_[slot]; }
+    // The count of the board's layout; its game's cards are slots 0 to count - 1.
+    int count() const { return count_; }
+    std::optional<int> firstPick() const { return firstPick_; }
+    bool isPausing() const { return pausedTurn_.has_value(); }
+    int pairsLeft() const { return pairsLeft_; }
+    double startTime() const { return startTime_; }
     bool clockRunning() const { return clockRunning_; }
     const std::string& clockText() const { return clockText_; }
     bool winShown() const { return winShown_; }
     const std::string& startCaption() const { return startCaption_; }
 
 private:
-    void deal(int count);
-    void turnBack(int first, int second);
-    void takeAway(int first, int second);
+    struct PausedTurn {
+        int first;
+        int second;
+        bool match;
+    };
+    struct WaitingAction {
+        enum class Kind { Deal, TurnCard, Tick } kind;
+        int slot = 0;
+    };
+
+    bool waitsForThePause(WaitingAction action);
+    void takeWaitingActions();
+    void dealNow();
+    void shuffleFaces();
+    void turnCardNow(int slot);
+    void turnBack(const PausedTurn& turn);
+    void takeAway(const PausedTurn& turn);
+    void tickNow();
+    void endGame();
     int elapsedSeconds() const;
 
-    Module1& shared_;
     BoardServices services_;
-    BoardView* view_ = nullptr;
+    PauseTimer& pause_;
+    CardSet cards_;
+    int count_ = 0;
 
     std::array<CardSlot, kSetSize> slots_;
-    ItemTable FaceText_;
-    ItemTable FaceKey_;
-    int FirstPick_ = NoPick;
-    int PairsLeft_ = 0;
-    double StartTime_ = 0;
-    int DealSlot_ = 0;
+    std::array<Face, kSetSize> faces_;
+    int gameCount_ = 0;  // cards of the game being played; 0 until a deal
+    std::optional<int> firstPick_;
+    std::optional<PausedTurn> pausedTurn_;
+    std::deque<WaitingAction> waiting_;
+    int pairsLeft_ = 0;
+    double startTime_ = 0;
     bool clockRunning_ = false;
     std::string clockText_ = "0";
     bool winShown_ = false;
     std::string startCaption_ = kStartCaption;
-
-    int dealtCount_ = 0;  // 0 until the first deal
     bool keepGoingPlayed_ = false;
 };
 

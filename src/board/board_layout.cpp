@@ -25,27 +25,35 @@ constexpr std::array<LayoutRow, 5> kLayouts = {{
 constexpr int kFirstLeft = 16;
 constexpr int kFirstTop = 72;
 
+const LayoutRow* layoutOf(int count)
+{
+    for (const LayoutRow& row : kLayouts)
+        if (row.count == count)
+            return &row;
+    return nullptr;
+}
+
 }  // namespace
 
 std::optional<SlotGeometry> slotGeometry(int count, int i)
 {
-    for (const LayoutRow& row : kLayouts) {
-        if (row.count == count)
-            return SlotGeometry{kFirstLeft + row.columnPitch * (i % row.columns),
-                                kFirstTop + row.rowPitch * (i / row.columns), row.width, row.height};
-    }
-    return std::nullopt;
+    const LayoutRow* row = layoutOf(count);
+    if (!row)
+        return std::nullopt;
+    return SlotGeometry{kFirstLeft + row->columnPitch * (i % row->columns), kFirstTop + row->rowPitch * (i / row->columns),
+                        row->width, row->height};
 }
 
-std::optional<std::string> startRefusal(const Module1& shared)
+std::optional<std::string> startRefusal(const GameSettings& settings)
 {
-    if (shared.CardText[0].empty())
+    const CardSet& cards = settings.cards;
+    if (cards.isEmpty())
         return kNoCardSetMessage;
-    const int count = shared.CardCount;
-    if (!slotGeometry(count, 0))
+    const int count = settings.cardCount;
+    if (!layoutOf(count))
         return std::nullopt;
-    const bool hasEndMarker = shared.TitleIndex > 0;
-    if (hasEndMarker ? !isPlayable(shared.TitleIndex, count) : shared.CardText[count - 1].empty())
+    const bool hasEndMarker = cards.titleIndex > 0;
+    if (hasEndMarker ? !cards.fills(count) : cards.items[count - 1].empty())
         return kTooFewCardsMessage;
     return std::nullopt;
 }

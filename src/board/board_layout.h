@@ -9,6 +9,7 @@
 
 namespace numorika {
 
+// A card's place on the board, in pixels of the board at its designed size.
 struct SlotGeometry {
     int left = 0;
     int top = 0;
@@ -25,9 +26,9 @@ std::optional<SlotGeometry> slotGeometry(int count, int i);
 constexpr const char* kNoCardSetMessage = "しゅるいをえらんでください。";
 constexpr const char* kTooFewCardsMessage = "データがたりません。";
 
-// Nothing when a game of shared.CardCount cards can start, otherwise the
+// Nothing when a game of settings.cardCount cards can start, otherwise the
 // message that refuses it. A set with an end marker must have that many card
 // items before the marker, so the marker and title are never dealt as cards.
-std::optional<std::string> startRefusal(const Module1& shared);
+std::optional<std::string> startRefusal(const GameSettings& settings);
 
 }  // namespace numorika

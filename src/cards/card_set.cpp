@@ -2,7 +2,7 @@
 
 namespace numorika {
 
-bool isPlayable(int titleIndex, int count)
+bool CardSet::fills(int count) const
 {
     return titleIndex >= count;
 }
@@ -11,7 +11,7 @@ std::vector<int> playableCounts(int titleIndex)
 {
     std::vector<int> counts;
     for (int count : kCardCounts)
-        if (isPlayable(titleIndex, count))
+        if (titleIndex >= count)
             counts.push_back(count);
     return counts;
 }

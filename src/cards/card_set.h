@@ -1,4 +1,4 @@
-// The card set, its title and the settings that every window shares.
+// The card set a game is played with, and the settings every window shares.
 #pragma once
 
 #include <array>
@@ -8,7 +8,7 @@
 
 namespace numorika {
 
-// Items a card set can hold, the end marker and the title included.
+// Items a card-set file can hold, the end marker and the title included.
 constexpr int kSetSize = 32;
 
 // The card counts a game can be played with, smallest first.
@@ -16,21 +16,33 @@ constexpr std::array<int, 5> kCardCounts = {8, 10, 12, 16, 20};
 
 using ItemTable = std::array<std::string, kSetSize>;
 
-// The shared values, alive for the whole run of the game.
-struct Module1 {
-    ItemTable CardText;  // the items of the current set, in file order
-    ItemTable PairKey;   // each item's pair number as text: " 0", " 0", " 1", ...
-    std::string SetTitle;
-    // Where the current set's title stands; 0 when it has no end marker.
-    int TitleIndex = 0;
-    std::int16_t CardCount = 8;
-    // 0x00BBGGRR; 0 means no colour has been chosen.
-    std::uint32_t CardColor = 0;
+// The items of a set in file order. Items 2k and 2k + 1 are the two cards of
+// pair k; a set with an end marker has it just before its title.
+struct CardSet {
+    ItemTable items;
+    std::string title;
+    int titleIndex = 0;  // where the title stands; 0 when the set has no end marker
+
+    bool isEmpty() const { return items[0].empty(); }
+    // Whether count card items come before the end marker.
+    bool fills(int count) const;
 };
 
-// Whether a set whose title stands at titleIndex has count card items
-// before its end marker.
-bool isPlayable(int titleIndex, int count);
+// The pair an item of a set belongs to.
+constexpr int pairOf(int item)
+{
+    return item / 2;
+}
+
+// The card counts a set whose title stands at titleIndex can fill.
 std::vector<int> playableCounts(int titleIndex);
+
+// What the title window and the board windows share for the whole run.
+struct GameSettings {
+    CardSet cards;
+    int cardCount = kCardCounts.front();
+    // The card colour chosen on a board, as 0x00BBGGRR; 0 when none was.
+    std::uint32_t cardColor = 0;
+};
 
 }  // namespace numorika

@@ -1,7 +1,5 @@
 #include "cards/card_set_reader.h"
 
-#include "platform/runtime_services.h"
-
 namespace numorika {
 namespace {
 
@@ -31,7 +29,7 @@ CardSetError endedEarly(const CardSetFile& cards, const std::string& unfinishedI
     if (!unfinishedItem.empty())
         return CardSetError::MissingDelimiter;
     for (int i = 1; i < cards.itemsRead; i += 2)
-        if (isEndMarker(cards.CardText[i]))
+        if (isEndMarker(cards.items[i]))
             return CardSetError::OddEndMarker;
     return CardSetError::NoEndMarker;
 }
@@ -74,13 +72,12 @@ CardSetReading readCardSetFile(const std::filesystem::path& path)
         case ItemEnd::Delimiter:
             break;
         }
-        cards.CardText[i] = std::move(item);
-        cards.PairKey[i] = numberText(i / 2, SignPosition::Blank);
+        cards.items[i] = std::move(item);
         cards.itemsRead = i + 1;
         // The end marker counts only as the first item of a pair.
-        if (i % 2 == 1 && isEndMarker(cards.CardText[i - 1])) {
-            cards.TitleIndex = i;
-            cards.SetTitle = cards.CardText[i];
+        if (i % 2 == 1 && isEndMarker(cards.items[i - 1])) {
+            cards.titleIndex = i;
+            cards.title = cards.items[i];
             break;
         }
     }
@@ -104,13 +101,12 @@ std::string describe(CardSetError error)
     return {};
 }
 
-void adoptCardSet(Module1& shared, const CardSetFile& cards)
+void adoptCardSet(CardSet& set, const CardSetFile& file)
 {
-    shared.CardText = cards.CardText;
-    shared.PairKey = cards.PairKey;
-    shared.TitleIndex = cards.TitleIndex;
-    if (cards.SetTitle)
-        shared.SetTitle = *cards.SetTitle;
+    set.items = file.items;
+    set.titleIndex = file.titleIndex;
+    if (file.title)
+        set.title = *file.title;
 }
 
 }  // namespace numorika

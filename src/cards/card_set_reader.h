@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cards/card_set.h"
-#include "platform/text_file_reader.h"
+#include "services/text_file_reader.h"
 
 #include <filesystem>
 #include <optional>
@@ -13,11 +13,10 @@ namespace numorika {
 // What a card-set file holds, as read.
 struct CardSetFile {
     TextEncoding encoding = TextEncoding::Cp932;
-    ItemTable CardText;
-    ItemTable PairKey;
-    int itemsRead = 0;   // CardText[0 .. itemsRead - 1] came from the file
-    int TitleIndex = 0;  // 0 when the set has no end marker
-    std::optional<std::string> SetTitle;
+    ItemTable items;
+    int itemsRead = 0;   // items[0 .. itemsRead - 1] came from the file
+    int titleIndex = 0;  // 0 when the set has no end marker
+    std::optional<std::string> title;
 };
 
 enum class CardSetError {
@@ -41,8 +40,8 @@ CardSetReading readCardSetFile(const std::filesystem::path& path);
 // One plain sentence saying why a file could not be read as cards.
 std::string describe(CardSetError error);
 
-// Puts a set that was read into the shared values. The title changes only
-// when the set has one.
-void adoptCardSet(Module1& shared, const CardSetFile& cards);
+// Makes the set that was read the game's set. The title changes only when
+// the file has one.
+void adoptCardSet(CardSet& set, const CardSetFile& file);
 
 }  // namespace numorika

@@ -43,7 +43,7 @@ std::string position(int index)
 bool hasTextAfterTitle(const CardSetFile& cards, const std::filesystem::path& path)
 {
     TextFileReader reader(path, cards.encoding);
-    int delimitersLeft = cards.TitleIndex + 1;
+    int delimitersLeft = cards.titleIndex + 1;
     char32_t c;
     std::string rest;
     while (reader.read(c) == TextFileReader::Status::Character) {
@@ -57,11 +57,11 @@ bool hasTextAfterTitle(const CardSetFile& cards, const std::filesystem::path& pa
 
 void warnAboutItem(const CardSetFile& cards, int i, std::vector<std::string>& warnings)
 {
-    const std::string& item = cards.CardText[i];
+    const std::string& item = cards.items[i];
     if (i > 0 && (item.starts_with('\r') || item.starts_with('\n')))
         warnings.push_back(position(i) + "の「" + withInvisiblesShown(item) +
                            "」は、かいぎょうから はじまります。「、」のあとの かいぎょうも カードの もじに なります。");
-    const bool recognised = i == cards.TitleIndex - 1;
+    const bool recognised = i == cards.titleIndex - 1;
     if (recognised)
         return;
     if (isEndMarker(item) && i % 2 == 1)
@@ -99,7 +99,7 @@ std::vector<std::string> cardSetWarnings(const CardSetFile& cards, const std::fi
     std::vector<std::string> warnings;
     for (int i = 0; i < cards.itemsRead; ++i)
         warnAboutItem(cards, i, warnings);
-    if (!cards.SetTitle)
+    if (!cards.title)
         warnings.push_back("おわりの しるし「end」が ないので、どの まいすうでも あそべません。");
     else if (hasTextAfterTitle(cards, path))
         warnings.push_back("だいめいの あとの もじは よまれません。");

@@ -1,6 +1,6 @@
 #include "sound/sound_cues.h"
 
-#include "platform/runtime_services.h"
+#include "services/current_directory.h"
 
 #include <filesystem>
 
@@ -32,7 +32,7 @@ std::vector<std::string> cuePaths(const std::string& directory)
     return paths;
 }
 
-void CuePlayer::PlayCue(Cue cue)
+void CuePlayer::play(Cue cue)
 {
     output_.play(cuePath(cue, currentDirectory()));
 }

@@ -31,7 +31,7 @@ std::vector<std::string> cuePaths(const std::string& directory);
 class CuePlayer {
 public:
     explicit CuePlayer(SoundOutput& output) : output_(output) {}
-    void PlayCue(Cue cue);
+    void play(Cue cue);
 
 private:
     SoundOutput& output_;

@@ -5,7 +5,8 @@
 //   play_game_cues each-cue SOUNDS_DIR the four cues, 2 s apart
 // The cue files are looked for in the current directory, then in SOUNDS_DIR.
 #include "board/board.h"
-#include "platform/qt_sound_output.h"
+#include "qt/sound_output.h"
+#include "services/current_directory.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -24,10 +25,16 @@ constexpr int kCueGapMs = 2000;
 constexpr int kTailMs = 2500;
 constexpr int kPreloadMs = 1000;
 
-// Runs steps one after the other, a gap apart, then quits.
+// A step, and how long to wait after it before the next.
+struct Step {
+    std::function<void()> run;
+    int gapMs;
+};
+
+// Runs steps one after the other, each its gap after the one before, then quits.
 class StepRunner {
 public:
-    StepRunner(std::vector<std::function<void()>> steps, int gapMs) : steps_(std::move(steps)), gapMs_(gapMs)
+    explicit StepRunner(std::vector<Step> steps) : steps_(std::move(steps))
     {
         QTimer::singleShot(kPreloadMs, qApp, [this] { next(); });
     }
@@ -39,19 +46,29 @@ private:
             QTimer::singleShot(kTailMs, qApp, &QCoreApplication::quit);
             return;
         }
-        steps_[done_++]();
-        QTimer::singleShot(gapMs_, qApp, [this] { next(); });
+        const Step& step = steps_[done_++];
+        step.run();
+        QTimer::singleShot(step.gapMs, qApp, [this] { next(); });
     }
 
-    std::vector<std::function<void()>> steps_;
-    int gapMs_;
+    std::vector<Step> steps_;
     std::size_t done_ = 0;
+};
+
+// The pause after a turn on the event loop, as the board window runs it.
+class EventLoopPause final : public PauseTimer {
+public:
+    void start(std::chrono::milliseconds length) override
+    {
+        QTimer::singleShot(length, qApp, [this] { board->endPause(); });
+    }
+    Board* board = nullptr;
 };
 
 int partnerOf(const Board& board, int slot)
 {
     for (int i = 0; i < kSetSize; ++i)
-        if (i != slot && board.slot(i).visible && board.FaceKey()[i] == board.FaceKey()[slot])
+        if (i != slot && board.slot(i).visible && board.face(i).pair == board.face(slot).pair)
             return i;
     return -1;
 }
@@ -79,33 +96,32 @@ int main(int argc, char** argv)
     // As the game does once its first window is up.
     output.preload(cuePaths(currentDirectory()));
 
-    Module1 shared;
-    for (int i = 0; i < 8; ++i) {
-        shared.CardText[i] = std::to_string(i);
-        shared.PairKey[i] = numberText(i / 2, SignPosition::Blank);
-    }
+    CardSet cards;
+    for (int i = 0; i < 8; ++i)
+        cards.items[i] = std::to_string(i);
     SteadyClock clock;
     ClockSeededRandom random(42);
-    SleepingPause pause;
-    Board board(shared, BoardServices{clock, random, pause, cues});
+    EventLoopPause pause;
+    Board board(BoardServices{clock, random, cues}, pause);
+    pause.board = &board;
 
-    std::vector<std::function<void()>> steps;
-    int gapMs = kClickGapMs;
+    std::vector<Step> steps;
     if (mode == "game") {
-        board.Form_Load();
-        board.Command2_Click();
+        board.prepare(cards, 8);
+        board.deal();
+        // Every turn a pair: the next click comes its gap after the pause.
+        const int afterPauseMs = int(kMatchPause.count()) + kClickGapMs;
         for (int pair = 0; pair < 4; ++pair) {
-            steps.push_back([&board] { board.Command1_Click(firstVisible(board)); });
-            steps.push_back([&board] { board.Command1_Click(partnerOf(board, board.FirstPick())); });
+            steps.push_back({[&board] { board.turnCard(firstVisible(board)); }, kClickGapMs});
+            steps.push_back({[&board] { board.turnCard(partnerOf(board, *board.firstPick())); }, afterPauseMs});
         }
     } else if (mode == "each-cue") {
         for (Cue cue : kAllCues)
-            steps.push_back([&cues, cue] { cues.PlayCue(cue); });
-        gapMs = kCueGapMs;
+            steps.push_back({[&cues, cue] { cues.play(cue); }, kCueGapMs});
     } else {
         std::cerr << "unknown mode " << mode << "\n";
         return 2;
     }
-    StepRunner runner(std::move(steps), gapMs);
+    StepRunner runner(std::move(steps));
     return app.exec();
 }

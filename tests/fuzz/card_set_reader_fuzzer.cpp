@@ -130,20 +130,19 @@ void checkSet(const CardSetFile& cards, const ExpectedSet& expected, const std::
 {
     check(cards.itemsRead >= 2 && cards.itemsRead <= kSetSize);
     check(std::size_t(cards.itemsRead) == expected.items.size());
-    check(cards.TitleIndex == 0 || (cards.TitleIndex % 2 == 1 && cards.TitleIndex < cards.itemsRead));
-    check(cards.SetTitle.has_value() == (cards.TitleIndex > 0));
-    check(!cards.SetTitle || *cards.SetTitle == cards.CardText[cards.TitleIndex]);
+    check(cards.titleIndex == 0 || (cards.titleIndex % 2 == 1 && cards.titleIndex < cards.itemsRead));
+    check(cards.title.has_value() == (cards.titleIndex > 0));
+    check(!cards.title || *cards.title == cards.items[cards.titleIndex]);
     for (int i = 0; i < kSetSize; ++i) {
         if (i < cards.itemsRead) {
-            check(cards.CardText[i] == expected.items[i]);
-            check(cards.PairKey[i] == " " + std::to_string(i / 2));
-            check(!hasDelimiter(cards.CardText[i]));
+            check(cards.items[i] == expected.items[i]);
+            check(!hasDelimiter(cards.items[i]));
         } else {
-            check(cards.CardText[i].empty() && cards.PairKey[i].empty());
+            check(cards.items[i].empty());
         }
     }
     const std::vector<std::string> warnings = cardSetWarnings(cards, path);
-    check(cards.SetTitle || !warnings.empty());
+    check(cards.title || !warnings.empty());
 }
 
 // The file the reader reads, one for each fuzzing process, removed at exit.

@@ -1,9 +1,9 @@
-#include "platform/qt_dialogs.h"
+#include "windows/qt_dialogs.h"
 
-#include "platform/qt_controls.h"
+#include "qt/controls.h"
+#include "qt/data_paths.h"
 
 #include <QColorDialog>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -16,18 +16,6 @@ const QString kCardSetFilter = QStringLiteral("テキストファイル(*.txt)")
 const QString kMessageCaption = QStringLiteral("ヌモリカ");
 
 }  // namespace
-
-QString bundledDataDir()
-{
-    const QDir exeDir(QCoreApplication::applicationDirPath());
-    // Installed beside bin/ first; in the build tree, the source's data/.
-    for (const QString& candidate : {QStringLiteral("../share/numorika"), QStringLiteral("../../data")}) {
-        const QDir dir(exeDir.filePath(candidate));
-        if (dir.exists(kCardSetFolderName))
-            return dir.canonicalPath();
-    }
-    return {};
-}
 
 QString cardSetFolder()
 {

@@ -1,4 +1,4 @@
-#include "platform/qt_fonts.h"
+#include "qt/fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,9 +1,6 @@
-#include "platform/runtime_services.h"
+#include "board/board_services.h"
 
-#include <chrono>
 #include <cmath>
-#include <filesystem>
-#include <thread>
 
 namespace numorika {
 
@@ -32,30 +29,9 @@ void ClockSeededRandom::reseed()
     engine_.seed(fixedSeed_.value_or(static_cast<std::uint64_t>(now)));
 }
 
-void SleepingPause::pause(int units)
-{
-    std::this_thread::sleep_for(units * kPauseUnit);
-}
-
 long long wholePart(double value)
 {
     return static_cast<long long>(std::floor(value));
-}
-
-std::string numberText(long long value, SignPosition sign)
-{
-    const std::string digits = std::to_string(value);
-    if (sign == SignPosition::Blank && value >= 0)
-        return " " + digits;
-    return digits;
-}
-
-std::string currentDirectory()
-{
-    std::string path = std::filesystem::current_path().string();
-    while (!path.empty() && path.back() == '/')
-        path.pop_back();
-    return path;
 }
 
 }  // namespace numorika

@@ -1,6 +1,6 @@
-#include "platform/qt_controls.h"
+#include "qt/controls.h"
 
-#include "platform/qt_fonts.h"
+#include "qt/fonts.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -86,7 +86,7 @@ void CaptionButton::paintButton(QPainter& painter)
     style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
 }
 
-FlatButton::FlatButton(const QString& caption, std::uint32_t backColor, QWidget* parent)
+FlatButton::FlatButton(const QString& caption, const QColor& backColor, QWidget* parent)
     : CaptionButton(caption, parent), backColor_(backColor)
 {
 }
@@ -107,12 +107,12 @@ void FlatButton::paintEvent(QPaintEvent* event)
 // it shows and the board for each of its twenty cards.
 void FlatButton::paintButton(QPainter& painter)
 {
-    painter.fillRect(rect(), toQColor(backColor_));
+    painter.fillRect(rect(), backColor_);
     const bool sunk = isSunk();
     drawEdges(painter, rect(), sunk ? kDarkEdge : kLightEdge, sunk ? kLightEdge : kDarkEdge);
 }
 
-void FlatButton::setBackColor(std::uint32_t backColor)
+void FlatButton::setBackColor(const QColor& backColor)
 {
     if (backColor == backColor_)
         return;
@@ -120,7 +120,7 @@ void FlatButton::setBackColor(std::uint32_t backColor)
     update();
 }
 
-CardButton::CardButton(std::uint32_t backColor, QWidget* parent)
+CardButton::CardButton(const QColor& backColor, QWidget* parent)
     : FlatButton(QString(), backColor, parent)
 {
     setFont(cardFaceFont());
@@ -138,13 +138,13 @@ Label::Label(const QString& text, Alignment alignment, QWidget* parent)
     setTextFormat(Qt::PlainText);
 }
 
-void Label::setBoxed(std::uint32_t backColor)
+void Label::setBoxed(const QColor& backColor)
 {
     boxColor_ = backColor;
     update();
 }
 
-void Label::setTextColor(std::uint32_t textColor)
+void Label::setTextColor(const QColor& textColor)
 {
     textColor_ = textColor;
     update();
@@ -155,12 +155,12 @@ void Label::paintEvent(QPaintEvent*)
     QPainter painter(this);
     QRect box = rect();
     if (boxColor_) {
-        painter.fillRect(box, toQColor(*boxColor_));
+        painter.fillRect(box, *boxColor_);
         painter.setPen(kLabelBorderColor);
         painter.drawRect(box.adjusted(0, 0, -1, -1));
         box.adjust(1, 1, -1, -1);
     }
-    painter.setPen(toQColor(textColor_));
+    painter.setPen(textColor_);
     text_.get(text(), font(), box.width()).draw(painter, box, Placement::Top);
 }
 

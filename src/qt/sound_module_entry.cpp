@@ -1,6 +1,6 @@
 // The entry point of the sound module (see qt_sound_module.h).
-#include "platform/qt_sound_module.h"
-#include "platform/qt_sound_output.h"
+#include "qt/sound_module.h"
+#include "qt/sound_output.h"
 
 #include <type_traits>
 

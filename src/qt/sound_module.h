@@ -29,7 +29,6 @@ public:
 
     // Loads the module, once, and with it the sound files in advance.
     void load(const std::vector<std::string>& preloadPaths);
-    bool loaded() const { return output_ != nullptr; }
 
     void play(const std::string& path) override;
 
@@ -39,12 +38,6 @@ private:
     bool tried_ = false;
     std::unique_ptr<SoundOutput> output_;
 };
-
-// The module beside the game: lib/numorika/ next to the game's bin/.
-QString gameSoundModulePath();
-
-// The game's own sounds, installed with it.
-std::filesystem::path gameSoundsDir();
 
 // Where the game's cues are looked for first: in the current directory.
 std::vector<std::string> gameCuePaths();

@@ -1,4 +1,4 @@
-#include "platform/text_file_reader.h"
+#include "services/text_file_reader.h"
 
 #include <bit>
 #include <cerrno>

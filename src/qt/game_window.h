@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -32,6 +33,15 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
 };
+
+// Gives a control of a window its object name and its place.
+template <typename Control>
+Control* placed(Control* control, const char* objectName, const QRect& geometry)
+{
+    control->setObjectName(QString::fromLatin1(objectName));
+    control->setGeometry(geometry);
+    return control;
+}
 
 // Ends the program at once: every window goes and no further handler runs.
 void endProgram();

@@ -1,6 +1,6 @@
-#include "platform/qt_window.h"
+#include "qt/game_window.h"
 
-#include "platform/qt_fonts.h"
+#include "qt/fonts.h"
 
 #include <QApplication>
 #include <QCloseEvent>

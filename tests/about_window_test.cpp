@@ -1,6 +1,6 @@
 // The about window: its text, and how it closes.
 #include "window_test_support.h"
-#include "windows/form3.h"
+#include "windows/about_window.h"
 
 #include <QLabel>
 
@@ -31,12 +31,12 @@ std::vector<int> blankRuns(const QString& text)
 
 TEST(AboutWindow, TellsHowToPlay)
 {
-    Form3 about;
+    AboutWindow about;
     EXPECT_EQ(about.windowTitle(), "ヌモリカについて");
     EXPECT_EQ(about.size(), QSize(341, 278));
-    EXPECT_EQ(control<QLabel>(&about, "Label1")->text(), "ヌモリカについて");
-    EXPECT_EQ(control<QLabel>(&about, "Label2")->text(), "ペアになるカードを2枚ずつ見つけて消していくゲームです。");
-    const QString text = control<QLabel>(&about, "Label3")->text();
+    EXPECT_EQ(control<QLabel>(&about, "titleLabel")->text(), "ヌモリカについて");
+    EXPECT_EQ(control<QLabel>(&about, "summaryLabel")->text(), "ペアになるカードを2枚ずつ見つけて消していくゲームです。");
+    const QString text = control<QLabel>(&about, "howToPlayLabel")->text();
     EXPECT_EQ(blankRuns(text), (std::vector<int>{1, 36, 26, 29, 17, 11}));
     EXPECT_TRUE(text.startsWith("\u3000まず、\uFF62ファイル」のボタンを押して，"));
     EXPECT_TRUE(text.contains("\u3000そして、\uFF62スタート」"));
@@ -47,11 +47,11 @@ TEST(AboutWindow, TellsHowToPlay)
 TEST(AboutWindow, ClickOnTheBackgroundClosesItAndOnALabelDoesNot)
 {
     GameRig rig;
-    click(control(&rig.title, "Command2"));
-    Form3* about = rig.title.about();
+    click(control(&rig.title, "helpButton"));
+    AboutWindow* about = rig.title.about();
     ASSERT_NE(about, nullptr);
 
-    for (const char* label : {"Label1", "Label2", "Label3"})
+    for (const char* label : {"titleLabel", "summaryLabel", "howToPlayLabel"})
         QTest::mouseClick(control<QLabel>(about, label), Qt::LeftButton);
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(rig.title.about(), about);
@@ -60,7 +60,7 @@ TEST(AboutWindow, ClickOnTheBackgroundClosesItAndOnALabelDoesNot)
     EXPECT_FALSE(about->isVisible());
     EXPECT_EQ(rig.title.about(), nullptr);
 
-    click(control(&rig.title, "Command2"));
+    click(control(&rig.title, "helpButton"));
     EXPECT_NE(rig.title.about(), nullptr);
     EXPECT_TRUE(rig.title.about()->isVisible());
 }

@@ -1,7 +1,7 @@
-#include "platform/qt_application.h"
+#include "qt/application.h"
 
-#include "platform/qt_fonts.h"
-#include "platform/qt_text.h"
+#include "qt/fonts.h"
+#include "qt/text.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

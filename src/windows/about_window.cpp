@@ -1,7 +1,7 @@
-#include "windows/form3.h"
+#include "windows/about_window.h"
 
-#include "platform/qt_controls.h"
-#include "platform/qt_fonts.h"
+#include "qt/controls.h"
+#include "qt/fonts.h"
 
 #include <QMouseEvent>
 
@@ -30,33 +30,25 @@ QString howToPlay()
 
 }  // namespace
 
-Form3::Form3()
+AboutWindow::AboutWindow()
     : GameWindow({QStringLiteral("ヌモリカについて"), QSize(341, 278), std::nullopt})
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    Label1 = new Label(QStringLiteral("ヌモリカについて"), Alignment::Left, this);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(32, 24, 289, 25);
-    Label1->setFont(gameFont(kPGothic, 14.25));
-    Label2 = new Label(QStringLiteral("ペアになるカードを2枚ずつ見つけて消していくゲームです。"), Alignment::Left, this);
-    Label2->setObjectName("Label2");
-    Label2->setGeometry(24, 64, 297, 41);
-    Label2->setFont(gameFont(kPGothic, 12));
-    Label3 = new Label(howToPlay(), Alignment::Left, this);
-    Label3->setObjectName("Label3");
-    Label3->setGeometry(24, 120, 305, 137);
+    auto* title = placed(new Label(QStringLiteral("ヌモリカについて"), Alignment::Left, this), "titleLabel",
+                         {32, 24, 289, 25});
+    title->setFont(gameFont(kPGothic, 14.25));
+    auto* summary = placed(new Label(QStringLiteral("ペアになるカードを2枚ずつ見つけて消していくゲームです。"),
+                                     Alignment::Left, this),
+                           "summaryLabel", {24, 64, 297, 41});
+    summary->setFont(gameFont(kPGothic, 12));
+    placed(new Label(howToPlay(), Alignment::Left, this), "howToPlayLabel", {24, 120, 305, 137});
 }
 
-void Form3::Form_Click()
-{
-    close();
-}
-
-void Form3::mouseReleaseEvent(QMouseEvent* event)
+void AboutWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     // Labels keep their clicks, so a release here began on the background.
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Form_Click();
+        close();
 }
 
 }  // namespace numorika

@@ -29,44 +29,49 @@ std::string cardItems(int n)
     return text;
 }
 
-std::vector<bool> enabledOptions(const Form1& title)
+QAbstractButton* countButton(const TitleWindow& title, int count)
+{
+    return control(&title, QString("countButton%1").arg(count));
+}
+
+std::vector<bool> enabledCounts(const TitleWindow& title)
 {
     std::vector<bool> enabled;
-    for (int n = 1; n <= 5; ++n)
-        enabled.push_back(control(&title, QString("Option%1").arg(n))->isEnabled());
+    for (int count : kCardCounts)
+        enabled.push_back(countButton(title, count)->isEnabled());
     return enabled;
 }
 
-int checkedOption(const Form1& title)
+int checkedCount(const TitleWindow& title)
 {
-    for (int n = 1; n <= 5; ++n)
-        if (control(&title, QString("Option%1").arg(n))->isChecked())
-            return n;
+    for (int count : kCardCounts)
+        if (countButton(title, count)->isChecked())
+            return count;
     return 0;
 }
 
-TEST(TitleWindow, StartsWithEightCardsEveryOptionAndNoCardSet)
+TEST(TitleWindow, StartsWithEightCardsEveryCountAndNoCardSet)
 {
     GameRig rig;
     EXPECT_EQ(rig.title.windowTitle(), "ヌモリカ");
     EXPECT_EQ(rig.title.size(), QSize(466, 332));
     EXPECT_EQ(rig.title.pos(), QPoint(177, 100));
-    EXPECT_EQ(checkedOption(rig.title), 1);
-    EXPECT_EQ(rig.shared.CardCount, 8);
-    EXPECT_THAT(enabledOptions(rig.title), ElementsAre(true, true, true, true, true));
+    EXPECT_EQ(checkedCount(rig.title), 8);
+    EXPECT_EQ(rig.settings.cardCount, 8);
+    EXPECT_THAT(enabledCounts(rig.title), ElementsAre(true, true, true, true, true));
 
     rig.start();
     EXPECT_THAT(rig.dialogs.messages, ElementsAre("しゅるいをえらんでください。"));
     EXPECT_EQ(rig.title.board(), nullptr);
 }
 
-TEST(TitleWindow, EachCountOptionSetsTheCardCountAndStaysPressedAlone)
+TEST(TitleWindow, EachCountButtonSetsTheCardCountAndStaysPressedAlone)
 {
     GameRig rig;
-    for (int n : {3, 5, 2, 4, 1}) {
-        rig.chooseCount(n);
-        EXPECT_EQ(rig.shared.CardCount, kCardCounts[n - 1]);
-        EXPECT_EQ(checkedOption(rig.title), n);
+    for (int count : {12, 20, 10, 16, 8}) {
+        rig.chooseCount(count);
+        EXPECT_EQ(rig.settings.cardCount, count);
+        EXPECT_EQ(checkedCount(rig.title), count);
     }
 }
 
@@ -85,9 +90,9 @@ TEST_P(TitleWindowReads, EnablesTheCountsTheSetCanFill)
     GameRig rig;
     rig.loadCardSet(dir.writeCp932("set.txt", cardItems(GetParam().cardItems) + "end、どうぶつ、"));
     EXPECT_THAT(rig.dialogs.messages, IsEmpty());
-    EXPECT_EQ(enabledOptions(rig.title), GetParam().enabled);
-    EXPECT_EQ(rig.shared.SetTitle, "どうぶつ");
-    EXPECT_EQ(rig.shared.CardText[0], "c0");
+    EXPECT_EQ(enabledCounts(rig.title), GetParam().enabled);
+    EXPECT_EQ(rig.settings.cards.title, "どうぶつ");
+    EXPECT_EQ(rig.settings.cards.items[0], "c0");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,16 +103,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"Thirty", 30, {true, true, true, true, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TitleWindow, SelectedOptionThatASetCannotFillStaysSelectedAndStartRefuses)
+TEST(TitleWindow, ChosenCountThatASetCannotFillStaysChosenAndStartRefuses)
 {
     testing::TempDir dir;
     GameRig rig;
-    rig.chooseCount(5);
+    rig.chooseCount(20);
     rig.loadCardSet(dir.writeCp932("ten.txt", cardItems(10) + "end、t、"));
 
-    EXPECT_EQ(checkedOption(rig.title), 5);
-    EXPECT_FALSE(control(&rig.title, "Option5")->isEnabled());
-    EXPECT_EQ(rig.shared.CardCount, 20);
+    EXPECT_EQ(checkedCount(rig.title), 20);
+    EXPECT_FALSE(countButton(rig.title, 20)->isEnabled());
+    EXPECT_EQ(rig.settings.cardCount, 20);
     rig.start();
     EXPECT_THAT(rig.dialogs.messages, ElementsAre("データがたりません。"));
     EXPECT_EQ(rig.title.board(), nullptr);
@@ -124,26 +129,26 @@ struct RefusalCase {
 class TitleWindowRefuses : public ::testing::TestWithParam<RefusalCase> {};
 
 // After a good set, a cancelled dialog or a file that is no card set shows
-// its message and leaves the set, the title and the options as they were.
+// its message and leaves the set, the title and the count buttons as they
+// were.
 TEST_P(TitleWindowRefuses, ShowsWhyAndChangesNothing)
 {
     const RefusalCase& c = GetParam();
     testing::TempDir dir;
     GameRig rig;
     rig.loadCardSet(dir.writeCp932("good.txt", cardItems(10) + "end、よいセット、"));
-    rig.chooseCount(2);
-    const Module1 before = rig.shared;
+    rig.chooseCount(10);
+    const CardSet before = rig.settings.cards;
 
     rig.loadCardSet(c.cancelled ? std::string() : dir.writeCp932("bad.txt", c.fileText).string());
 
     EXPECT_THAT(rig.dialogs.messages, ElementsAre(c.message));
-    EXPECT_EQ(rig.shared.CardText, before.CardText);
-    EXPECT_EQ(rig.shared.PairKey, before.PairKey);
-    EXPECT_EQ(rig.shared.SetTitle, "よいセット");
-    EXPECT_EQ(rig.shared.TitleIndex, before.TitleIndex);
-    EXPECT_EQ(rig.shared.CardCount, 10);
-    EXPECT_THAT(enabledOptions(rig.title), ElementsAre(true, true, false, false, false));
-    EXPECT_EQ(checkedOption(rig.title), 2);
+    EXPECT_EQ(rig.settings.cards.items, before.items);
+    EXPECT_EQ(rig.settings.cards.title, "よいセット");
+    EXPECT_EQ(rig.settings.cards.titleIndex, before.titleIndex);
+    EXPECT_EQ(rig.settings.cardCount, 10);
+    EXPECT_THAT(enabledCounts(rig.title), ElementsAre(true, true, false, false, false));
+    EXPECT_EQ(checkedCount(rig.title), 10);
 }
 
 std::string unreadable(CardSetError error)
@@ -167,27 +172,27 @@ TEST(TitleWindow, FileThatCannotBeOpenedIsRefused)
     GameRig rig;
     rig.loadCardSet((dir.path() / "missing.txt").string());
     EXPECT_THAT(rig.dialogs.messages, ElementsAre(unreadable(CardSetError::CannotOpen)));
-    EXPECT_EQ(rig.shared.CardText[0], "");
+    EXPECT_TRUE(rig.settings.cards.isEmpty());
 }
 
-// The count options are one stop for Tab, as a group of options is; the
-// arrow keys go from option to option.
+// The count buttons are one stop for Tab, as a group of options is; the
+// arrow keys go from button to button.
 TEST(TitleWindow, TabMovesAlongTheControlsAndSpacePressesTheOneWithFocus)
 {
     GameRig rig;
     rig.title.show();
     QApplication::setActiveWindow(&rig.title);
-    control(&rig.title, "Command1")->setFocus();
+    control(&rig.title, "fileButton")->setFocus();
     QTest::keyClick(&rig.title, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), control(&rig.title, "Option1"));
+    EXPECT_EQ(QApplication::focusWidget(), countButton(rig.title, 8));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    ASSERT_EQ(QApplication::focusWidget(), control(&rig.title, "Option2"));
+    ASSERT_EQ(QApplication::focusWidget(), countButton(rig.title, 10));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(rig.shared.CardCount, 10);
-    EXPECT_EQ(checkedOption(rig.title), 2);
+    EXPECT_EQ(rig.settings.cardCount, 10);
+    EXPECT_EQ(checkedCount(rig.title), 10);
 
     QTest::keyClick(&rig.title, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), control(&rig.title, "Command8"));
+    ASSERT_EQ(QApplication::focusWidget(), control(&rig.title, "startButton"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_THAT(rig.dialogs.messages, ElementsAre("しゅるいをえらんでください。"));
 }
@@ -195,13 +200,13 @@ TEST(TitleWindow, TabMovesAlongTheControlsAndSpacePressesTheOneWithFocus)
 TEST(TitleWindow, HelpShowsTheOneAboutWindowAgain)
 {
     GameRig rig;
-    click(control(&rig.title, "Command2"));
-    Form3* about = rig.title.about();
+    click(control(&rig.title, "helpButton"));
+    AboutWindow* about = rig.title.about();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     about->hide();
 
-    click(control(&rig.title, "Command2"));
+    click(control(&rig.title, "helpButton"));
     EXPECT_EQ(rig.title.about(), about);
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(QApplication::topLevelWidgets().count(about), 1);
@@ -214,9 +219,9 @@ TEST(TitleWindow, EndLeavesTheEventLoopWithEveryWindowGone)
     rig.title.show();
     rig.loadCardSet(dir.writeCp932("set.txt", cardItems(8) + "end、t、"));
     rig.start();
-    click(control(&rig.title, "Command2"));
+    click(control(&rig.title, "helpButton"));
 
-    QTimer::singleShot(0, [&] { click(control(&rig.title, "Command9")); });
+    QTimer::singleShot(0, [&] { click(control(&rig.title, "endButton")); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(rig.title.isVisible());
     EXPECT_FALSE(rig.board().isVisible());

@@ -2,7 +2,7 @@
 // painted in one flat colour, count options, labels and the card slots.
 #pragma once
 
-#include "platform/qt_text.h"
+#include "qt/text.h"
 
 #include <QColor>
 #include <QLabel>
@@ -14,7 +14,7 @@
 
 namespace numorika {
 
-// Colours are kept as 0x00BBGGRR.
+// The card colour setting is kept as 0x00BBGGRR.
 QColor toQColor(std::uint32_t bgr);
 std::uint32_t toBgr(const QColor& color);
 
@@ -42,22 +42,22 @@ private:
 // is how the count options look. Focus shows as a dotted frame.
 class FlatButton : public CaptionButton {
 public:
-    FlatButton(const QString& caption, std::uint32_t backColor, QWidget* parent);
-    void setBackColor(std::uint32_t backColor);
-    std::uint32_t backColor() const { return backColor_; }
+    FlatButton(const QString& caption, const QColor& backColor, QWidget* parent);
+    void setBackColor(const QColor& backColor);
+    QColor backColor() const { return backColor_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void paintButton(QPainter& painter) override;
 
 private:
-    std::uint32_t backColor_;
+    QColor backColor_;
 };
 
 // A card slot. Its letters are always bold.
 class CardButton : public FlatButton {
 public:
-    CardButton(std::uint32_t backColor, QWidget* parent);
+    CardButton(const QColor& backColor, QWidget* parent);
     // The letter size in points.
     void setLetterSize(int points);
 };
@@ -69,8 +69,8 @@ class Label : public QLabel {
 public:
     Label(const QString& text, Alignment alignment, QWidget* parent);
     // A single-line border around a background of backColor.
-    void setBoxed(std::uint32_t backColor);
-    void setTextColor(std::uint32_t textColor);
+    void setBoxed(const QColor& backColor);
+    void setTextColor(const QColor& textColor);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -79,8 +79,8 @@ protected:
 
 private:
     CachedTextBlock text_;
-    std::uint32_t textColor_ = 0;
-    std::optional<std::uint32_t> boxColor_;
+    QColor textColor_ = Qt::black;
+    std::optional<QColor> boxColor_;
 };
 
 }  // namespace numorika

@@ -1,10 +1,6 @@
-#include "platform/qt_sound_module.h"
+#include "qt/sound_module.h"
 
-#include "platform/qt_dialogs.h"
-#include "platform/runtime_services.h"
-
-#include <QCoreApplication>
-#include <QDir>
+#include "services/current_directory.h"
 
 #include <cstdio>
 
@@ -37,16 +33,6 @@ void SoundModuleOutput::play(const std::string& path)
     load({});
     if (output_)
         output_->play(path);
-}
-
-QString gameSoundModulePath()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib/numorika/numorika-sound"));
-}
-
-std::filesystem::path gameSoundsDir()
-{
-    return std::filesystem::path(bundledDataDir().toStdString()) / "sounds";
 }
 
 std::vector<std::string> gameCuePaths()

@@ -1,6 +1,6 @@
-#include "platform/qt_text.h"
+#include "qt/text.h"
 
-#include "platform/qt_fonts.h"
+#include "qt/fonts.h"
 
 #include <QFontInfo>
 #include <QImage>

@@ -1,12 +1,11 @@
-// Small run-time services the game's rules rely on: a monotonic clock, a
-// random source, whole parts, number texts and the current directory.
+// What the board needs from outside the game's rules: a clock, random
+// numbers and a timer for the pause after a turn.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <random>
-#include <string>
 
 namespace numorika {
 
@@ -44,34 +43,16 @@ private:
     std::mt19937_64 engine_;
 };
 
-// Holds the game still for a number of units, as after the second card
-// of a turn.
-class Pause {
+// Times the pause after the second card of a turn. The board starts it and
+// waits, taking no turn meanwhile; whoever owns the timer calls
+// Board::endPause() once the time is up.
+class PauseTimer {
 public:
-    virtual ~Pause() = default;
-    virtual void pause(int units) = 0;
-};
-
-// A unit is a fixed wall-clock time: a mismatch (200 units) shows the two
-// faces for 0.8 s, a match (100 units) for 0.4 s.
-constexpr std::chrono::milliseconds kPauseUnit{4};
-
-// Sleeps the thread, so a pause costs no processor time.
-class SleepingPause final : public Pause {
-public:
-    void pause(int units) override;
+    virtual ~PauseTimer() = default;
+    virtual void start(std::chrono::milliseconds length) = 0;
 };
 
 // Rounds down to a whole number.
 long long wholePart(double value);
-
-enum class SignPosition { Blank, None };
-// The decimal text of a whole number; with SignPosition::Blank a
-// non-negative number gets a blank where a minus sign would stand (" 7").
-std::string numberText(long long value, SignPosition sign);
-
-// The process's current directory, without a trailing separator (so the
-// root folder is the empty text).
-std::string currentDirectory();
 
 }  // namespace numorika

@@ -7,11 +7,6 @@
 
 namespace numorika {
 
-// The game's own folder of data (the bundled card sets in crdir, the sounds):
-// data/ of the source tree when run from the build tree, share/numorika when
-// installed. Empty when neither is there.
-QString bundledDataDir();
-
 // Where the file dialog opens: crdir in the current directory when there is
 // one, otherwise the bundled card sets.
 QString cardSetFolder();

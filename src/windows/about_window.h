@@ -1,0 +1,18 @@
+// The about window: how the game is played, in a few sentences.
+#pragma once
+
+#include "qt/game_window.h"
+
+namespace numorika {
+
+class AboutWindow final : public GameWindow {
+    Q_OBJECT
+public:
+    AboutWindow();
+
+protected:
+    // A click on the window itself, not on a label, closes it.
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace numorika

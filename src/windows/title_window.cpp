@@ -1,0 +1,168 @@
+#include "windows/title_window.h"
+
+#include "board/board_layout.h"
+#include "cards/card_set_reader.h"
+#include "qt/controls.h"
+#include "qt/fonts.h"
+#include "windows/dialogs.h"
+
+#include <QButtonGroup>
+
+namespace numorika {
+namespace {
+
+constexpr const char* kNothingChosenMessage = "カードのしゅるいをえらんでください。";
+constexpr const char* kNotACardSetMessage = "このファイルはカードにできません。";
+
+const QColor kFileButtonColor(255, 255, 192);
+const QColor kCountButtonColor(128, 255, 128);
+const QColor kStartButtonColor(128, 128, 255);
+
+constexpr int kCountButtonTop = 96;
+constexpr int kCountButtonPitch = 40;
+
+QString countCaption(int count)
+{
+    // "８まい", "１０まい" ...: the count in full-width digits.
+    QString digits = QString::number(count);
+    for (QChar& digit : digits)
+        digit = QChar(digit.unicode() - u'0' + u'０');
+    return digits + QStringLiteral("まい");
+}
+
+}  // namespace
+
+TitleWindow::TitleWindow(GameServices services)
+    : GameWindow({QStringLiteral("ヌモリカ"), QSize(466, 332), QPoint(177, 100)}),
+      services_(services)
+{
+    createControls();
+    createCountButtons();
+    services_.settings.cardCount = kCardCounts.front();
+}
+
+TitleWindow::~TitleWindow()
+{
+    delete board_;
+    delete about_;
+}
+
+void TitleWindow::createControls()
+{
+    auto* title = placed(new Label(QStringLiteral("ヌモリカ"), Alignment::Centred, this), "titleLabel", {120, 8, 201, 41});
+    title->setFont(gameFont(kPGothic, 26.25, true));
+    auto* cardSet = placed(new Label(QStringLiteral("カードのしゅるい"), Alignment::Centred, this), "cardSetLabel",
+                           {48, 64, 145, 25});
+    cardSet->setFont(gameFont(kPGothic, 14.25, true));
+    auto* count = placed(new Label(QStringLiteral("まいすう"), Alignment::Centred, this), "countLabel", {248, 64, 81, 17});
+    count->setFont(gameFont(kPGothic, 12, true));
+
+    fileButton_ = placed(new FlatButton(QStringLiteral("ファイルからさがす"), kFileButtonColor, this), "fileButton",
+                         {24, 96, 201, 129});
+    fileButton_->setFont(gameFont(kPGothic, 15.75, true));
+    connect(fileButton_, &QPushButton::clicked, this, &TitleWindow::chooseCardSet);
+
+    startButton_ = placed(new FlatButton(QStringLiteral("スタート"), kStartButtonColor, this), "startButton",
+                          {344, 96, 97, 65});
+    connect(startButton_, &QPushButton::clicked, this, &TitleWindow::startGame);
+
+    endButton_ = placed(new CaptionButton(QStringLiteral("おわり"), this), "endButton", {344, 240, 97, 41});
+    connect(endButton_, &QPushButton::clicked, this, &TitleWindow::quit);
+
+    helpButton_ = placed(new CaptionButton(QStringLiteral("ヘルプ"), this), "helpButton", {24, 248, 81, 25});
+    connect(helpButton_, &QPushButton::clicked, this, &TitleWindow::showHelp);
+}
+
+// The count buttons: push buttons of which exactly one stays pressed, each
+// known to the group by its count.
+void TitleWindow::createCountButtons()
+{
+    countButtons_ = new QButtonGroup(this);
+    countButtons_->setExclusive(true);
+    QWidget* previous = fileButton_;
+    for (std::size_t i = 0; i < kCardCounts.size(); ++i) {
+        const int count = kCardCounts[i];
+        auto* button = placed(new FlatButton(countCaption(count), kCountButtonColor, this),
+                              qPrintable(QStringLiteral("countButton%1").arg(count)),
+                              {248, kCountButtonTop + int(i) * kCountButtonPitch, 81, 25});
+        button->setCheckable(true);
+        countButtons_->addButton(button, count);
+        // Tab order follows the window from top left to bottom right.
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+    countButtons_->button(kCardCounts.front())->setChecked(true);
+    connect(countButtons_, &QButtonGroup::idClicked, this, &TitleWindow::chooseCount);
+    QWidget::setTabOrder(previous, startButton_);
+    QWidget::setTabOrder(startButton_, endButton_);
+    QWidget::setTabOrder(endButton_, helpButton_);
+}
+
+void TitleWindow::chooseCount(int count)
+{
+    services_.settings.cardCount = count;
+}
+
+void TitleWindow::chooseCardSet()
+{
+    const std::string path = services_.dialogs.openCardSetFile(this);
+    if (path.empty()) {
+        services_.dialogs.message(this, kNothingChosenMessage);
+        return;
+    }
+    readCardSet(path);
+}
+
+// A file that cannot be read as cards leaves the set, its title and the
+// count buttons as they were.
+void TitleWindow::readCardSet(const std::string& path)
+{
+    const CardSetReading reading = readCardSetFile(path);
+    if (!reading.cards) {
+        services_.dialogs.message(this, std::string(kNotACardSetMessage) + "\n" + describe(reading.error));
+        return;
+    }
+    adoptCardSet(services_.settings.cards, *reading.cards);
+    enablePlayableCounts();
+}
+
+// A chosen count that gets disabled stays chosen.
+void TitleWindow::enablePlayableCounts()
+{
+    for (int count : kCardCounts)
+        countButtons_->button(count)->setEnabled(services_.settings.cards.fills(count));
+}
+
+void TitleWindow::startGame()
+{
+    if (const auto refusal = startRefusal(services_.settings)) {
+        services_.dialogs.message(this, *refusal);
+        return;
+    }
+    if (!board_)
+        openBoard();
+    board_->layOut(services_.settings.cards, services_.settings.cardCount);
+    board_->show();
+}
+
+void TitleWindow::openBoard()
+{
+    board_ = new BoardWindow(services_.settings, services_.dialogs, services_.board);
+    connect(board_, &GameWindow::closed, this, [this] { board_ = nullptr; });
+}
+
+void TitleWindow::showHelp()
+{
+    if (!about_) {
+        about_ = new AboutWindow;
+        connect(about_, &GameWindow::closed, this, [this] { about_ = nullptr; });
+    }
+    about_->showInFront();
+}
+
+void TitleWindow::quit()
+{
+    endProgram();
+}
+
+}  // namespace numorika

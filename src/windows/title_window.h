@@ -1,0 +1,63 @@
+// The title window: choose a card set and a card count, start a game, read
+// the help, or end the game.
+#pragma once
+
+#include "board/board.h"
+#include "qt/game_window.h"
+#include "windows/about_window.h"
+#include "windows/board_window.h"
+
+#include <QPointer>
+
+class QButtonGroup;
+class QPushButton;
+
+namespace numorika {
+
+class Dialogs;
+class FlatButton;
+
+// What the windows work with, all alive longer than the windows.
+struct GameServices {
+    GameSettings& settings;
+    Dialogs& dialogs;
+    BoardServices board;
+};
+
+class TitleWindow final : public GameWindow {
+    Q_OBJECT
+public:
+    explicit TitleWindow(GameServices services);
+    ~TitleWindow() override;
+
+    void chooseCount(int count);
+    // Reads the card set the player picks in the file dialog.
+    void chooseCardSet();
+    // Opens the board for a game of the chosen set and count, or lays out
+    // the open one anew.
+    void startGame();
+    void showHelp();
+    void quit();
+
+    // The board window and the about window, when they are open.
+    BoardWindow* board() const { return board_; }
+    AboutWindow* about() const { return about_; }
+
+private:
+    void createControls();
+    void createCountButtons();
+    void readCardSet(const std::string& path);
+    void enablePlayableCounts();
+    void openBoard();
+
+    GameServices services_;
+    FlatButton* fileButton_ = nullptr;
+    QButtonGroup* countButtons_ = nullptr;
+    FlatButton* startButton_ = nullptr;
+    QPushButton* endButton_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
+    QPointer<BoardWindow> board_;
+    QPointer<AboutWindow> about_;
+};
+
+}  // namespace numorika

@@ -1,0 +1,387 @@
+// The board window: whole games played by clicking the cards, the pause,
+// the slots' places, card colour, letter size, the clock and the way back.
+#include "board/board_layout.h"
+#include "temp_files.h"
+#include "window_test_support.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace numorika {
+namespace {
+
+using testing::GameRig;
+using testing::click;
+using testing::control;
+using testing::pairsOnBoard;
+
+const std::string kDataDir = NUMORIKA_DATA_DIR;
+const std::string kAnimals = kDataDir + "/crdir/doubutsu.txt";  // 16 cards, "どうぶつ"
+const std::string kKanji = kDataDir + "/crdir/kanji.txt";       // 30 cards
+
+// The title window with a set read and a board started for count cards.
+struct BoardRig : GameRig {
+    BoardRig(const std::string& set, int count)
+    {
+        loadCardSet(set);
+        chooseCount(count);
+        start();
+    }
+};
+
+QLabel* winLabel(BoardWindow& board)
+{
+    return control<QLabel>(&board, "winLabel");
+}
+
+QTimer* clockTimer(BoardWindow& board)
+{
+    return board.findChild<QTimer*>("clockTimer");
+}
+
+// How many pixels of image are far darker than its back colour: the ink of
+// a face.
+int inkPixels(const QImage& image)
+{
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 80;
+    return ink;
+}
+
+// What the window system has been given of a card, not what it would paint.
+QImage cardOnScreen(BoardWindow& board, int i)
+{
+    const QRect area = board.card(i)->geometry();
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(board.winId(), area.x(), area.y(), area.width(), area.height())
+        .toImage();
+}
+
+// A click as the window system delivers it: queued, and handed to the
+// window when its turn comes, which gives it to whatever lies under the
+// pointer then.
+void queueClick(BoardWindow& board, int i)
+{
+    const QPointF at = board.card(i)->geometry().center();
+    QMetaObject::invokeMethod(
+        &board,
+        [&board, at] {
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+                QMouseEvent event(type, at, board.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+                QCoreApplication::sendEvent(board.windowHandle(), &event);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+struct GameCase {
+    const char* name;
+    std::string set;
+    int count;
+    friend void PrintTo(const GameCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WholeGame : public ::testing::TestWithParam<GameCase> {};
+
+TEST_P(WholeGame, ClickedToTheEndStopsTheClockAndCheers)
+{
+    const GameCase& c = GetParam();
+    BoardRig rig(c.set, c.count);
+    BoardWindow& board = rig.board();
+    rig.deal();
+    EXPECT_TRUE(clockTimer(board)->isActive());
+    EXPECT_EQ(clockTimer(board)->interval(), 200);
+
+    const auto pairs = pairsOnBoard(board.board(), c.count);
+    ASSERT_EQ(int(pairs.size()), c.count / 2);
+    // A wrong guess first: both turn face down again.
+    rig.turnPair(pairs[0].first, pairs[1].first);
+    EXPECT_EQ(rig.card(pairs[0].first)->text(), "");
+    EXPECT_TRUE(rig.card(pairs[1].first)->isVisible());
+    for (const auto& [first, second] : pairs) {
+        EXPECT_FALSE(winLabel(board)->isVisible());
+        click(rig.card(first));
+        EXPECT_EQ(rig.card(first)->text().toStdString(), board.board().face(first).text);
+        click(rig.card(second));
+        EXPECT_TRUE(rig.card(first)->isVisible());
+        rig.endPause();
+        EXPECT_FALSE(rig.card(first)->isVisible());
+        EXPECT_FALSE(rig.card(second)->isVisible());
+    }
+    EXPECT_TRUE(winLabel(board)->isVisible());
+    EXPECT_EQ(winLabel(board)->text(), "やったね！");
+    EXPECT_FALSE(clockTimer(board)->isActive());
+
+    rig.deal();
+    EXPECT_FALSE(winLabel(board)->isVisible());
+    EXPECT_TRUE(clockTimer(board)->isActive());
+    EXPECT_TRUE(rig.card(pairs[0].first)->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, WholeGame,
+                         ::testing::Values(GameCase{"EightCards", kAnimals, 8},
+                                           GameCase{"TwentyCards", kKanji, 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BoardWindow, OpensWithTheSetFaceUpInFileOrderAndTheTitleOnTheStartButton)
+{
+    BoardRig rig(kAnimals, 8);
+    BoardWindow& board = rig.board();
+    EXPECT_EQ(board.windowTitle(), "ヌモリカ");
+    EXPECT_EQ(board.size(), QSize(709, 479));
+    EXPECT_EQ(board.pos(), QPoint(49, 55));
+    EXPECT_TRUE(board.isVisible());
+    EXPECT_EQ(control(&board, "dealButton")->text(), "< どうぶつ > スタート");
+    EXPECT_EQ(control<QLabel>(&board, "clockLabel")->text(), "0");
+    EXPECT_FALSE(winLabel(board)->isVisible());
+    EXPECT_FALSE(clockTimer(board)->isActive());
+    for (int i = 0; i < kSetSize; ++i) {
+        EXPECT_EQ(rig.card(i)->isVisible(), i < 8) << i;
+        EXPECT_EQ(rig.card(i)->text().toStdString(), i < 8 ? rig.settings.cards.items[i] : "") << i;
+    }
+}
+
+TEST(BoardWindow, PlacesEachCardOfTheGameWhereTheLayoutTableSays)
+{
+    for (int count : kCardCounts) {
+        BoardRig rig(kKanji, count);
+        for (int i = 0; i < count; ++i) {
+            const SlotGeometry place = *slotGeometry(count, i);
+            EXPECT_EQ(rig.card(i)->geometry(), QRect(place.left, place.top, place.width, place.height))
+                << count << " cards, slot " << i;
+            EXPECT_TRUE(rig.card(i)->isVisible());
+        }
+    }
+}
+
+// The two faces of a turn stay up while the pause runs, and the window goes
+// on painting and taking events meanwhile.
+TEST(BoardWindow, PausesWithBothFacesOnScreenAndTheWindowAlive)
+{
+    BoardRig rig(kAnimals, 8);
+    BoardWindow& board = rig.board();
+    rig.deal();
+    const auto pairs = pairsOnBoard(board.board(), 8);
+    const int first = pairs[0].first;
+    const int second = pairs[1].first;
+    QCoreApplication::processEvents();
+    ASSERT_EQ(inkPixels(cardOnScreen(board, second)), 0);
+
+    click(rig.card(first));
+    click(rig.card(second));
+    auto* pause = board.findChild<QTimer*>("pauseTimer");
+    ASSERT_TRUE(pause->isActive());
+    EXPECT_EQ(pause->interval(), 800);
+    QCoreApplication::processEvents();
+    EXPECT_GT(inkPixels(cardOnScreen(board, second)), 50);
+
+    // The clock ticks and the window moves while the pause runs.
+    rig.clock.now += 2;
+    QTest::qWait(300);
+    EXPECT_TRUE(pause->isActive());
+    board.move(60, 70);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(board.pos(), QPoint(60, 70));
+    EXPECT_EQ(rig.card(second)->text().toStdString(), board.board().face(second).text);
+
+    // And the pause ends by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(!board.board().isPausing(), 2000);
+    EXPECT_EQ(rig.card(second)->text(), "");
+    EXPECT_EQ(control<QLabel>(&board, "clockLabel")->text(), "2");
+}
+
+// Clicks made while the board holds still wait their turn and then go, in
+// order, to what is on the table: a pair that has just left takes none.
+TEST(BoardWindow, ClicksDuringThePauseComeAfterItInOrderAndOnlyToCardsOnTheTable)
+{
+    BoardRig rig(kAnimals, 8);
+    BoardWindow& board = rig.board();
+    rig.deal();
+    const auto pairs = pairsOnBoard(board.board(), 8);
+    click(rig.card(pairs[0].first));
+    click(rig.card(pairs[0].second));
+    queueClick(board, pairs[0].first);   // leaves with its pair
+    queueClick(board, pairs[1].first);   // these two do not match
+    queueClick(board, pairs[2].first);
+    queueClick(board, pairs[3].first);   // turned up last
+    QCoreApplication::processEvents();
+    EXPECT_EQ(board.board().pairsLeft(), 4);
+    EXPECT_EQ(rig.card(pairs[1].first)->text(), "");
+
+    rig.endPause();
+    EXPECT_TRUE(board.board().isPausing());  // the second turn, shown in its turn
+    rig.endPause();
+    EXPECT_EQ(board.board().pairsLeft(), 3);
+    EXPECT_EQ(board.board().firstPick(), pairs[3].first);
+    EXPECT_EQ(rig.card(pairs[1].first)->text(), "");
+    EXPECT_EQ(rig.card(pairs[2].first)->text(), "");
+    EXPECT_NE(rig.card(pairs[3].first)->text(), "");
+}
+
+TEST(BoardWindow, ClockShowsTheWholeSecondsSinceTheDeal)
+{
+    BoardRig rig(kAnimals, 8);
+    rig.deal();
+    rig.clock.now += 12.9;
+    rig.board().tick();
+    EXPECT_EQ(control<QLabel>(&rig.board(), "clockLabel")->text(), "12");
+}
+
+QColor colorAt(QWidget* widget, QPoint at)
+{
+    return widget->grab().toImage().pixelColor(at);
+}
+
+// A corner inside the card's border, where no letter reaches.
+QColor cardColor(CardButton* card)
+{
+    return colorAt(card, QPoint(4, 4));
+}
+
+TEST(BoardWindow, ChosenCardColourPaintsEveryCardAndCarriesOverToTheNextBoard)
+{
+    BoardRig rig(kAnimals, 8);
+    EXPECT_EQ(cardColor(rig.card(0)), QColor(192, 192, 255));
+
+    const QColor orange(250, 128, 16);
+    rig.dialogs.colors = {toBgr(orange)};
+    click(control(&rig.board(), "colorButton"));
+    EXPECT_EQ(rig.settings.cardColor, toBgr(orange));
+    for (int i = 0; i < kSetSize; ++i)
+        EXPECT_EQ(rig.card(i)->backColor(), orange) << i;
+    EXPECT_EQ(cardColor(rig.card(3)), orange);
+
+    rig.dialogs.colors = {toBgr(Qt::black)};
+    click(control(&rig.board(), "colorButton"));
+    rig.dialogs.colors.clear();  // the dialog cancelled
+    click(control(&rig.board(), "colorButton"));
+    EXPECT_EQ(rig.settings.cardColor, toBgr(orange));
+    EXPECT_EQ(cardColor(rig.card(3)), orange);
+
+    click(control(&rig.board(), "backButton"));
+    rig.start();
+    EXPECT_EQ(cardColor(rig.card(0)), orange);
+    EXPECT_EQ(rig.card(31)->backColor(), orange);
+}
+
+TEST(BoardWindow, LetterSizeReachesHiddenCardsAndStaysWithItsBoard)
+{
+    BoardRig rig(kAnimals, 8);
+    auto* bar = control<QScrollBar>(&rig.board(), "letterSizeBar");
+    EXPECT_EQ(bar->minimum(), 7);
+    EXPECT_EQ(bar->maximum(), 100);
+    EXPECT_EQ(bar->value(), 48);
+    bar->setValue(20);
+    for (int i = 0; i < kSetSize; ++i)
+        EXPECT_EQ(rig.card(i)->font().pointSize(), 20) << i;
+
+    rig.chooseCount(16);
+    rig.start();
+    EXPECT_EQ(rig.card(15)->font().pointSize(), 20);
+
+    click(control(&rig.board(), "backButton"));
+    rig.start();
+    EXPECT_EQ(rig.card(15)->font().pointSize(), 48);
+}
+
+TEST(BoardWindow, BackClosesTheBoardAndTheNextStartPreparesAFreshOne)
+{
+    BoardRig rig(kAnimals, 8);
+    QPointer<BoardWindow> first = &rig.board();
+    rig.deal();
+    click(control(first, "backButton"));
+    EXPECT_EQ(rig.title.board(), nullptr);
+    EXPECT_FALSE(first->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+
+    rig.start();
+    ASSERT_NE(rig.title.board(), nullptr);
+    EXPECT_EQ(control(&rig.board(), "dealButton")->text(), "< どうぶつ > スタート");
+    EXPECT_EQ(rig.card(0)->text().toStdString(), rig.settings.cards.items[0]);
+    EXPECT_FALSE(clockTimer(rig.board())->isActive());
+}
+
+TEST(BoardWindow, ClosingByTheFrameIsTheSameAsBack)
+{
+    BoardRig rig(kAnimals, 8);
+    rig.board().close();
+    EXPECT_EQ(rig.title.board(), nullptr);
+    rig.start();
+    EXPECT_EQ(control(&rig.board(), "dealButton")->text(), "< どうぶつ > スタート");
+}
+
+// The title window stays usable beside the board; what the player does
+// there meanwhile reaches the board only through the title window's start.
+TEST(BoardWindow, ACountChosenMeanwhileIsNotDealtUntilStart)
+{
+    BoardRig rig(kKanji, 8);
+    rig.chooseCount(20);
+    rig.deal();
+    EXPECT_EQ(rig.board().board().pairsLeft(), 4);
+    for (int i = 8; i < kSetSize; ++i)
+        EXPECT_FALSE(rig.card(i)->isVisible()) << i;
+    for (const auto& [first, second] : pairsOnBoard(rig.board().board(), 8))
+        rig.turnPair(first, second);
+    EXPECT_TRUE(winLabel(rig.board())->isVisible());
+}
+
+TEST(BoardWindow, ASmallerSetReadMeanwhileNeverDealsItsMarkerTitleOrEmptyItems)
+{
+    testing::TempDir dir;
+    BoardRig rig(kKanji, 20);
+    rig.loadCardSet(dir.writeCp932("small.txt", "あ,い,う,え,お,か,き,く,end,ちいさい,").string());
+    rig.deal();
+    std::vector<std::string> faces;
+    for (int i = 0; i < 20; ++i)
+        faces.push_back(rig.board().board().face(i).text);
+    for (const std::string& face : faces) {
+        EXPECT_NE(face, "end");
+        EXPECT_NE(face, "ちいさい");
+        EXPECT_NE(face, "");
+    }
+    for (const auto& [first, second] : pairsOnBoard(rig.board().board(), 20))
+        rig.turnPair(first, second);
+    EXPECT_TRUE(winLabel(rig.board())->isVisible());
+}
+
+TEST(BoardWindow, ASmallerLayoutLeavesNoCardOfTheLargerOneOnTop)
+{
+    BoardRig rig(kKanji, 20);
+    rig.deal();
+    rig.chooseCount(8);
+    rig.start();
+    rig.deal();
+    for (int i = 0; i < kSetSize; ++i)
+        EXPECT_EQ(rig.card(i)->isVisible(), i < 8) << i;
+    // A click lands on the card under the pointer, not on one left over.
+    const QPoint centre = rig.card(5)->geometry().center();
+    EXPECT_EQ(rig.board().childAt(centre), rig.card(5));
+    for (const auto& [first, second] : pairsOnBoard(rig.board().board(), 8))
+        rig.turnPair(first, second);
+    EXPECT_TRUE(winLabel(rig.board())->isVisible());
+}
+
+TEST(BoardWindow, StartAgainKeepsTheOpenBoardAndItsCaption)
+{
+    BoardRig rig(kAnimals, 8);
+    BoardWindow* board = &rig.board();
+    rig.deal();
+    rig.chooseCount(12);
+    rig.start();
+    EXPECT_EQ(rig.title.board(), board);
+    EXPECT_EQ(control(board, "dealButton")->text(), "< どうぶつ > スタート");
+    EXPECT_EQ(rig.card(11)->geometry(), QRect(532, 346, 156, 120));
+}
+
+}  // namespace
+}  // namespace numorika
