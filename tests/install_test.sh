@@ -86,6 +86,11 @@ validate() {
     appstreamcli validate --no-net --strict --explain "$data/$APP_ID.metainfo.xml"
     grep -q "<release version=\"$VERSION\" date=\"" "$data/$APP_ID.metainfo.xml" \
         || fail "the metainfo has no release entry for version $VERSION"
+    # The licence the metainfo names is the one the LICENSE file grants.
+    local licence
+    licence=$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' "$data/$APP_ID.metainfo.xml")
+    [ "$(head -n 1 "$SOURCE_DIR/LICENSE")" = "$licence License" ] \
+        || fail "LICENSE is not the $licence licence the metainfo names"
 }
 
 # The game, started from / with a sound server to play on, loads its sound

@@ -15,3 +15,8 @@ foreach(check IN ITEMS validate tree deb)
     add_test(NAME Install.${check} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/install_test.sh ${check})
     set_tests_properties(Install.${check} PROPERTIES ENVIRONMENT "${install_test_environment}")
 endforeach()
+
+# A player's build from source: no test tool needed.
+add_test(NAME Build.WithoutTestTools
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/build_without_test_tools.sh ${PROJECT_SOURCE_DIR} ${CMAKE_COMMAND})
+set_tests_properties(Build.WithoutTestTools PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)
