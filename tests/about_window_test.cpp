@@ -65,5 +65,17 @@ TEST(AboutWindow, ClickOnTheBackgroundClosesItAndOnALabelDoesNot)
     EXPECT_TRUE(rig.title.about()->isVisible());
 }
 
+TEST(AboutWindow, EscClosesIt)
+{
+    GameRig rig;
+    click(control(&rig.title, "helpButton"));
+    AboutWindow* about = rig.title.about();
+    QTest::keyClick(about, Qt::Key_A);
+    EXPECT_TRUE(about->isVisible());
+    QTest::keyClick(about, Qt::Key_Escape);
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_EQ(rig.title.about(), nullptr);
+}
+
 }  // namespace
 }  // namespace numorika

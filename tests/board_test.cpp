@@ -407,13 +407,13 @@ struct StartCase {
     int cardItems;      // -1: no set read
     bool hasEndMarker;
     int count;
-    std::optional<std::string> refusal;
+    std::optional<StartRefusal> refusal;
     friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StartChecks : public ::testing::TestWithParam<StartCase> {};
 
-TEST_P(StartChecks, RefuseWithTheirMessage)
+TEST_P(StartChecks, RefuseWithTheirReason)
 {
     const StartCase& c = GetParam();
     GameSettings settings;
@@ -428,12 +428,13 @@ TEST_P(StartChecks, RefuseWithTheirMessage)
 INSTANTIATE_TEST_SUITE_P(
     Board, StartChecks,
     ::testing::Values(
-        StartCase{"NoSetRead", -1, false, 8, "しゅるいをえらんでください。"},
+        StartCase{"NoSetRead", -1, false, 8, StartRefusal::NoCardSet},
         StartCase{"EnoughCards", 8, true, 8, std::nullopt},
-        StartCase{"EndMarkerAndTitleAreNotCards", 8, true, 10, "データがたりません。"},
+        StartCase{"EndMarkerAndTitleAreNotCards", 8, true, 10, StartRefusal::TooFewCards},
         StartCase{"TenOfTen", 10, true, 10, std::nullopt},
-        StartCase{"TooFewForTwenty", 16, true, 20, "データがたりません。"},
-        StartCase{"NoEndMarkerButItemsPresent", 32, false, 20, std::nullopt}),
+        StartCase{"TooFewForTwenty", 16, true, 20, StartRefusal::TooFewCards},
+        // Its count buttons are all grey: no count is filled without an end marker.
+        StartCase{"NoEndMarker", 32, false, 8, StartRefusal::TooFewCards}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoundCues, PathIsTheCurrentDirectoryAndTheCueFile)

@@ -133,7 +133,7 @@ TEST(CardSetReader, HugeFileWithoutDelimiterEndsWithItsReason)
     EXPECT_EQ(reading.error, CardSetError::MissingDelimiter);
 }
 
-TEST(AdoptCardSet, ReplacesTheItemsAndKeepsTheOldTitleWhenTheNewSetHasNone)
+TEST(AdoptCardSet, ReplacesTheItemsAndTheTitleWhichASetWithoutEndMarkerHasNot)
 {
     testing::TempDir dir;
     CardSet set;
@@ -142,7 +142,7 @@ TEST(AdoptCardSet, ReplacesTheItemsAndKeepsTheOldTitleWhenTheNewSetHasNone)
     EXPECT_EQ(set.titleIndex, 9);
 
     adoptCardSet(set, readOk(dir.writeCp932("b.txt", cardItems(32, "、"))));
-    EXPECT_EQ(set.title, "はじめ");
+    EXPECT_EQ(set.title, "");
     EXPECT_EQ(set.titleIndex, 0);
     EXPECT_EQ(set.items[31], "c31");
 }

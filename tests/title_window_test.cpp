@@ -118,6 +118,40 @@ TEST(TitleWindow, ChosenCountThatASetCannotFillStaysChosenAndStartRefuses)
     EXPECT_EQ(rig.title.board(), nullptr);
 }
 
+// A set without an end marker fills no count: every count button goes grey
+// and start refuses the count that stays chosen.
+TEST(TitleWindow, SetWithoutEndMarkerHasNoTitleAndStartRefusesItsGreyCount)
+{
+    testing::TempDir dir;
+    GameRig rig;
+    rig.loadCardSet(dir.writeCp932("good.txt", cardItems(8) + "end、まえのセット、"));
+    rig.loadCardSet(dir.writeCp932("open.txt", cardItems(32)));
+    EXPECT_THAT(enabledCounts(rig.title), ElementsAre(false, false, false, false, false));
+    EXPECT_EQ(checkedCount(rig.title), 8);
+    EXPECT_EQ(rig.settings.cards.title, "");
+    rig.start();
+    EXPECT_THAT(rig.dialogs.messages, ElementsAre("データがたりません。"));
+    EXPECT_EQ(rig.title.board(), nullptr);
+}
+
+// A grey count button looks unusable and the chosen one stands out.
+TEST(TitleWindow, GreyCountsLookGreyAndTheChosenCountWearsAFrame)
+{
+    testing::TempDir dir;
+    GameRig rig;
+    rig.loadCardSet(dir.writeCp932("ten.txt", cardItems(10) + "end、t、"));
+    const QImage chosen = countButton(rig.title, 8)->grab().toImage();
+    const QImage free = countButton(rig.title, 10)->grab().toImage();
+    const QImage grey = countButton(rig.title, 12)->grab().toImage();
+    const QPoint face(8, 12);  // left of the caption
+    EXPECT_EQ(free.pixelColor(face), QColor(128, 255, 128));
+    EXPECT_EQ(grey.pixelColor(face).hsvSaturation(), 0);
+    // Just inside the border: the frame on the chosen one, the face on the others.
+    const QPoint edge(8, 3);
+    EXPECT_LT(qGray(chosen.pixel(edge)), 40);
+    EXPECT_EQ(free.pixelColor(edge), QColor(128, 255, 128));
+}
+
 struct RefusalCase {
     const char* name;
     std::string fileText;

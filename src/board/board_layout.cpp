@@ -44,17 +44,12 @@ std::optional<SlotGeometry> slotGeometry(int count, int i)
                         row->width, row->height};
 }
 
-std::optional<std::string> startRefusal(const GameSettings& settings)
+std::optional<StartRefusal> startRefusal(const GameSettings& settings)
 {
-    const CardSet& cards = settings.cards;
-    if (cards.isEmpty())
-        return kNoCardSetMessage;
-    const int count = settings.cardCount;
-    if (!layoutOf(count))
-        return std::nullopt;
-    const bool hasEndMarker = cards.titleIndex > 0;
-    if (hasEndMarker ? !cards.fills(count) : cards.items[count - 1].empty())
-        return kTooFewCardsMessage;
+    if (settings.cards.isEmpty())
+        return StartRefusal::NoCardSet;
+    if (!settings.cards.fills(settings.cardCount))
+        return StartRefusal::TooFewCards;
     return std::nullopt;
 }
 

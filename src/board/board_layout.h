@@ -5,7 +5,6 @@
 #include "cards/card_set.h"
 
 #include <optional>
-#include <string>
 
 namespace numorika {
 
@@ -22,13 +21,16 @@ struct SlotGeometry {
 // no layout.
 std::optional<SlotGeometry> slotGeometry(int count, int i);
 
-// Why a game cannot start, as the title window says it.
-constexpr const char* kNoCardSetMessage = "しゅるいをえらんでください。";
-constexpr const char* kTooFewCardsMessage = "データがたりません。";
+// Why a game cannot start.
+enum class StartRefusal {
+    NoCardSet,    // no card set has been read
+    TooFewCards,  // the set has fewer card items than the chosen count
+};
 
-// Nothing when a game of settings.cardCount cards can start, otherwise the
-// message that refuses it. A set with an end marker must have that many card
-// items before the marker, so the marker and title are never dealt as cards.
-std::optional<std::string> startRefusal(const GameSettings& settings);
+// Nothing when a game of settings.cardCount cards can start. The set must
+// have that many card items before its end marker, so the marker, the title
+// and whatever follows are never dealt as cards; a set without an end marker
+// fills no count.
+std::optional<StartRefusal> startRefusal(const GameSettings& settings);
 
 }  // namespace numorika

@@ -105,8 +105,7 @@ void adoptCardSet(CardSet& set, const CardSetFile& file)
 {
     set.items = file.items;
     set.titleIndex = file.titleIndex;
-    if (file.title)
-        set.title = *file.title;
+    set.title = file.title.value_or(std::string());
 }
 
 }  // namespace numorika

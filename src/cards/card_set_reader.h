@@ -40,8 +40,8 @@ CardSetReading readCardSetFile(const std::filesystem::path& path);
 // One plain sentence saying why a file could not be read as cards.
 std::string describe(CardSetError error);
 
-// Makes the set that was read the game's set. The title changes only when
-// the file has one.
+// Makes the set that was read the game's set. A set without an end marker
+// has no title.
 void adoptCardSet(CardSet& set, const CardSetFile& file);
 
 }  // namespace numorika

@@ -14,6 +14,12 @@ constexpr int kButtonBorder = 2;
 const QColor kLabelBorderColor(64, 64, 64);
 const QColor kLightEdge(255, 255, 255);
 const QColor kDarkEdge(96, 96, 96);
+// A button that takes no clicks is grey, whatever its colour.
+const QColor kDisabledFace(208, 208, 208);
+// The chosen one of a group of buttons wears a thick dark frame, plain to
+// see from the back of a classroom.
+const QColor kChosenFrame(0, 0, 0);
+constexpr int kChosenFrameWidth = 4;
 
 // Draws the border as four trapezoids, the way Qt's style sheets draw a
 // solid border: where two edges of different colours meet, the corner is cut
@@ -107,9 +113,14 @@ void FlatButton::paintEvent(QPaintEvent* event)
 // it shows and the board for each of its twenty cards.
 void FlatButton::paintButton(QPainter& painter)
 {
-    painter.fillRect(rect(), backColor_);
+    painter.fillRect(rect(), isEnabled() ? backColor_ : kDisabledFace);
     const bool sunk = isSunk();
     drawEdges(painter, rect(), sunk ? kDarkEdge : kLightEdge, sunk ? kLightEdge : kDarkEdge);
+    if (isChecked()) {
+        const qreal inset = kButtonBorder + kChosenFrameWidth / 2.0;
+        painter.setPen(QPen(kChosenFrame, kChosenFrameWidth));
+        painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    }
 }
 
 void FlatButton::setBackColor(const QColor& backColor)

@@ -3,6 +3,7 @@
 #include "qt/controls.h"
 #include "qt/fonts.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace numorika {
@@ -49,6 +50,14 @@ void AboutWindow::mouseReleaseEvent(QMouseEvent* event)
     // Labels keep their clicks, so a release here began on the background.
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         close();
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        GameWindow::keyPressEvent(event);
 }
 
 }  // namespace numorika

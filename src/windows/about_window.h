@@ -13,6 +13,8 @@ public:
 protected:
     // A click on the window itself, not on a label, closes it.
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // So does Esc, as in any small window.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace numorika

@@ -11,8 +11,35 @@
 namespace numorika {
 namespace {
 
-constexpr const char* kNothingChosenMessage = "カードのしゅるいをえらんでください。";
-constexpr const char* kNotACardSetMessage = "このファイルはカードにできません。";
+// What the title window says, in one place.
+QString windowCaption() { return TitleWindow::tr("ヌモリカ"); }
+QString titleCaption() { return TitleWindow::tr("ヌモリカ"); }
+QString cardSetCaption() { return TitleWindow::tr("カードのしゅるい"); }
+QString countCaption() { return TitleWindow::tr("まいすう"); }
+QString fileCaption() { return TitleWindow::tr("ファイルからさがす"); }
+QString startCaption() { return TitleWindow::tr("スタート"); }
+QString endCaption() { return TitleWindow::tr("おわり"); }
+QString helpCaption() { return TitleWindow::tr("ヘルプ"); }
+QString nothingChosenMessage() { return TitleWindow::tr("カードのしゅるいをえらんでください。"); }
+QString notACardSetMessage() { return TitleWindow::tr("このファイルはカードにできません。"); }
+
+QString refusalMessage(StartRefusal refusal)
+{
+    switch (refusal) {
+    case StartRefusal::NoCardSet: return TitleWindow::tr("しゅるいをえらんでください。");
+    case StartRefusal::TooFewCards: return TitleWindow::tr("データがたりません。");
+    }
+    return {};
+}
+
+// "８まい", "１０まい" ...: the count in full-width digits.
+QString countButtonCaption(int count)
+{
+    QString digits = QString::number(count);
+    for (QChar& digit : digits)
+        digit = QChar(digit.unicode() - u'0' + u'０');
+    return TitleWindow::tr("%1まい").arg(digits);
+}
 
 const QColor kFileButtonColor(255, 255, 192);
 const QColor kCountButtonColor(128, 255, 128);
@@ -21,19 +48,10 @@ const QColor kStartButtonColor(128, 128, 255);
 constexpr int kCountButtonTop = 96;
 constexpr int kCountButtonPitch = 40;
 
-QString countCaption(int count)
-{
-    // "８まい", "１０まい" ...: the count in full-width digits.
-    QString digits = QString::number(count);
-    for (QChar& digit : digits)
-        digit = QChar(digit.unicode() - u'0' + u'０');
-    return digits + QStringLiteral("まい");
-}
-
 }  // namespace
 
 TitleWindow::TitleWindow(GameServices services)
-    : GameWindow({QStringLiteral("ヌモリカ"), QSize(466, 332), QPoint(177, 100)}),
+    : GameWindow({windowCaption(), QSize(466, 332), QPoint(177, 100)}),
       services_(services)
 {
     createControls();
@@ -49,27 +67,27 @@ TitleWindow::~TitleWindow()
 
 void TitleWindow::createControls()
 {
-    auto* title = placed(new Label(QStringLiteral("ヌモリカ"), Alignment::Centred, this), "titleLabel", {120, 8, 201, 41});
+    auto* title = placed(new Label(titleCaption(), Alignment::Centred, this), "titleLabel", {120, 8, 201, 41});
     title->setFont(gameFont(kPGothic, 26.25, true));
-    auto* cardSet = placed(new Label(QStringLiteral("カードのしゅるい"), Alignment::Centred, this), "cardSetLabel",
+    auto* cardSet = placed(new Label(cardSetCaption(), Alignment::Centred, this), "cardSetLabel",
                            {48, 64, 145, 25});
     cardSet->setFont(gameFont(kPGothic, 14.25, true));
-    auto* count = placed(new Label(QStringLiteral("まいすう"), Alignment::Centred, this), "countLabel", {248, 64, 81, 17});
+    auto* count = placed(new Label(countCaption(), Alignment::Centred, this), "countLabel", {248, 64, 81, 17});
     count->setFont(gameFont(kPGothic, 12, true));
 
-    fileButton_ = placed(new FlatButton(QStringLiteral("ファイルからさがす"), kFileButtonColor, this), "fileButton",
+    fileButton_ = placed(new FlatButton(fileCaption(), kFileButtonColor, this), "fileButton",
                          {24, 96, 201, 129});
     fileButton_->setFont(gameFont(kPGothic, 15.75, true));
     connect(fileButton_, &QPushButton::clicked, this, &TitleWindow::chooseCardSet);
 
-    startButton_ = placed(new FlatButton(QStringLiteral("スタート"), kStartButtonColor, this), "startButton",
+    startButton_ = placed(new FlatButton(startCaption(), kStartButtonColor, this), "startButton",
                           {344, 96, 97, 65});
     connect(startButton_, &QPushButton::clicked, this, &TitleWindow::startGame);
 
-    endButton_ = placed(new CaptionButton(QStringLiteral("おわり"), this), "endButton", {344, 240, 97, 41});
+    endButton_ = placed(new CaptionButton(endCaption(), this), "endButton", {344, 240, 97, 41});
     connect(endButton_, &QPushButton::clicked, this, &TitleWindow::quit);
 
-    helpButton_ = placed(new CaptionButton(QStringLiteral("ヘルプ"), this), "helpButton", {24, 248, 81, 25});
+    helpButton_ = placed(new CaptionButton(helpCaption(), this), "helpButton", {24, 248, 81, 25});
     connect(helpButton_, &QPushButton::clicked, this, &TitleWindow::showHelp);
 }
 
@@ -82,7 +100,7 @@ void TitleWindow::createCountButtons()
     QWidget* previous = fileButton_;
     for (std::size_t i = 0; i < kCardCounts.size(); ++i) {
         const int count = kCardCounts[i];
-        auto* button = placed(new FlatButton(countCaption(count), kCountButtonColor, this),
+        auto* button = placed(new FlatButton(countButtonCaption(count), kCountButtonColor, this),
                               qPrintable(QStringLiteral("countButton%1").arg(count)),
                               {248, kCountButtonTop + int(i) * kCountButtonPitch, 81, 25});
         button->setCheckable(true);
@@ -107,7 +125,7 @@ void TitleWindow::chooseCardSet()
 {
     const std::string path = services_.dialogs.openCardSetFile(this);
     if (path.empty()) {
-        services_.dialogs.message(this, kNothingChosenMessage);
+        services_.dialogs.message(this, nothingChosenMessage().toStdString());
         return;
     }
     readCardSet(path);
@@ -119,7 +137,7 @@ void TitleWindow::readCardSet(const std::string& path)
 {
     const CardSetReading reading = readCardSetFile(path);
     if (!reading.cards) {
-        services_.dialogs.message(this, std::string(kNotACardSetMessage) + "\n" + describe(reading.error));
+        services_.dialogs.message(this, (notACardSetMessage() + "\n" + QString::fromStdString(describe(reading.error))).toStdString());
         return;
     }
     adoptCardSet(services_.settings.cards, *reading.cards);
@@ -136,7 +154,7 @@ void TitleWindow::enablePlayableCounts()
 void TitleWindow::startGame()
 {
     if (const auto refusal = startRefusal(services_.settings)) {
-        services_.dialogs.message(this, *refusal);
+        services_.dialogs.message(this, refusalMessage(*refusal).toStdString());
         return;
     }
     if (!board_)
