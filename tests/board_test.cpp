@@ -1,5 +1,6 @@
 #include "board/board.h"
 #include "board_fakes.h"
+#include "temp_files.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -373,6 +374,22 @@ TEST(SoundCues, PathIsTheCurrentDirectoryAndTheCueFile)
     player.PlayCue(Cue::PairFound);
     std::filesystem::current_path(before);
     EXPECT_THAT(sound.played, ElementsAre("/tmp/snd031.wav", "/snd031.wav"));
+}
+
+// The folder the game is in can be removed while it runs, or before its
+// first cue: the cue then names only its file, which the sound output
+// takes from the game's own sounds.
+TEST(SoundCues, AFolderRemovedUnderTheGameLeavesTheBareFileName)
+{
+    testing::RecordingSound sound;
+    CuePlayer player(sound);
+    testing::TempDir dir;
+    testing::InDirectory here(dir.path());
+    std::filesystem::remove(dir.path());
+
+    EXPECT_EQ(currentDirectory(), std::nullopt);
+    player.PlayCue(Cue::AllFound);
+    EXPECT_THAT(sound.played, ElementsAre("やったね.wav"));
 }
 
 }  // namespace
