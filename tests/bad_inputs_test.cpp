@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace numorika {
 namespace {
@@ -76,6 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
                     return path;
                 },
                 CardSetError::CannotOpen},
+        BadFile{"Device",
+                [](const testing::TempDir& dir) {
+                    const auto path = dir.path() / "zero.txt";
+                    std::filesystem::create_symlink("/dev/zero", path);
+                    return path;
+                },
+                CardSetError::CannotOpen},
         BadFile{"Binary", bytes("game.txt", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0", 12)), CardSetError::NotText},
         BadFile{"InvalidCp932", bytes("bad.txt", "a,b,\x81\x20,end,t,"), CardSetError::NotText},
         BadFile{"CutOffDoubleByte", bytes("cut.txt", "a,b,c,d,e,f,g,h,end,\x82"), CardSetError::NotText},
@@ -83,23 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"HugeFileWithoutDelimiter", bytes("huge.txt", std::string(20 << 20, 'a')), CardSetError::MissingDelimiter}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Root reads any file, so the reading is tried by a child that has given
-// its rights up to nobody's.
 TEST(BadInputs, FileWithoutReadPermissionIsRefused)
 {
     testing::TempDir dir;
     const auto path = dir.write("secret.txt", "a,b,c,d,e,f,g,h,end,t,");
     chmod(path.c_str(), 0);
     chmod(dir.path().c_str(), 0755);
-    const pid_t child = fork();
-    if (child == 0) {
-        const bool dropped = geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0);
+    EXPECT_TRUE(testing::holdsForNobody([&] {
         const CardSetReading reading = readCardSetFile(path);
-        _exit(dropped && !reading.cards && reading.error == CardSetError::CannotOpen ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return !reading.cards && reading.error == CardSetError::CannotOpen;
+    }));
 }
 
 TEST(BadInputs, AnItemOfAMegabytePlaysCutAtTheCardsEdge)

@@ -2,6 +2,7 @@
 #include "board/board_layout.h"
 #include "board_fakes.h"
 #include "services/current_directory.h"
+#include "temp_files.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -454,6 +455,22 @@ TEST(SoundCues, PathIsTheCurrentDirectoryAndTheCueFile)
     player.play(Cue::PairFound);
     std::filesystem::current_path(before);
     EXPECT_THAT(sound.played, ElementsAre("/tmp/snd031.wav", "/snd031.wav"));
+}
+
+// The folder the game is in can be removed while it runs, or before its
+// first cue: the cue then names only its file, which the sound output
+// takes from the game's own sounds.
+TEST(SoundCues, AFolderRemovedUnderTheGameLeavesTheBareFileName)
+{
+    testing::RecordingSound sound;
+    CuePlayer player(sound);
+    testing::TempDir dir;
+    testing::InDirectory here(dir.path());
+    std::filesystem::remove(dir.path());
+
+    EXPECT_EQ(currentDirectory(), std::nullopt);
+    player.play(Cue::AllFound);
+    EXPECT_THAT(sound.played, ElementsAre("やったね.wav"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "qt/sound_output.h"
+#include "services/current_directory.h"
 #include "sound/wav_file.h"
 #include "temp_files.h"
 
@@ -6,6 +7,13 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <semaphore>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace numorika {
 namespace {
@@ -50,12 +58,16 @@ TEST(PlayableWav, TellsWavFilesTheSoundOutputCanPlay)
         EXPECT_TRUE(isPlayableWav(kSounds / name)) << name;
 }
 
+QUrl fromFile(const std::filesystem::path& path)
+{
+    return QUrl::fromLocalFile(QString::fromStdString(path.string()));
+}
+
 TEST(SoundOutputSource, CurrentFolderThenTheGamesSoundsThenTheBuiltInChime)
 {
     testing::TempDir dir;
     const auto own = dir.write("snd011.wav", wav(1, 4));
     const auto broken = dir.write("snd031.wav", "not a wav");
-    const auto fromFile = [](const std::filesystem::path& p) { return QUrl::fromLocalFile(QString::fromStdString(p.string())); };
 
     EXPECT_EQ(QtSoundOutput::sourceFor(own.string(), kSounds), fromFile(own));
     EXPECT_EQ(QtSoundOutput::sourceFor(broken.string(), kSounds), fromFile(kSounds / "snd031.wav"));
@@ -65,24 +77,119 @@ TEST(SoundOutputSource, CurrentFolderThenTheGamesSoundsThenTheBuiltInChime)
     EXPECT_TRUE(QFile(":" + chime.path()).exists()) << "the built-in chime is not built in";
 }
 
-// Run with no sound server to reach (see tests/CMakeLists.txt): every cue,
-// found or not, is handed over and the game goes on silently; closing the
-// output does not wait for sounds that can never finish.
-TEST(SoundOutputWithoutAudio, PlaysNothingAndNeverHangs)
+// Reading a named pipe, a device or a folder could wait for ever (a pipe
+// until someone writes to it), and would hold up the sound thread and with
+// it closing the game. Such a cue file is passed over without being opened.
+// A test that hangs here is stopped by its CTest TIMEOUT.
+TEST(SoundOutputSource, ACueFileThatIsNoPlainFileIsPassedOverWithoutWaiting)
 {
-    int argc = 1;
-    char name[] = "sound_output_tests";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& cue)> make;
+    } cases[] = {
+        {"namedPipe", [](const auto& cue) { mkfifo(cue.c_str(), 0600); }},
+        {"folder", [](const auto& cue) { std::filesystem::create_directory(cue); }},
+        {"device", [](const auto& cue) { std::filesystem::create_symlink("/dev/zero", cue); }},
+    };
+    for (const Case& c : cases) {
+        testing::TempDir dir;
+        const auto cue = dir.path() / "snd011.wav";
+        c.make(cue);
+        EXPECT_EQ(QtSoundOutput::sourceFor(cue.string(), kSounds), fromFile(kSounds / "snd011.wav")) << c.name;
+    }
+}
+
+TEST(SoundOutputSource, ACueFileThePlayerMayNotReadIsPassedOver)
+{
+    testing::TempDir dir;
+    const auto cue = dir.write("snd011.wav", wav(1, 4));
+    ASSERT_EQ(QtSoundOutput::sourceFor(cue.string(), kSounds), fromFile(cue));
+    chmod(cue.c_str(), 0);
+    chmod(dir.path().c_str(), 0755);
+    EXPECT_TRUE(testing::holdsForNobody(
+        [&] { return QtSoundOutput::sourceFor(cue.string(), kSounds) == fromFile(kSounds / "snd011.wav"); }));
+}
+
+TEST(SoundOutputSource, AfterTheCurrentFolderIsRemovedTheCuesAreTheGamesOwn)
+{
+    testing::TempDir dir;
+    testing::InDirectory here(dir.path());
+    std::filesystem::remove(dir.path());
+    for (const Cue cue : kAllCues) {
+        const std::string name = cueFileLiteral(cue) + 1;  // without the leading backslash
+        EXPECT_EQ(QtSoundOutput::sourceFor(cuePath(cue, currentDirectory()), kSounds), fromFile(kSounds / name));
+    }
+}
+
+// Qt runs no event loop, on any thread, without an application object.
+class WithApplication : public ::testing::Test {
+    int argc_ = 1;
+    char name_[19] = "sound_output_tests";
+    char* argv_[2] = {name_, nullptr};
+    QCoreApplication app_{argc_, argv_};
+};
+
+class SoundThreadClosing : public WithApplication {};
+
+TEST_F(SoundThreadClosing, DoesTheWorkHandedOverThenDeletesTheWorker)
+{
+    bool done = false;
+    bool deleted = false;
+    auto* worker = new QObject;
+    QObject::connect(worker, &QObject::destroyed, [&] { deleted = true; });
+    {
+        SoundThread thread(worker, std::chrono::seconds(10));
+        QMetaObject::invokeMethod(worker, [&] { done = true; });
+    }
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(deleted);
+}
+
+// Were closing to wait for the thread, this test would hang until its CTest
+// TIMEOUT; were it to delete the running thread, Qt would abort.
+TEST_F(SoundThreadClosing, GoesOnWithoutAThreadStuckOnAFile)
+{
+    testing::TempDir dir;
+    const auto pipe = dir.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::binary_semaphore workerGone{0};
+    auto* worker = new QObject;
+    QObject::connect(worker, &QObject::destroyed, [&] { workerGone.release(); });
+    {
+        SoundThread thread(worker, std::chrono::milliseconds(50));
+        // Opening a pipe to read waits until it is opened to write.
+        QMetaObject::invokeMethod(worker, [&] { ::close(::open(pipe.c_str(), O_RDONLY)); });
+    }
+    // Frees the thread left behind: it ends, deleting its worker, and is
+    // deleted itself by this thread's next round of events.
+    ::close(::open(pipe.c_str(), O_WRONLY));
+    workerGone.acquire();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Run with no sound server to reach (see tests/CMakeLists.txt): every cue,
+// found or not, is handed over and the game goes on silently, saying once
+// why; closing the output does not wait for sounds that can never finish.
+// A hang is caught by the test's CTest TIMEOUT.
+class SoundOutputWithoutAudio : public WithApplication {};
+
+TEST_F(SoundOutputWithoutAudio, SaysSoOnceAndNeverHangs)
+{
     testing::TempDir dir;
     dir.write("snd031.wav", "not a wav");
+    mkfifo((dir.path() / "snd011.wav").c_str(), 0600);
+
+    ::testing::internal::CaptureStderr();
     {
         QtSoundOutput output(kSounds);
-        output.preload({(kSounds / "snd011.wav").string()});
+        output.preload(cuePaths(dir.path().string()));
         for (const char* name : {"snd011.wav", "snd031.wav", "missing.wav", "snd011.wav"})
             output.play((dir.path() / name).string());
-        QCoreApplication::processEvents();
     }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string noDevice = "numorika: no sound: no audio output device\n";
+    EXPECT_NE(said.find(noDevice), std::string::npos) << said;
+    EXPECT_EQ(said.find(noDevice), said.rfind(noDevice)) << said;
 }
 
 }  // namespace

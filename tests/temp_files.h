@@ -1,13 +1,18 @@
-// Scratch files for tests, removed with the fixture.
+// Scratch files for tests, removed with the fixture, and ways to look at
+// them from another folder or as another user.
 #pragma once
 
 #include "services/text_file_reader.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace numorika::testing {
 
@@ -46,5 +51,35 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Makes dir the current directory while it lives, then goes back, even when
+// dir has been removed in the meantime.
+class InDirectory {
+public:
+    explicit InDirectory(const std::filesystem::path& dir) : before_(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(dir);
+    }
+    ~InDirectory() { std::filesystem::current_path(before_); }
+    InDirectory(const InDirectory&) = delete;
+    InDirectory& operator=(const InDirectory&) = delete;
+
+private:
+    std::filesystem::path before_;
+};
+
+// Whether check holds in a child process that has given its rights up to
+// nobody's. Root reads any file, so files without read permission are
+// tried there. The child's folders must be open to everyone.
+inline bool holdsForNobody(const std::function<bool()>& check)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool dropped = geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0);
+        _exit(dropped && check() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 }  // namespace numorika::testing

@@ -11,8 +11,8 @@ SoundModuleOutput::SoundModuleOutput(const QString& modulePath, std::filesystem:
 {
 }
 
-// The sound thread ends before the module's code could go; the module
-// itself stays loaded until the program ends.
+// The module stays loaded until the program ends, so its code outlives the
+// sound thread, even one left behind on closing (see SoundThread).
 SoundModuleOutput::~SoundModuleOutput() = default;
 
 void SoundModuleOutput::load(const std::vector<std::string>& preloadPaths)

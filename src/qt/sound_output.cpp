@@ -3,13 +3,17 @@
 #include "sound/wav_file.h"
 
 #include <QAudioDevice>
+#include <QDeadlineTimer>
 #include <QMediaDevices>
 #include <QSoundEffect>
+
+#include <cstdio>
 
 namespace numorika {
 namespace {
 
 const QUrl kBuiltInChime("qrc:/sounds/default.wav");
+constexpr std::chrono::milliseconds kQuitWait{500};
 
 }  // namespace
 
@@ -40,8 +44,11 @@ private:
     // play it on, so without one nothing is started at all.
     bool hasAudioDevice()
     {
-        if (!hasAudioDevice_)
+        if (!hasAudioDevice_) {
             hasAudioDevice_ = !QMediaDevices::defaultAudioOutput().isNull();
+            if (!*hasAudioDevice_)
+                std::fprintf(stderr, "numorika: no sound: no audio output device\n");
+        }
         return *hasAudioDevice_;
     }
 
@@ -61,18 +68,32 @@ private:
     QSoundEffect* playing_ = nullptr;
 };
 
-QtSoundOutput::QtSoundOutput(std::filesystem::path installedSounds)
-    : player_(new Player(std::move(installedSounds)))
+SoundThread::SoundThread(QObject* worker, std::chrono::milliseconds quitWait)
+    : worker_(worker), quitWait_(quitWait), thread_(new QThread)
 {
-    player_->moveToThread(&thread_);
-    QObject::connect(&thread_, &QThread::finished, player_, &QObject::deleteLater);
-    thread_.start();
+    worker_->moveToThread(thread_);
+    QObject::connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    // For a thread left behind (see below): once it ends, the game's thread
+    // deletes it with its next round of events.
+    QObject::connect(thread_, &QThread::finished, thread_, &QObject::deleteLater, Qt::DirectConnection);
+    thread_->start();
 }
 
-QtSoundOutput::~QtSoundOutput()
+SoundThread::~SoundThread()
 {
-    thread_.quit();
-    thread_.wait();
+    // Queued behind the work handed over before, so that work is done first.
+    QMetaObject::invokeMethod(worker_, [thread = thread_] { thread->quit(); });
+    if (thread_->wait(QDeadlineTimer(quitWait_))) {
+        delete thread_;
+        return;
+    }
+    // Deleting a thread that still runs would abort the game.
+    std::fprintf(stderr, "numorika: the sound did not stop in time; closing without it\n");
+}
+
+QtSoundOutput::QtSoundOutput(std::filesystem::path installedSounds)
+    : player_(new Player(std::move(installedSounds))), thread_(player_, kQuitWait)
+{
 }
 
 QUrl QtSoundOutput::sourceFor(const std::string& path, const std::filesystem::path& installedSounds)

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -17,6 +18,25 @@ class QSoundEffect;
 
 namespace numorika {
 
+// A thread of its own for worker, which it deletes when it ends. Closing it
+// finishes the work already handed over, but waits for that only quitWait: a
+// thread still busy by then (stuck opening a file on a server that stopped
+// answering, say) is left behind, and closing goes on without it. Left
+// behind, it deletes itself should it ever end while the game still runs,
+// and otherwise ends with the process.
+class SoundThread {
+public:
+    SoundThread(QObject* worker, std::chrono::milliseconds quitWait);
+    ~SoundThread();
+    SoundThread(const SoundThread&) = delete;
+    SoundThread& operator=(const SoundThread&) = delete;
+
+private:
+    QObject* worker_;
+    std::chrono::milliseconds quitWait_;
+    QThread* thread_;
+};
+
 // Plays WAV files with QSoundEffect, one at a time: a new sound stops the
 // one playing. A file that is missing or is no playable WAV is looked for
 // by its name among the game's own sounds, and failing that the game's
@@ -24,11 +44,11 @@ namespace numorika {
 //
 // The sounds live on a thread of their own: the game's thread hands a file
 // over and goes on at once, and a sound keeps playing while the game holds
-// still for a pause.
+// still for a pause. Closing the output waits for that thread half a second
+// at most.
 class QtSoundOutput final : public SoundOutput {
 public:
     explicit QtSoundOutput(std::filesystem::path installedSounds);
-    ~QtSoundOutput() override;
 
     void play(const std::string& path) override;
 
@@ -41,8 +61,8 @@ public:
 private:
     class Player;
 
-    QThread thread_;
     Player* player_;  // lives on thread_
+    SoundThread thread_;
 };
 
 }  // namespace numorika

@@ -4,9 +4,12 @@
 
 namespace numorika {
 
-std::string currentDirectory()
+std::optional<std::string> currentDirectory()
 {
-    std::string path = std::filesystem::current_path().string();
+    std::error_code error;
+    std::string path = std::filesystem::current_path(error).string();
+    if (error)
+        return std::nullopt;
     while (!path.empty() && path.back() == '/')
         path.pop_back();
     return path;

@@ -17,14 +17,16 @@ const char* cueFileLiteral(Cue cue)
     return "";
 }
 
-std::string cuePath(Cue cue, const std::string& directory)
+std::string cuePath(Cue cue, const std::optional<std::string>& directory)
 {
     std::string name = cueFileLiteral(cue);
+    if (!directory)
+        return name.substr(1);
     name.front() = std::filesystem::path::preferred_separator;
-    return directory + name;
+    return *directory + name;
 }
 
-std::vector<std::string> cuePaths(const std::string& directory)
+std::vector<std::string> cuePaths(const std::optional<std::string>& directory)
 {
     std::vector<std::string> paths;
     for (const Cue cue : kAllCues)

@@ -1,6 +1,7 @@
 // The four sound cues of a game and how they are started.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,13 @@ public:
 const char* cueFileLiteral(Cue cue);
 
 // The cue's file in directory, with the literal's "\" made this platform's
-// separator.
-std::string cuePath(Cue cue, const std::string& directory);
+// separator. Without a directory (the current one was removed), the bare
+// file name: read against a removed folder it names no file, so the sound
+// output goes to the game's own sound of that name.
+std::string cuePath(Cue cue, const std::optional<std::string>& directory);
 
 // The files of all four cues in directory.
-std::vector<std::string> cuePaths(const std::string& directory);
+std::vector<std::string> cuePaths(const std::optional<std::string>& directory);
 
 // Starts cues from the current directory, taken anew for every cue.
 class CuePlayer {

@@ -2,8 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace numorika {
 namespace {
@@ -22,23 +27,55 @@ struct ChunkHeader {
     std::uint32_t size;
 };
 
-bool readChunkHeader(std::ifstream& file, ChunkHeader& header)
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, CloseFile>;
+
+// Opens path for reading only when it is a plain file. A named pipe or a
+// device could keep the reader waiting for ever, so they are never opened;
+// the open itself does not wait either, and what it opened is looked at
+// again in case the file was swapped in between.
+File openPlainFile(const std::filesystem::path& path)
+{
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return nullptr;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    File file(::fdopen(fd, "rb"));
+    if (!file)
+        ::close(fd);
+    return file;
+}
+
+bool readBytes(std::FILE* file, void* bytes, std::size_t count)
+{
+    return std::fread(bytes, 1, count, file) == count;
+}
+
+bool readChunkHeader(std::FILE* file, ChunkHeader& header)
 {
     std::array<unsigned char, 8> bytes;
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), bytes.size()))
+    if (!readBytes(file, bytes.data(), bytes.size()))
         return false;
     std::memcpy(header.id, bytes.data(), 4);
     header.size = littleEndian32(bytes.data() + 4);
     return true;
 }
 
-bool isKnownFormat(std::ifstream& file, std::uint32_t chunkSize)
+bool isKnownFormat(std::FILE* file, std::uint32_t chunkSize)
 {
     unsigned char format[2];
-    if (chunkSize < 16 || !file.read(reinterpret_cast<char*>(format), 2))
+    if (chunkSize < 16 || !readBytes(file, format, 2))
         return false;
     const std::uint16_t tag = std::uint16_t(format[0] | format[1] << 8);
-    file.seekg(chunkSize - 2, std::ios::cur);
+    std::fseek(file, long(chunkSize) - 2, SEEK_CUR);
     return tag == kPcm || tag == kFloat || tag == kExtensible;
 }
 
@@ -46,22 +83,23 @@ bool isKnownFormat(std::ifstream& file, std::uint32_t chunkSize)
 
 bool isPlayableWav(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
+    const File file = openPlainFile(path);
     char riff[12];
-    if (!file.read(riff, sizeof riff) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
+    if (!file || !readBytes(file.get(), riff, sizeof riff) || std::memcmp(riff, "RIFF", 4) != 0 ||
+        std::memcmp(riff + 8, "WAVE", 4) != 0)
         return false;
 
     bool hasFormat = false;
-    for (ChunkHeader chunk; readChunkHeader(file, chunk);) {
+    for (ChunkHeader chunk; readChunkHeader(file.get(), chunk);) {
         if (std::memcmp(chunk.id, "fmt ", 4) == 0) {
-            if (!isKnownFormat(file, chunk.size))
+            if (!isKnownFormat(file.get(), chunk.size))
                 return false;
             hasFormat = true;
         } else if (std::memcmp(chunk.id, "data", 4) == 0) {
             return hasFormat && chunk.size > 0;
         } else {
             // Chunks are padded to an even size.
-            file.seekg(chunk.size + (chunk.size & 1), std::ios::cur);
+            std::fseek(file.get(), long(chunk.size) + (chunk.size & 1), SEEK_CUR);
         }
     }
     return false;

@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace numorika {
@@ -19,9 +20,9 @@ const QString kMessageCaption = QStringLiteral("ヌモリカ");
 
 QString cardSetFolder()
 {
-    const QDir current = QDir::current();
-    if (current.exists(kCardSetFolderName))
-        return current.absoluteFilePath(kCardSetFolderName);
+    const QFileInfo current(QDir::current(), kCardSetFolderName);
+    if (current.isDir() && current.isReadable())
+        return current.absoluteFilePath();
     const QString bundled = bundledDataDir();
     return bundled.isEmpty() ? QString() : QDir(bundled).filePath(kCardSetFolderName);
 }

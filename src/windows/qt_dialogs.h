@@ -7,8 +7,10 @@
 
 namespace numorika {
 
-// Where the file dialog opens: crdir in the current directory when there is
-// one, otherwise the bundled card sets.
+// Where the file dialog opens: crdir in the current directory when it is a
+// folder the game may read, otherwise the bundled card sets. A crdir that is
+// a file, a named pipe or a device, and a current directory that has been
+// removed, all leave the bundled sets.
 QString cardSetFolder();
 
 class QtDialogs final : public Dialogs {

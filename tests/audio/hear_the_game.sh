@@ -32,8 +32,10 @@ record() {
 fail() { echo "FAIL: $*"; exit 1; }
 
 # 1. The real cue sounds, each audible. None is in the current directory, so
-#    they come from the game's own sounds.
+#    they come from the game's own sounds; a named pipe in place of the card
+#    cue is passed over, not waited on.
 mkdir "$scratch/empty"
+mkfifo "$scratch/empty/snd011.wav"
 record each "$scratch/empty" each-cue
 "$sound_runs" bursts <"$scratch/each.raw" >"$scratch/bursts.txt"
 echo "cue sounds heard (name, seconds, peak):"; cat "$scratch/bursts.txt"
