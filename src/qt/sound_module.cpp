@@ -7,7 +7,7 @@
 namespace numorika {
 
 SoundModuleOutput::SoundModuleOutput(const QString& modulePath, std::filesystem::path installedSounds)
-    : library_(modulePath), installedSounds_(std::move(installedSounds))
+    : loader_(modulePath), installedSounds_(std::move(installedSounds))
 {
 }
 
@@ -20,12 +20,12 @@ void SoundModuleOutput::load(const std::vector<std::string>& preloadPaths)
     if (tried_)
         return;
     tried_ = true;
-    const auto create = reinterpret_cast<SoundModuleFactory>(library_.resolve(kSoundModuleFactoryName));
-    if (!create) {
-        std::fprintf(stderr, "numorika: no sound: %s\n", qUtf8Printable(library_.errorString()));
+    auto* factory = qobject_cast<SoundOutputFactory*>(loader_.instance());
+    if (!factory) {
+        std::fprintf(stderr, "numorika: no sound: %s\n", qUtf8Printable(loader_.errorString()));
         return;
     }
-    output_.reset(create(installedSounds_, preloadPaths));
+    output_.reset(factory->create(installedSounds_, preloadPaths));
 }
 
 void SoundModuleOutput::play(const std::string& path)

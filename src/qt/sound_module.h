@@ -5,7 +5,8 @@
 
 #include "sound/sound_cues.h"
 
-#include <QLibrary>
+#include <QPluginLoader>
+#include <QtPlugin>
 
 #include <filesystem>
 #include <memory>
@@ -14,11 +15,16 @@
 
 namespace numorika {
 
-// What the module exports: a QtSoundOutput for installedSounds that has
-// started loading preloadPaths.
-using SoundModuleFactory = SoundOutput* (*)(const std::filesystem::path& installedSounds,
-                                            const std::vector<std::string>& preloadPaths);
-constexpr const char* kSoundModuleFactoryName = "numorikaCreateSoundOutput";
+// What the module offers, as a Qt plugin: the sound output on Qt
+// Multimedia. Qt checks that the module was built for the Qt the game runs
+// on before the game uses it.
+class SoundOutputFactory {
+public:
+    virtual ~SoundOutputFactory() = default;
+    // A sound output for installedSounds that has started loading preloadPaths.
+    virtual SoundOutput* create(const std::filesystem::path& installedSounds,
+                                const std::vector<std::string>& preloadPaths) = 0;
+};
 
 // Plays through the module once it is loaded; a cue played before that
 // loads it on the spot. Without the module the game stays silent.
@@ -33,7 +39,7 @@ public:
     void play(const std::string& path) override;
 
 private:
-    QLibrary library_;
+    QPluginLoader loader_;
     std::filesystem::path installedSounds_;
     bool tried_ = false;
     std::unique_ptr<SoundOutput> output_;
@@ -43,3 +49,6 @@ private:
 std::vector<std::string> gameCuePaths();
 
 }  // namespace numorika
+
+#define NUMORIKA_SOUND_OUTPUT_FACTORY_IID "io.github.numorika.Numorika.SoundOutputFactory/1"
+Q_DECLARE_INTERFACE(numorika::SoundOutputFactory, NUMORIKA_SOUND_OUTPUT_FACTORY_IID)

@@ -1,16 +1,24 @@
-// The entry point of the sound module (see qt_sound_module.h).
+// The sound module's plugin (see sound_module.h).
 #include "qt/sound_module.h"
 #include "qt/sound_output.h"
 
-#include <type_traits>
+namespace numorika {
 
-extern "C" Q_DECL_EXPORT numorika::SoundOutput* numorikaCreateSoundOutput(
-    const std::filesystem::path& installedSounds, const std::vector<std::string>& preloadPaths)
-{
-    auto* output = new numorika::QtSoundOutput(installedSounds);
-    output->preload(preloadPaths);
-    return output;
-}
+class QtSoundOutputFactory final : public QObject, public SoundOutputFactory {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID NUMORIKA_SOUND_OUTPUT_FACTORY_IID)
+    Q_INTERFACES(numorika::SoundOutputFactory)
 
-// The loader casts the entry it looks up by name to this type.
-static_assert(std::is_same_v<decltype(&numorikaCreateSoundOutput), numorika::SoundModuleFactory>);
+public:
+    SoundOutput* create(const std::filesystem::path& installedSounds,
+                        const std::vector<std::string>& preloadPaths) override
+    {
+        auto* output = new QtSoundOutput(installedSounds);
+        output->preload(preloadPaths);
+        return output;
+    }
+};
+
+}  // namespace numorika
+
+#include "sound_module_entry.moc"
