@@ -77,16 +77,77 @@ TEST(CardSetReader, ItemsKeepEveryCharacter)
     EXPECT_EQ(cards.encoding, TextEncoding::Cp932);
 }
 
-TEST(CardSetReader, ReadsUtf8WithAndWithoutByteOrderMark)
+struct EncodingCase {
+    const char* name;
+    std::string bytes;
+    TextEncoding encoding;
+    std::string firstItem;
+    friend void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CardSetEncoding : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(CardSetEncoding, IsSettledByTheFirstCharacterBeyondAscii)
+{
+    const EncodingCase& c = GetParam();
+    testing::TempDir dir;
+    const CardSetFile cards = readOk(dir.write("set.txt", c.bytes));
+    EXPECT_EQ(cards.encoding, c.encoding);
+    EXPECT_EQ(cards.items[0], c.firstItem);
+    EXPECT_EQ(cards.title, "t");
+}
+
+const std::string kUtf8Animals = "いぬ、犬、ねこ、猫、とり、鳥、うま、馬、end、t、";
+
+INSTANTIATE_TEST_SUITE_P(
+    CardSetReader, CardSetEncoding,
+    ::testing::Values(
+        EncodingCase{"Utf8", kUtf8Animals, TextEncoding::Utf8, "いぬ"},
+        EncodingCase{"Utf8WithByteOrderMark", "\xEF\xBB\xBF" + kUtf8Animals, TextEncoding::Utf8, "いぬ"},
+        EncodingCase{"ByteOrderMarkBeforeAscii", "\xEF\xBB\xBF" + cardItems(8) + "end,t,", TextEncoding::Utf8, "c0"},
+        EncodingCase{"Cp932Kanji", *encodeCp932(kUtf8Animals), TextEncoding::Cp932, "いぬ"},
+        // Also valid UTF-8, as "Ⱥ,Ⱥ,ż,ż,...": the game's own code page wins.
+        EncodingCase{"Cp932HalfWidthKatakana", *encodeCp932("ﾈｺ,ﾈｺ,ﾅｼ,ﾅｼ,ﾆｸ,ﾆｸ,ﾏｸ,ﾏｸ,end,t,"), TextEncoding::Cp932,
+                     "ﾈｺ"},
+        // UTF-8 whose characters beyond ASCII all take two bytes is valid code page 932 too.
+        EncodingCase{"Utf8LatinAccents", "café,café,crème,crème,a,a,b,b,end,t,", TextEncoding::Cp932, "cafﾃｩ"},
+        EncodingCase{"AsciiBeforeKanaAfterTheTitle", cardItems(8) + "end,t,いぬ", TextEncoding::Cp932, "c0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Counts the bytes taken from a file.
+class CountingFileSource final : public ByteSource {
+public:
+    explicit CountingFileSource(const std::filesystem::path& path) : file_(path) {}
+    std::string_view next() override
+    {
+        const std::string_view chunk = file_.next();
+        bytesTaken += chunk.size();
+        return chunk;
+    }
+    void rewind() override { file_.rewind(); }
+
+    std::size_t bytesTaken = 0;
+
+private:
+    FileByteSource file_;
+};
+
+class CardSetBeforeAHugeTail : public ::testing::TestWithParam<std::string> {};
+
+// The encoding is settled without looking at what follows the title.
+TEST_P(CardSetBeforeAHugeTail, IsReadWithoutReadingTheTail)
 {
     testing::TempDir dir;
-    for (const std::string& bom : {std::string("\xEF\xBB\xBF"), std::string()}) {
-        const CardSetFile cards = readOk(dir.write("utf8.txt", bom + "いぬ、犬、ねこ、猫、とり、鳥、うま、馬、end、どうぶつ、"));
-        EXPECT_EQ(cards.encoding, TextEncoding::Utf8);
-        EXPECT_EQ(cards.items[0], "いぬ");
-        EXPECT_EQ(cards.title, "どうぶつ");
-    }
+    CountingFileSource source(dir.write("set.txt", GetParam() + std::string(50 << 20, 'a')));
+    TextFileReader reader(source);
+    const CardSetReading reading = readCardSet(reader);
+    ASSERT_TRUE(reading.cards);
+    EXPECT_EQ(reading.cards->title, "t");
+    EXPECT_LE(source.bytesTaken, FileByteSource::kDefaultChunkBytes);
 }
+
+INSTANTIATE_TEST_SUITE_P(CardSetReader, CardSetBeforeAHugeTail,
+                         ::testing::Values(cardItems(8) + "end,t,", kUtf8Animals, *encodeCp932(kUtf8Animals)));
 
 struct FailureCase {
     const char* name;

@@ -95,6 +95,24 @@ TEST(NumorikaCardsJson, WarnsOfTextAfterTheTitleButNotOfAFinalLineBreak)
               QStringList({"だいめいの あとの もじは よまれません。"}));
 }
 
+TEST(NumorikaCardsJson, WarnsOfACp932SetThatAlsoReadsAsUtf8AndTellsOfTheByteOrderMark)
+{
+    testing::TempDir dir;
+    // In code page 932; in UTF-8 it reads as "Ⱥ,Ⱥ,ż,ż,Ƹ,Ƹ,ϸ,ϸ,end,t,".
+    const std::string katakana = *encodeCp932("ﾈｺ,ﾈｺ,ﾅｼ,ﾅｼ,ﾆｸ,ﾆｸ,ﾏｸ,ﾏｸ,end,t,\r\n");
+    const QJsonObject cp932 = jsonReport(dir.write("cp932.txt", katakana), dir);
+    EXPECT_EQ(cp932["encoding"].toString(), "cp932");
+    const QStringList warnings = strings(cp932["warnings"]);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains("UTF-8 としても よめます")) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].contains("BOM")) << warnings[0].toStdString();
+
+    const QJsonObject utf8 = jsonReport(dir.write("utf8.txt", "\xEF\xBB\xBF" + katakana), dir);
+    EXPECT_EQ(utf8["encoding"].toString(), "utf-8");
+    EXPECT_EQ(strings(utf8["items"]).first(), "Ⱥ");
+    EXPECT_TRUE(utf8["warnings"].toArray().isEmpty());
+}
+
 TEST(NumorikaCards, RefusedFileGivesStatusOneAndOneLineOnStandardError)
 {
     testing::TempDir dir;

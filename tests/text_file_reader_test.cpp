@@ -11,17 +11,23 @@ using Status = TextFileReader::Status;
 struct Decoded {
     std::u32string chars;
     Status last;
+    TextEncoding encoding;
 };
 
-Decoded readAll(const std::filesystem::path& path, TextEncoding encoding)
+Decoded readAll(ByteSource& source, std::optional<TextEncoding> encoding = std::nullopt)
 {
-    TextFileReader reader(path, encoding);
+    TextFileReader reader(source, encoding);
     Decoded decoded;
     char32_t c;
     while ((decoded.last = reader.read(c)) == Status::Character)
         decoded.chars += c;
+    decoded.encoding = reader.encoding();
     return decoded;
 }
+
+// Small chunks split every character of a few bytes at each of its bytes,
+// and the whole text in one chunk splits none.
+constexpr std::size_t kChunkSizes[] = {1, 2, 3, 4, 5, FileByteSource::kDefaultChunkBytes};
 
 struct DecodingCase {
     const char* name;
@@ -34,13 +40,16 @@ struct DecodingCase {
 
 class Decoding : public ::testing::TestWithParam<DecodingCase> {};
 
-TEST_P(Decoding, ReadsCharactersNotBytes)
+TEST_P(Decoding, ReadsCharactersNotBytesInAnyChunks)
 {
     const DecodingCase& c = GetParam();
-    testing::TempDir dir;
-    const Decoded decoded = readAll(dir.write("f.txt", c.bytes), c.encoding);
-    EXPECT_EQ(decoded.chars, c.chars);
-    EXPECT_EQ(decoded.last, c.last);
+    for (std::size_t chunkBytes : kChunkSizes) {
+        SCOPED_TRACE(chunkBytes);
+        MemoryByteSource source(c.bytes, chunkBytes);
+        const Decoded decoded = readAll(source, c.encoding);
+        EXPECT_EQ(decoded.chars, c.chars);
+        EXPECT_EQ(decoded.last, c.last);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,35 +71,87 @@ INSTANTIATE_TEST_SUITE_P(
         DecodingCase{"EmptyFile", "", TextEncoding::Cp932, U"", Status::EndOfFile}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TextFileReader, DoubleByteCharacterAcrossChunkBoundary)
+struct SettlingCase {
+    const char* name;
+    std::string bytes;
+    TextEncoding settled;
+    std::u32string chars;  // what is read before the last status
+    Status last;
+    friend void PrintTo(const SettlingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SettlesEncoding : public ::testing::TestWithParam<SettlingCase> {};
+
+TEST_P(SettlesEncoding, AtTheFirstCharacterBeyondAsciiInAnyChunks)
 {
-    // The reader decodes in chunks of 64 KiB; a character split by a chunk
-    // boundary must come out whole.
-    const std::string bytes = std::string(64 * 1024 - 1, 'a') + "\x82\xA0" + "\x82\xA2";
+    const SettlingCase& c = GetParam();
+    for (std::size_t chunkBytes : kChunkSizes) {
+        SCOPED_TRACE(chunkBytes);
+        MemoryByteSource source(c.bytes, chunkBytes);
+        const Decoded decoded = readAll(source);
+        EXPECT_EQ(decoded.encoding, c.settled);
+        EXPECT_EQ(decoded.chars, c.chars);
+        EXPECT_EQ(decoded.last, c.last);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFileReader, SettlesEncoding,
+    ::testing::Values(
+        SettlingCase{"AsciiAloneIsCp932", "a,~\\", TextEncoding::Cp932, U"a,~\\", Status::EndOfFile},
+        SettlingCase{"ByteOrderMarkSkipped", "\xEF\xBB\xBF" "a,", TextEncoding::Utf8, U"a,", Status::EndOfFile},
+        SettlingCase{"ByteOrderMarkInsideIsACharacter", "a\xEF\xBB\xBF", TextEncoding::Utf8, U"a\uFEFF",
+                     Status::EndOfFile},
+        SettlingCase{"KanaAfterAscii", "ab,いぬ", TextEncoding::Utf8, U"ab,いぬ", Status::EndOfFile},
+        SettlingCase{"FourByteCharacter", "a😀,", TextEncoding::Utf8, U"a😀,", Status::EndOfFile},
+        // "ﾈｺ" in code page 932 is "Ⱥ" in UTF-8.
+        SettlingCase{"HalfWidthKatakana", "\xC8\xBA,", TextEncoding::Cp932, U"ﾈｺ,", Status::EndOfFile},
+        // "é" in UTF-8: the first character beyond ASCII decides, not the kana after it.
+        SettlingCase{"TwoByteUtf8BeforeKana", "\xC3\xA9,あ", TextEncoding::Cp932, U"ﾃｩ,縺", Status::InvalidText},
+        SettlingCase{"ThreeByteLeadCutOff", "a\xE3\x81", TextEncoding::Cp932, U"a縺", Status::EndOfFile},
+        SettlingCase{"Cp932AfterUtf8IsInvalid", "あ\x82\xA2", TextEncoding::Utf8, U"あ", Status::InvalidText},
+        SettlingCase{"Cp932Kanji", "\x8C\xA2\x81\x41", TextEncoding::Cp932, U"犬、", Status::EndOfFile}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextFileReader, SettlesTheEncodingOnlyWhenACharacterBeyondAsciiIsRead)
+{
+    MemoryByteSource source("a,いぬ", FileByteSource::kDefaultChunkBytes);
+    TextFileReader reader(source);
+    char32_t c;
+    ASSERT_EQ(reader.read(c), Status::Character);
+    ASSERT_EQ(reader.read(c), Status::Character);
+    EXPECT_EQ(reader.encoding(), TextEncoding::Cp932);
+    ASSERT_EQ(reader.read(c), Status::Character);
+    EXPECT_EQ(c, U'い');
+    EXPECT_EQ(reader.encoding(), TextEncoding::Utf8);
+}
+
+TEST(TextFileReader, DoubleByteCharacterAcrossAFileChunkBoundary)
+{
+    const std::size_t chunk = FileByteSource::kDefaultChunkBytes;
+    const std::string bytes = std::string(chunk - 1, 'a') + "\x82\xA0" + "\x82\xA2";
     testing::TempDir dir;
-    const Decoded decoded = readAll(dir.write("f.txt", bytes), TextEncoding::Cp932);
+    FileByteSource file(dir.write("f.txt", bytes));
+    const Decoded decoded = readAll(file);
     ASSERT_EQ(decoded.last, Status::EndOfFile);
-    EXPECT_EQ(decoded.chars, std::u32string(64 * 1024 - 1, U'a') + U"あい");
+    EXPECT_EQ(decoded.chars, std::u32string(chunk - 1, U'a') + U"あい");
+    EXPECT_EQ(decoded.encoding, TextEncoding::Cp932);
 }
 
-TEST(TextFileReader, MissingFileAndFolderDoNotOpen)
+TEST(FileByteSource, RewindsAfterTheEnd)
 {
     testing::TempDir dir;
-    EXPECT_FALSE(TextFileReader(dir.path() / "missing.txt", TextEncoding::Cp932).isOpen());
-    EXPECT_FALSE(TextFileReader(dir.path(), TextEncoding::Cp932).isOpen());
+    FileByteSource file(dir.write("f.txt", "abcde"), 2);
+    EXPECT_EQ(readAll(file).chars, U"abcde");
+    file.rewind();
+    EXPECT_EQ(readAll(file).chars, U"abcde");
 }
 
-TEST(EncodingDetection, PicksUtf8OnlyWhenTheBytesSaySo)
+TEST(FileByteSource, MissingFileAndFolderDoNotOpen)
 {
     testing::TempDir dir;
-    EXPECT_EQ(detectEncoding(dir.write("bom.txt", "\xEF\xBB\xBF" "a,b,")), TextEncoding::Utf8);
-    EXPECT_EQ(detectEncoding(dir.write("utf8.txt", "いぬ、犬、")), TextEncoding::Utf8);
-    EXPECT_EQ(detectEncoding(dir.write("ascii.txt", "a,b,end,t,")), TextEncoding::Cp932);
-    EXPECT_EQ(detectEncoding(dir.writeCp932("sjis.txt", "いぬ、犬、")), TextEncoding::Cp932);
-    // Valid UTF-8 at first, code page 932 later on: not UTF-8.
-    EXPECT_EQ(detectEncoding(dir.write("mixed.txt", "いぬ、" + *encodeCp932("犬、"))), TextEncoding::Cp932);
-    EXPECT_EQ(detectEncoding(dir.path() / "missing.txt"), std::nullopt);
-    EXPECT_EQ(detectEncoding(dir.path()), std::nullopt);
+    EXPECT_FALSE(FileByteSource(dir.path() / "missing.txt").isOpen());
+    EXPECT_FALSE(FileByteSource(dir.path()).isOpen());
 }
 
 TEST(EncodeCp932, RefusesCharactersWithoutACodePoint)

@@ -95,7 +95,8 @@ int main(int argc, char** argv)
             status = 1;
             continue;
         }
-        const std::vector<std::string> warnings = cardSetWarnings(*reading.cards, path);
+        FileByteSource source(path);
+        const std::vector<std::string> warnings = cardSetWarnings(*reading.cards, source);
         if (json)
             printJson(*reading.cards, warnings);
         else

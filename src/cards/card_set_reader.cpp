@@ -51,17 +51,9 @@ bool isEndMarker(const std::string& item)
     return item == "end" || item == "ｅｎｄ";
 }
 
-CardSetReading readCardSetFile(const std::filesystem::path& path)
+CardSetReading readCardSet(TextFileReader& reader)
 {
-    const std::optional<TextEncoding> encoding = detectEncoding(path);
-    if (!encoding)
-        return failure(CardSetError::CannotOpen);
-    TextFileReader reader(path, *encoding);
-    if (!reader.isOpen())
-        return failure(CardSetError::CannotOpen);
-
     CardSetFile cards;
-    cards.encoding = *encoding;
     for (int i = 0; i < kSetSize; ++i) {
         std::string item;
         switch (readItem(reader, item)) {
@@ -81,7 +73,17 @@ CardSetReading readCardSetFile(const std::filesystem::path& path)
             break;
         }
     }
+    cards.encoding = reader.encoding();
     return CardSetReading{std::move(cards), CardSetError::CannotOpen};
+}
+
+CardSetReading readCardSetFile(const std::filesystem::path& path)
+{
+    FileByteSource source(path);
+    if (!source.isOpen())
+        return failure(CardSetError::CannotOpen);
+    TextFileReader reader(source);
+    return readCardSet(reader);
 }
 
 std::string describe(CardSetError error)

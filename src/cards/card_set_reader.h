@@ -12,7 +12,7 @@ namespace numorika {
 
 // What a card-set file holds, as read.
 struct CardSetFile {
-    TextEncoding encoding = TextEncoding::Cp932;
+    TextEncoding encoding = TextEncoding::Cp932;  // code page 932 when only ASCII was read
     ItemTable items;
     int itemsRead = 0;   // items[0 .. itemsRead - 1] came from the file
     int titleIndex = 0;  // 0 when the set has no end marker
@@ -35,6 +35,12 @@ struct CardSetReading {
 bool isDelimiter(char32_t c);
 bool isEndMarker(const std::string& item);
 
+// Reads a set from the characters the reader hands out, and no further than
+// the title's delimiter.
+CardSetReading readCardSet(TextFileReader& reader);
+
+// Reads a set from a file, its encoding settled by the text (see
+// TextFileReader).
 CardSetReading readCardSetFile(const std::filesystem::path& path);
 
 // One plain sentence saying why a file could not be read as cards.

@@ -1,5 +1,6 @@
 #include "cards/card_set_report.h"
 
+#include <algorithm>
 
 namespace numorika {
 namespace {
@@ -39,20 +40,46 @@ std::string position(int index)
     return std::to_string(index + 1) + "ばんめ";
 }
 
-// Whether anything but blanks and line breaks follows the title's delimiter.
-bool hasTextAfterTitle(const CardSetFile& cards, const std::filesystem::path& path)
+// The full-width blank as well, which is one character here.
+bool isBlankOrLineBreak(char32_t c)
 {
-    TextFileReader reader(path, cards.encoding);
+    return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n' || c == U'　';
+}
+
+// Whether anything but blanks and line breaks follows the title's delimiter.
+bool hasTextAfterTitle(const CardSetFile& cards, ByteSource& source)
+{
+    source.rewind();
+    TextFileReader reader(source);
     int delimitersLeft = cards.titleIndex + 1;
     char32_t c;
-    std::string rest;
     while (reader.read(c) == TextFileReader::Status::Character) {
         if (delimitersLeft > 0)
             delimitersLeft -= isDelimiter(c) ? 1 : 0;
-        else
-            appendUtf8(rest, c);
+        else if (!isBlankOrLineBreak(c))
+            return true;
     }
-    return !trimmed(rest).empty();
+    return false;
+}
+
+bool hasNonAscii(const std::string& text)
+{
+    return std::ranges::any_of(text, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+}
+
+// Whether a set read as code page 932 also reads as a set of UTF-8 text
+// beyond ASCII: the reader chose the game's own code page for a text whose
+// first character beyond ASCII takes two bytes in UTF-8, and only a
+// byte-order mark makes it UTF-8.
+bool alsoReadsAsUtf8(const CardSetFile& cards, ByteSource& source)
+{
+    if (cards.encoding != TextEncoding::Cp932)
+        return false;
+    source.rewind();
+    TextFileReader reader(source, TextEncoding::Utf8);
+    const CardSetReading utf8 = readCardSet(reader);
+    return utf8.cards && std::any_of(utf8.cards->items.begin(),
+                                     utf8.cards->items.begin() + utf8.cards->itemsRead, hasNonAscii);
 }
 
 void warnAboutItem(const CardSetFile& cards, int i, std::vector<std::string>& warnings)
@@ -94,15 +121,18 @@ std::string withInvisiblesShown(const std::string& text)
     return shown;
 }
 
-std::vector<std::string> cardSetWarnings(const CardSetFile& cards, const std::filesystem::path& path)
+std::vector<std::string> cardSetWarnings(const CardSetFile& cards, ByteSource& source)
 {
     std::vector<std::string> warnings;
     for (int i = 0; i < cards.itemsRead; ++i)
         warnAboutItem(cards, i, warnings);
     if (!cards.title)
         warnings.push_back("おわりの しるし「end」が ないので、どの まいすうでも あそべません。");
-    else if (hasTextAfterTitle(cards, path))
+    else if (hasTextAfterTitle(cards, source))
         warnings.push_back("だいめいの あとの もじは よまれません。");
+    if (alsoReadsAsUtf8(cards, source))
+        warnings.push_back("cp932 として よみましたが、UTF-8 としても よめます。UTF-8 の ファイルなら、"
+                           "さいしょに BOM（バイトオーダーマーク）を つけると、UTF-8 として よまれます。");
     return warnings;
 }
 

@@ -4,7 +4,6 @@
 
 #include "cards/card_set_reader.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,9 +12,10 @@ namespace numorika {
 // The text with line breaks, tabs, blanks and full-width blanks made visible.
 std::string withInvisiblesShown(const std::string& text);
 
-// Warnings about a set that was read from path: items that begin with a
+// Warnings about a set that was read from source: items that begin with a
 // line break, end markers that are not recognised, a set without an end
-// marker, and text after the title.
-std::vector<std::string> cardSetWarnings(const CardSetFile& cards, const std::filesystem::path& path);
+// marker, text after the title, and a set read as code page 932 that would
+// read as UTF-8 too. The source is read again from its start.
+std::vector<std::string> cardSetWarnings(const CardSetFile& cards, ByteSource& source);
 
 }  // namespace numorika

@@ -1,15 +1,15 @@
 #include "services/text_file_reader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
-#include <cstring>
 #include <iconv.h>
 
 namespace numorika {
 namespace {
 
-constexpr std::size_t kChunkBytes = 64 * 1024;
 constexpr char32_t kByteOrderMark = 0xFEFF;
+constexpr std::size_t kLongestUtf8Bytes = 4;
 
 iconv_t openDecoder(TextEncoding encoding)
 {
@@ -18,6 +18,25 @@ iconv_t openDecoder(TextEncoding encoding)
     // Decoded straight into char32_t, in the machine's own byte order.
     const char* utf32 = std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE";
     return iconv_open(utf32, encoding == TextEncoding::Cp932 ? "CP932" : "UTF-8");
+}
+
+bool isAscii(char byte)
+{
+    return static_cast<unsigned char>(byte) < 0x80;
+}
+
+// Whether bytes begin with a complete UTF-8 character of three or four bytes.
+bool startsWithLongUtf8Character(std::string_view bytes)
+{
+    const iconv_t utf8 = openDecoder(TextEncoding::Utf8);
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = std::min(bytes.size(), kLongestUtf8Bytes);
+    char32_t c = 0;
+    char* out = reinterpret_cast<char*>(&c);
+    std::size_t outLeft = sizeof c;
+    iconv(utf8, &in, &inLeft, &out, &outLeft);
+    iconv_close(utf8);
+    return outLeft == 0 && c >= 0x800;
 }
 
 }  // namespace
@@ -62,47 +81,51 @@ std::optional<std::string> encodeCp932(std::string_view utf8)
     return out;
 }
 
-std::optional<TextEncoding> detectEncoding(const std::filesystem::path& path)
+FileByteSource::FileByteSource(const std::filesystem::path& path, std::size_t chunkBytes)
+    : chunk_(chunkBytes)
 {
-    TextFileReader utf8(path, TextEncoding::Utf8);
-    if (!utf8.isOpen())
-        return std::nullopt;
-    std::ifstream head(path, std::ios::binary);
-    char bom[3] = {};
-    head.read(bom, 3);
-    if (head.gcount() == 3 && std::memcmp(bom, "\xEF\xBB\xBF", 3) == 0)
-        return TextEncoding::Utf8;
-
-    bool sawNonAscii = false;
-    char32_t c;
-    for (;;) {
-        switch (utf8.read(c)) {
-        case TextFileReader::Status::Character:
-            sawNonAscii = sawNonAscii || c >= 0x80;
-            break;
-        case TextFileReader::Status::EndOfFile:
-            return sawNonAscii ? TextEncoding::Utf8 : TextEncoding::Cp932;
-        case TextFileReader::Status::InvalidText:
-            return TextEncoding::Cp932;
-        }
-    }
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error))
+        file_.open(path, std::ios::binary);
 }
 
-TextFileReader::TextFileReader(const std::filesystem::path& path, TextEncoding encoding)
-    : converter_(openDecoder(encoding))
+std::string_view FileByteSource::next()
 {
-    // Only plain files: a folder reads as nothing, and a named pipe or a
-    // device could keep the game waiting for ever.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return;
-    file_.open(path, std::ios::binary);
-    isOpen_ = file_.is_open();
+    if (!file_.is_open() || file_.bad())
+        return {};
+    file_.read(chunk_.data(), std::streamsize(chunk_.size()));
+    return {chunk_.data(), std::size_t(file_.gcount())};
+}
+
+void FileByteSource::rewind()
+{
+    file_.clear();
+    file_.seekg(0);
+}
+
+MemoryByteSource::MemoryByteSource(std::string_view bytes, std::size_t chunkBytes)
+    : bytes_(bytes), chunkBytes_(chunkBytes)
+{
+}
+
+std::string_view MemoryByteSource::next()
+{
+    const std::string_view chunk = bytes_.substr(offset_, chunkBytes_);
+    offset_ += chunk.size();
+    return chunk;
+}
+
+TextFileReader::TextFileReader(ByteSource& source, std::optional<TextEncoding> encoding)
+    : source_(source), encoding_(encoding)
+{
+    if (encoding_)
+        converter_ = openDecoder(*encoding_);
 }
 
 TextFileReader::~TextFileReader()
 {
-    iconv_close(static_cast<iconv_t>(converter_));
+    if (converter_)
+        iconv_close(static_cast<iconv_t>(converter_));
 }
 
 TextFileReader::Status TextFileReader::read(char32_t& c)
@@ -124,37 +147,74 @@ TextFileReader::Status TextFileReader::read(char32_t& c)
     return Status::Character;
 }
 
-// Decodes the next chunk of the file into chars_. Returns false at the end
-// of a file that ended cleanly.
+// Adds the source's next chunk to bytes_. False at the end of the source.
+bool TextFileReader::readChunk()
+{
+    if (!sourceEnded_) {
+        const std::string_view chunk = source_.next();
+        bytes_ += chunk;
+        sourceEnded_ = chunk.empty();
+    }
+    return !sourceEnded_;
+}
+
+// Decodes more of the source into chars_. Returns false at the end of text
+// that ended cleanly.
 bool TextFileReader::decodeMore()
 {
-    if (!isOpen_)
+    chars_.clear();
+    nextChar_ = 0;
+    readChunk();
+    if (bytes_.empty())
         return false;
-    bytes_.resize(bytesKept_ + kChunkBytes);
-    file_.read(bytes_.data() + bytesKept_, kChunkBytes);
-    const std::size_t available = bytesKept_ + std::size_t(file_.gcount());
-    if (file_.bad() || (available == 0 && file_.eof()))
-        return false;
+    if (!encoding_ && isAscii(bytes_.front())) {
+        takeAscii();
+        return true;
+    }
+    if (!encoding_)
+        settleEncoding();
+    decode();
+    return true;
+}
 
+// Hands out the ASCII at the front of bytes_ as it is. What follows waits
+// until those characters have been read, so that the encoding is settled
+// only when a character beyond ASCII is asked for.
+void TextFileReader::takeAscii()
+{
+    const auto ascii = std::ranges::find_if_not(bytes_, isAscii);
+    chars_.assign(bytes_.begin(), ascii);
+    bytes_.erase(bytes_.begin(), ascii);
+}
+
+// Called with the first byte beyond ASCII at the front of bytes_. Reads on
+// until bytes_ can hold the longest UTF-8 character, or the source ends.
+void TextFileReader::settleEncoding()
+{
+    while (bytes_.size() < kLongestUtf8Bytes && readChunk()) {
+    }
+    encoding_ = startsWithLongUtf8Character(bytes_) ? TextEncoding::Utf8 : TextEncoding::Cp932;
+    converter_ = openDecoder(*encoding_);
+}
+
+void TextFileReader::decode()
+{
     // Every character takes at least one byte, so as many characters as
     // bytes always suffice.
-    chars_.resize(available);
+    chars_.resize(bytes_.size());
     char* in = bytes_.data();
-    std::size_t inLeft = available;
+    std::size_t inLeft = bytes_.size();
     char* out = reinterpret_cast<char*>(chars_.data());
     std::size_t outLeft = chars_.size() * sizeof(char32_t);
     const bool failed = iconv(static_cast<iconv_t>(converter_), &in, &inLeft, &out, &outLeft) == std::size_t(-1);
     const int error = errno;
     chars_.resize(chars_.size() - outLeft / sizeof(char32_t));
-    nextChar_ = 0;
 
-    const bool cutOffAtEnd = failed && error == EINVAL && file_.eof();
-    if (failed && (error != EINVAL || cutOffAtEnd))
+    // A character cut off by the end of a chunk is kept for the next one;
+    // cut off by the end of the source, it is invalid.
+    if (failed && (error != EINVAL || sourceEnded_))
         invalidAhead_ = true;
-    // Keep the first bytes of a character that continues in the next chunk.
-    std::memmove(bytes_.data(), in, inLeft);
-    bytesKept_ = inLeft;
-    return true;
+    bytes_.erase(0, bytes_.size() - inLeft);
 }
 
 }  // namespace numorika

@@ -1,5 +1,5 @@
-// Reading text files one character at a time, in code page 932 or UTF-8,
-// through glibc's iconv.
+// Reading text one character at a time, in code page 932 or UTF-8, through
+// glibc's iconv, from a file or from memory.
 #pragma once
 
 #include <cstddef>
@@ -24,38 +24,97 @@ void appendUtf8(std::string& text, char32_t c);
 // place in that code page.
 std::optional<std::string> encodeCp932(std::string_view utf8);
 
-// How a text file is to be read: UTF-8 when it begins with the UTF-8
-// byte-order mark, or when all its bytes are valid UTF-8 and at least one of
-// them is not ASCII; code page 932 otherwise. Nothing when it cannot be
-// opened (only plain files can).
-std::optional<TextEncoding> detectEncoding(const std::filesystem::path& path);
+// Where a reader's bytes come from, a chunk at a time.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // The next chunk; empty at the end. Valid until the next call.
+    virtual std::string_view next() = 0;
+    // Starts again from the first byte.
+    virtual void rewind() = 0;
+};
 
-// Hands out the characters of a text file one by one, a double-byte
-// character counting as one. A UTF-8 byte-order mark at the start is skipped.
+// A file's bytes. Only plain files open: a folder reads as nothing, and a
+// named pipe or a device could keep the game waiting for ever. A read error
+// ends the bytes.
+class FileByteSource final : public ByteSource {
+public:
+    static constexpr std::size_t kDefaultChunkBytes = 64 * 1024;
+
+    explicit FileByteSource(const std::filesystem::path& path, std::size_t chunkBytes = kDefaultChunkBytes);
+    bool isOpen() const { return file_.is_open(); }
+    std::string_view next() override;
+    void rewind() override;
+
+private:
+    std::ifstream file_;
+    std::vector<char> chunk_;
+};
+
+// Bytes already in memory, handed out in chunks of a given size. The bytes
+// must outlive the source.
+class MemoryByteSource final : public ByteSource {
+public:
+    MemoryByteSource(std::string_view bytes, std::size_t chunkBytes);
+    std::string_view next() override;
+    void rewind() override { offset_ = 0; }
+
+private:
+    std::string_view bytes_;
+    std::size_t chunkBytes_;
+    std::size_t offset_ = 0;
+};
+
+// Hands out the characters of a text one by one, a double-byte character
+// counting as one. A UTF-8 byte-order mark at the start is skipped.
+//
+// Unless the encoding is given, the text settles it, and nothing after the
+// characters asked for has a say: ASCII reads the same in both encodings, so
+// the encoding is chosen when the first character that is not ASCII is asked
+// for, from the bytes of that character alone. It is UTF-8
+// when that character is a complete UTF-8 character of three or four bytes
+// (U+0800 and up: kana, kanji, full-width forms, the byte-order mark), and
+// code page 932 otherwise. Hence:
+//  - a text that begins with the byte-order mark, or whose first character
+//    beyond ASCII is kana or kanji in UTF-8, is UTF-8;
+//  - a text whose first character beyond ASCII takes two bytes in UTF-8 is
+//    code page 932: half-width katakana in code page 932 ("ﾈｺ") can be the
+//    same bytes as Latin letters in UTF-8 ("Ⱥ"), and the game's own code
+//    page wins. This holds even when kana in UTF-8 come later ("café、カフェ"
+//    in UTF-8 reads as code page 932, or is refused); a byte-order mark
+//    makes such a text UTF-8;
+//  - the rest is read in the encoding chosen, never again in the other:
+//    bytes not valid in it give InvalidText;
+//  - text of ASCII alone counts as code page 932.
 class TextFileReader {
 public:
     enum class Status { Character, EndOfFile, InvalidText };
 
-    TextFileReader(const std::filesystem::path& path, TextEncoding encoding);
+    explicit TextFileReader(ByteSource& source, std::optional<TextEncoding> encoding = std::nullopt);
     ~TextFileReader();
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;
 
-    bool isOpen() const { return isOpen_; }
-
     // The next character. Bytes that are not valid text in the encoding, a
-    // character cut off at the end of the file, and the NUL character all
+    // character cut off at the end of the text, and the NUL character all
     // give InvalidText.
     Status read(char32_t& c);
 
-private:
-    bool decodeMore();
+    // Code page 932 as long as only ASCII has been read.
+    TextEncoding encoding() const { return encoding_.value_or(TextEncoding::Cp932); }
 
-    std::ifstream file_;
-    bool isOpen_ = false;
-    void* converter_;
-    std::vector<char> bytes_;
-    std::size_t bytesKept_ = 0;
+private:
+    bool readChunk();
+    bool decodeMore();
+    void takeAscii();
+    void settleEncoding();
+    void decode();
+
+    ByteSource& source_;
+    bool sourceEnded_ = false;
+    std::optional<TextEncoding> encoding_;
+    void* converter_ = nullptr;
+    std::string bytes_;  // read from the source and not decoded yet
     std::u32string chars_;
     std::size_t nextChar_ = 0;
     bool invalidAhead_ = false;

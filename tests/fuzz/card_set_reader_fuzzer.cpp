@@ -1,21 +1,25 @@
 // libFuzzer target for the card-set reader.
 //
-// The first input byte says how the rest is laid out in the file:
+// The first input byte says how the rest is read:
 //   bit 0     a UTF-8 byte-order mark goes first;
-//   bit 1     ASCII padding in the first item puts the rest across the
-//             reader's first chunk boundary (64 KiB);
-//   bits 2-4  how many bytes of the rest (1 to 8) fall before that boundary.
-// The reader then picks the encoding by itself. Its result is checked
-// against a reading of the whole file in one piece; any difference aborts.
+//   bits 1-7  the size of the chunks the reader takes, 1 to 128 bytes, so
+//             that chunk boundaries split characters without any padding.
+// The rest is read from memory, or from a file in about 1 input in 64 (when
+// the sum of the input's bytes is a multiple of 64), so that a run replays
+// the same way. The reader settles the encoding by itself. Its result is
+// checked against a reading of the whole text in one piece; any difference
+// aborts.
 
 #include "cards/card_set_report.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iconv.h>
+#include <memory>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +30,6 @@ using namespace numorika;
 
 namespace {
 
-constexpr std::size_t kReaderChunkBytes = 64 * 1024;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 void check(bool holds)
@@ -35,44 +38,50 @@ void check(bool holds)
         std::abort();
 }
 
-// The file's text as far as it is valid in the encoding; complete is false
+// The text as far as it is valid in the encoding; complete is false
 // when invalid bytes or a cut-off character follow.
 struct Decoded {
     std::u32string chars;
     bool complete = false;
 };
 
+// One decoder for each encoding, open for the whole run: once no code page
+// 932 decoder is open, glibc soon unloads its module, and loading it again
+// for each input would cost more than the rest of the input.
+iconv_t decoder(TextEncoding encoding)
+{
+    static const iconv_t cp932 = iconv_open("UTF-32LE", "CP932");
+    static const iconv_t utf8 = iconv_open("UTF-32LE", "UTF-8");
+    const iconv_t cd = encoding == TextEncoding::Cp932 ? cp932 : utf8;
+    check(cd != iconv_t(-1));
+    return cd;
+}
+
 Decoded decodeWhole(std::string bytes, TextEncoding encoding)
 {
-    iconv_t cd = iconv_open("UTF-32LE", encoding == TextEncoding::Cp932 ? "CP932" : "UTF-8");
-    check(cd != iconv_t(-1));
+    const iconv_t cd = decoder(encoding);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
     // Room for every character, and never an empty buffer, which iconv refuses.
-    std::vector<char> out(bytes.size() * 4 + 4);
+    Decoded decoded;
+    decoded.chars.resize(bytes.size() + 1);
     char* in = bytes.data();
     std::size_t inLeft = bytes.size();
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
-    Decoded decoded;
-    decoded.complete = iconv(cd, &in, &inLeft, &outPtr, &outLeft) != std::size_t(-1);
-    iconv_close(cd);
-    decoded.chars.resize((out.size() - outLeft) / 4);
-    std::memcpy(decoded.chars.data(), out.data(), decoded.chars.size() * 4);
+    char* out = reinterpret_cast<char*>(decoded.chars.data());
+    std::size_t outLeft = decoded.chars.size() * 4;
+    decoded.complete = iconv(cd, &in, &inLeft, &out, &outLeft) != std::size_t(-1);
+    decoded.chars.resize(decoded.chars.size() - outLeft / 4);
     return decoded;
 }
 
-// The encoding the reader must pick for these bytes.
+// The encoding the reader must settle on, once it reads beyond ASCII: UTF-8
+// when the first byte beyond ASCII starts a UTF-8 character of three or four
+// bytes.
 TextEncoding expectedEncoding(const std::string& bytes)
 {
-    if (bytes.starts_with(kByteOrderMark))
-        return TextEncoding::Utf8;
+    const auto beyondAscii = std::ranges::find_if(bytes, [](char byte) { return byte & 0x80; });
+    const std::size_t at = std::size_t(beyondAscii - bytes.begin());
     const Decoded utf8 = decodeWhole(bytes, TextEncoding::Utf8);
-    bool nonAscii = false;
-    for (char32_t c : utf8.chars) {
-        if (c == 0)
-            return TextEncoding::Cp932;
-        nonAscii = nonAscii || c >= 0x80;
-    }
-    return utf8.complete && nonAscii ? TextEncoding::Utf8 : TextEncoding::Cp932;
+    return at < utf8.chars.size() && utf8.chars[at] >= 0x800 ? TextEncoding::Utf8 : TextEncoding::Cp932;
 }
 
 // What reading the set must give, from the text read in one piece: its
@@ -80,6 +89,8 @@ TextEncoding expectedEncoding(const std::string& bytes)
 struct ExpectedSet {
     std::vector<std::string> items;
     std::optional<CardSetError> error;
+    bool readBeyondAscii = false;  // the byte-order mark included
+    bool textAfterTitle = false;   // more than blanks and line breaks
 };
 
 CardSetError whyEndedEarly(const std::vector<std::string>& items, const std::string& unfinishedItem)
@@ -92,10 +103,24 @@ CardSetError whyEndedEarly(const std::vector<std::string>& items, const std::str
     return CardSetError::NoEndMarker;
 }
 
+bool isBlankOrLineBreak(char32_t c)
+{
+    return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n' || c == U'\u3000';
+}
+
+// Whether the text from at on holds more than blanks and line breaks before
+// its end, invalid bytes or a NUL.
+bool hasText(const Decoded& text, std::size_t at)
+{
+    const auto end = std::find(text.chars.begin() + std::ptrdiff_t(at), text.chars.end(), U'\0');
+    return std::any_of(text.chars.begin() + std::ptrdiff_t(at), end, [](char32_t c) { return !isBlankOrLineBreak(c); });
+}
+
 ExpectedSet expectedSet(const Decoded& text)
 {
     ExpectedSet expected;
     std::size_t at = text.chars.starts_with(U'\uFEFF') ? 1 : 0;
+    expected.readBeyondAscii = at == 1;
     std::string item;
     while (expected.items.size() < std::size_t(kSetSize)) {
         if (at == text.chars.size()) {
@@ -107,6 +132,7 @@ ExpectedSet expectedSet(const Decoded& text)
             expected.error = CardSetError::NotText;
             return expected;
         }
+        expected.readBeyondAscii = expected.readBeyondAscii || c >= 0x80;
         if (!isDelimiter(c)) {
             appendUtf8(item, c);
             continue;
@@ -114,8 +140,10 @@ ExpectedSet expectedSet(const Decoded& text)
         expected.items.push_back(std::move(item));
         item.clear();
         const std::size_t n = expected.items.size();
-        if (n % 2 == 0 && isEndMarker(expected.items[n - 2]))
+        if (n % 2 == 0 && isEndMarker(expected.items[n - 2])) {
+            expected.textAfterTitle = hasText(text, at);
             break;
+        }
     }
     return expected;
 }
@@ -126,7 +154,12 @@ bool hasDelimiter(const std::string& item)
            item.find(',') != std::string::npos;
 }
 
-void checkSet(const CardSetFile& cards, const ExpectedSet& expected, const std::filesystem::path& path)
+bool hasNonAscii(const std::string& text)
+{
+    return std::ranges::any_of(text, [](char byte) { return byte & 0x80; });
+}
+
+void checkSet(const CardSetFile& cards, const ExpectedSet& expected)
 {
     check(cards.itemsRead >= 2 && cards.itemsRead <= kSetSize);
     check(std::size_t(cards.itemsRead) == expected.items.size());
@@ -141,8 +174,42 @@ void checkSet(const CardSetFile& cards, const ExpectedSet& expected, const std::
             check(cards.items[i].empty());
         }
     }
-    const std::vector<std::string> warnings = cardSetWarnings(cards, path);
+}
+
+bool hasWarning(const std::vector<std::string>& warnings, std::string_view part)
+{
+    return std::ranges::any_of(warnings, [&](const std::string& w) { return w.find(part) != std::string::npos; });
+}
+
+// The warnings read the source again from its start, twice.
+void checkWarnings(const CardSetFile& cards, const ExpectedSet& expected, const std::string& bytes,
+                   ByteSource& source)
+{
+    const auto readsAsUtf8 = [&] {
+        const ExpectedSet asUtf8 = expectedSet(decodeWhole(bytes, TextEncoding::Utf8));
+        return !asUtf8.error && std::ranges::any_of(asUtf8.items, hasNonAscii);
+    };
+    const bool alsoUtf8 = cards.encoding == TextEncoding::Cp932 && readsAsUtf8();
+    const std::vector<std::string> warnings = cardSetWarnings(cards, source);
     check(cards.title || !warnings.empty());
+    check(hasWarning(warnings, "だいめいの あとの") == (cards.title && expected.textAfterTitle));
+    check(hasWarning(warnings, "UTF-8 としても") == alsoUtf8);
+}
+
+struct Input {
+    std::string bytes;
+    std::size_t chunkBytes;
+    bool fromFile;
+};
+
+Input inputOf(const std::uint8_t* data, std::size_t size)
+{
+    Input input;
+    input.bytes = data[0] & 1 ? std::string(kByteOrderMark) : std::string();
+    input.bytes.append(reinterpret_cast<const char*>(data + 1), size - 1);
+    input.chunkBytes = 1 + (data[0] >> 1);
+    input.fromFile = std::accumulate(data, data + size, 0u) % 64 == 0;
+    return input;
 }
 
 // The file the reader reads, one for each fuzzing process, removed at exit.
@@ -156,22 +223,21 @@ struct InputFile {
     }
 };
 
-const std::filesystem::path& inputFile()
+const std::filesystem::path& writeInputFile(const std::string& bytes)
 {
-    static const InputFile file;
-    return file.path;
+    static const InputFile inputFile;
+    std::ofstream file(inputFile.path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), std::streamsize(bytes.size()));
+    file.close();
+    check(file.good());
+    return inputFile.path;
 }
 
-std::string fileBytes(const std::uint8_t* data, std::size_t size)
+std::unique_ptr<ByteSource> sourceOf(const Input& input)
 {
-    const unsigned layout = data[0];
-    std::string bytes = layout & 1 ? std::string(kByteOrderMark) : std::string();
-    if (layout & 2) {
-        const std::size_t beforeBoundary = 1 + ((layout >> 2) & 7);
-        bytes.append(kReaderChunkBytes - bytes.size() - beforeBoundary, 'a');
-    }
-    bytes.append(reinterpret_cast<const char*>(data + 1), size - 1);
-    return bytes;
+    if (input.fromFile)
+        return std::make_unique<FileByteSource>(writeInputFile(input.bytes), input.chunkBytes);
+    return std::make_unique<MemoryByteSource>(input.bytes, input.chunkBytes);
 }
 
 }  // namespace
@@ -180,22 +246,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const std::string bytes = fileBytes(data, size);
-    const std::filesystem::path& path = inputFile();
-    {
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file.write(bytes.data(), std::streamsize(bytes.size()));
-        check(file.good());
-    }
+    const Input input = inputOf(data, size);
+    const std::unique_ptr<ByteSource> source = sourceOf(input);
+    TextFileReader reader(*source);
+    const CardSetReading reading = readCardSet(reader);
 
-    const CardSetReading reading = readCardSetFile(path);
-    const TextEncoding encoding = expectedEncoding(bytes);
-    const ExpectedSet expected = expectedSet(decodeWhole(bytes, encoding));
+    const TextEncoding encoding = expectedEncoding(input.bytes);
+    const ExpectedSet expected = expectedSet(decodeWhole(input.bytes, encoding));
     if (expected.error) {
         check(!reading.cards && reading.error == *expected.error);
-    } else {
-        check(reading.cards && reading.cards->encoding == encoding);
-        checkSet(*reading.cards, expected, path);
+        return 0;
     }
+    check(reading.cards.has_value());
+    // Text of ASCII alone up to the title's delimiter counts as code page 932.
+    check(reading.cards->encoding == (expected.readBeyondAscii ? encoding : TextEncoding::Cp932));
+    checkSet(*reading.cards, expected);
+    checkWarnings(*reading.cards, expected, input.bytes, *source);
     return 0;
 }
