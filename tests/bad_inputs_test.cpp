@@ -19,9 +19,16 @@ using ::testing::ElementsAre;
 
 const std::string kAnimals = NUMORIKA_DATA_DIR "/crdir/doubutsu.txt";
 
-std::string refusal(CardSetError error)
+std::string reasonOf(CardSetError error)
 {
-    return "このファイルはカードにできません。\n" + describe(error);
+    switch (error) {
+    case CardSetError::CannotOpen: return "ファイルがひらけませんでした。";
+    case CardSetError::NotText: return "よめないもじがあります。";
+    case CardSetError::MissingDelimiter: return "さいごのことばのあとに「、」がありません。";
+    case CardSetError::OddEndMarker: return "「end」のまえのカードが、ペアになっていません。";
+    case CardSetError::NoEndMarker: return "さいごに「end、だいめい、」がありません。";
+    }
+    return {};
 }
 
 struct BadFile {
@@ -41,9 +48,11 @@ TEST_P(BadCardSetFile, IsRefusedAndTheLoadedSetStays)
     rig.loadCardSet(kAnimals);
     const CardSet before = rig.settings.cards;
 
-    rig.loadCardSet(GetParam().make(dir).string());
+    const std::filesystem::path file = GetParam().make(dir);
+    rig.loadCardSet(file.string());
 
-    EXPECT_THAT(rig.dialogs.messages, ElementsAre(refusal(GetParam().error)));
+    EXPECT_THAT(rig.dialogs.messages, ElementsAre(::testing::StartsWith(
+                                          testing::refusalStart(file.filename().string(), reasonOf(GetParam().error)))));
     EXPECT_EQ(rig.settings.cards.items, before.items);
     EXPECT_EQ(rig.settings.cards.title, "どうぶつ");
     rig.start();

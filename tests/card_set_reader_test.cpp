@@ -23,7 +23,7 @@ CardSetFile readOk(const std::filesystem::path& path)
 {
     CardSetReading reading = readCardSetFile(path);
     if (!reading.cards)
-        ADD_FAILURE() << "refused: " << describe(reading.error);
+        ADD_FAILURE() << "refused, error " << int(reading.error);
     return reading.cards.value_or(CardSetFile{});
 }
 
@@ -177,6 +177,39 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"CutOffDoubleByte", cardItems(8) + "end,\x82", CardSetError::NotText},
         FailureCase{"NulByte", std::string("a\0,b,", 5) + cardItems(6) + "end,t,", CardSetError::NotText},
         FailureCase{"BinaryFile", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10), CardSetError::NotText}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LookalikeCase {
+    const char* name;
+    std::string text;  // written in code page 932
+    std::optional<LookalikeDelimiter> lookalike;
+    int itemsFound;
+    friend void PrintTo(const LookalikeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RefusedCardSet : public ::testing::TestWithParam<LookalikeCase> {};
+
+// What a refused file held: how far the reader came, and what stands
+// where a delimiter was meant.
+TEST_P(RefusedCardSet, TellsWhatStandsWhereADelimiterWasMeant)
+{
+    const LookalikeCase& c = GetParam();
+    testing::TempDir dir;
+    const CardSetReading reading = readCardSetFile(dir.writeCp932("set.txt", c.text));
+    ASSERT_FALSE(reading.cards);
+    EXPECT_EQ(reading.found.itemsRead, c.itemsFound);
+    EXPECT_EQ(lookalikeDelimiter(reading), c.lookalike);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CardSetReader, RefusedCardSet,
+    ::testing::Values(
+        LookalikeCase{"WordPerLine", "いぬ\r\nいぬ\r\nねこ\r\nねこ、", LookalikeDelimiter::LineBreak, 1},
+        LookalikeCase{"MiddleDots", "いぬ・いぬ・ねこ・ねこ、end、t、", LookalikeDelimiter::MiddleDot, 3},
+        LookalikeCase{"FullStopsToTheEnd", "いぬ。いぬ。ねこ。ねこ。", LookalikeDelimiter::FullStop, 0},
+        LookalikeCase{"Blanks", "あか,いぬ いぬ ねこ ねこ", LookalikeDelimiter::Blank, 1},
+        LookalikeCase{"LineBreaksAfterDelimitersAreNoLookalike", "いぬ、\r\nいぬ、\r\nねこ、\r\n", std::nullopt, 3},
+        LookalikeCase{"OddEndMarkerIsAnotherFault", cardItems(9) + "end、t 2、", std::nullopt, 11}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CardSetReader, MissingFileAndFolderCannotBeOpened)

@@ -40,10 +40,10 @@ ToolRun runTool(const std::vector<std::string>& args, const testing::TempDir& di
     return run;
 }
 
-QJsonObject jsonReport(const std::filesystem::path& file, const testing::TempDir& dir)
+QJsonObject jsonReport(const std::filesystem::path& file, const testing::TempDir& dir, int status = 0)
 {
     const ToolRun run = runTool({"--json", file.string()}, dir);
-    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.status, status) << run.err;
     return QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
 }
 
@@ -73,7 +73,7 @@ TEST(NumorikaCardsJson, WarnsOfLineBreaksAndUnrecognisedEndMarkers)
     std::string text = "いぬ、犬、\r\nねこ、猫、とり、end、うま、馬、\r\nend、どうぶつ、";
     for (int i = 0; i < 24; ++i)
         text += "x、";
-    const QJsonObject report = jsonReport(dir.write("utf8.txt", text), dir);
+    const QJsonObject report = jsonReport(dir.write("utf8.txt", text), dir, 3);
     EXPECT_EQ(report["encoding"].toString(), "utf-8");
     EXPECT_TRUE(report["title"].isNull());
     EXPECT_EQ(report["title_index"].toInt(), 0);
@@ -82,8 +82,9 @@ TEST(NumorikaCardsJson, WarnsOfLineBreaksAndUnrecognisedEndMarkers)
     const QString warnings = strings(report["warnings"]).join("\n");
     EXPECT_TRUE(warnings.contains("3ばんめの「␍␊ねこ」")) << warnings.toStdString();
     EXPECT_TRUE(warnings.contains("6ばんめの「end」は ペアの 2まいめ")) << warnings.toStdString();
-    EXPECT_TRUE(warnings.contains("9ばんめの「␍␊end」は、くうはく")) << warnings.toStdString();
-    EXPECT_TRUE(warnings.contains("「end」が ないので")) << warnings.toStdString();
+    EXPECT_TRUE(warnings.contains("9ばんめの「␍␊end」は おわりの しるしに なりません")) << warnings.toStdString();
+    EXPECT_TRUE(warnings.contains("15ペア（30まい）までです。32ばんめの「x」で よむのを やめました。"))
+        << warnings.toStdString();
 }
 
 TEST(NumorikaCardsJson, WarnsOfTextAfterTheTitleButNotOfAFinalLineBreak)
@@ -113,14 +114,63 @@ TEST(NumorikaCardsJson, WarnsOfACp932SetThatAlsoReadsAsUtf8AndTellsOfTheByteOrde
     EXPECT_TRUE(utf8["warnings"].toArray().isEmpty());
 }
 
-TEST(NumorikaCards, RefusedFileGivesStatusOneAndOneLineOnStandardError)
+// Only "end" and "ｅｎｄ" end a set: what looks like them is a card.
+TEST(NumorikaCardsJson, WarnsOfWhatLooksLikeTheEndMarkerButIsNot)
 {
     testing::TempDir dir;
-    const ToolRun run = runTool({dir.write("bad.txt", "a,b,c").string()}, dir);
+    for (const std::string marker : {"END", "End", " end", "ｅｎｄ　", "ＥＮＤ"}) {
+        const QJsonObject report = jsonReport(dir.write("set.txt", "a,b," + marker + ",t,c,d,e,f,end,x,"), dir);
+        const QStringList warnings = strings(report["warnings"]);
+        ASSERT_EQ(warnings.size(), 1) << marker;
+        EXPECT_TRUE(warnings[0].startsWith("3ばんめの「")) << warnings[0].toStdString();
+        EXPECT_TRUE(warnings[0].endsWith("おわりの しるしは「end」か「ｅｎｄ」だけです。")) << warnings[0].toStdString();
+    }
+}
+
+TEST(NumorikaCards, SetTooSmallForEightCardsSaysHowManyPairsAreMissing)
+{
+    testing::TempDir dir;
+    const ToolRun run = runTool({dir.write("small.txt", "a,b,c,d,end,t,").string()}, dir);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.out.find("８まいで あそぶには、ペアが あと 2こ いります。"), std::string::npos) << run.out;
+}
+
+// A refused file gets its reasons and its warnings, which is when its author
+// needs them most.
+TEST(NumorikaCards, RefusedFileGivesStatusOneWithReasonsAndWarnings)
+{
+    testing::TempDir dir;
+    const ToolRun run = runTool({dir.write("bad.txt", "a,b,\r\nc,d,e・f,g").string()}, dir);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
-    EXPECT_NE(run.err.find("「、」がありません"), std::string::npos) << run.err;
+    for (const char* expected : {"bad.txt: カードに できません。", "さいごのことばのあとに「、」がありません。",
+                                 "よめた ことばは 5こ です。", "「、」の かわりに「・」で ことばを くぎって",
+                                 "ちゅうい: 3ばんめの「␍␊c」は、かいぎょうから はじまります。"})
+        EXPECT_NE(run.err.find(expected), std::string::npos) << expected << "\n" << run.err;
+}
+
+TEST(NumorikaCards, HelpTellsTheExitStatusesAndWrongUseGivesTwo)
+{
+    testing::TempDir dir;
+    for (const char* flag : {"--help", "-h"}) {
+        const ToolRun help = runTool({flag}, dir);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_NE(help.out.find("おわりの ばんごう"), std::string::npos) << help.out;
+    }
+    EXPECT_EQ(runTool({}, dir).status, 2);
+    EXPECT_EQ(runTool({"--json", "a.txt", "b.txt"}, dir).status, 2);
+}
+
+// With several files the worst decides: refused over unplayable over playable.
+TEST(NumorikaCards, ExitStatusIsTheWorstOfItsFiles)
+{
+    testing::TempDir dir;
+    const std::string good = dir.write("good.txt", "a,b,c,d,e,f,g,h,end,t,").string();
+    const std::string small = dir.write("small.txt", "a,b,end,t,").string();
+    const std::string bad = dir.write("bad.txt", "a,b").string();
+    EXPECT_EQ(runTool({good, small}, dir).status, 3);
+    EXPECT_EQ(runTool({small, bad, good}, dir).status, 1);
+    EXPECT_EQ(runTool({good}, dir).status, 0);
 }
 
 TEST(BundledCardSets, EveryOnePassesWithoutWarningAndTogetherTheyCoverEveryCount)

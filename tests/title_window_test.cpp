@@ -130,7 +130,8 @@ TEST(TitleWindow, SetWithoutEndMarkerHasNoTitleAndStartRefusesItsGreyCount)
     EXPECT_EQ(checkedCount(rig.title), 8);
     EXPECT_EQ(rig.settings.cards.title, "");
     rig.start();
-    EXPECT_THAT(rig.dialogs.messages, ElementsAre("データがたりません。"));
+    EXPECT_THAT(rig.dialogs.messages,
+                ElementsAre(::testing::StartsWith("1つの セットは 15ペア"), "データがたりません。"));
     EXPECT_EQ(rig.title.board(), nullptr);
 }
 
@@ -176,7 +177,7 @@ TEST_P(TitleWindowRefuses, ShowsWhyAndChangesNothing)
 
     rig.loadCardSet(c.cancelled ? std::string() : dir.writeCp932("bad.txt", c.fileText).string());
 
-    EXPECT_THAT(rig.dialogs.messages, ElementsAre(c.message));
+    EXPECT_THAT(rig.dialogs.messages, ElementsAre(::testing::StartsWith(c.message)));
     EXPECT_EQ(rig.settings.cards.items, before.items);
     EXPECT_EQ(rig.settings.cards.title, "よいセット");
     EXPECT_EQ(rig.settings.cards.titleIndex, before.titleIndex);
@@ -185,19 +186,19 @@ TEST_P(TitleWindowRefuses, ShowsWhyAndChangesNothing)
     EXPECT_EQ(checkedCount(rig.title), 10);
 }
 
-std::string unreadable(CardSetError error)
+std::string badFile(const std::string& reason)
 {
-    return "このファイルはカードにできません。\n" + describe(error);
+    return testing::refusalStart("bad.txt", reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, TitleWindowRefuses,
     ::testing::Values(
         RefusalCase{"Cancelled", "", true, kNothingChosen},
-        RefusalCase{"NoEndMarker", cardItems(12), false, unreadable(CardSetError::NoEndMarker)},
-        RefusalCase{"OddEndMarker", cardItems(9) + "end、t、", false, unreadable(CardSetError::OddEndMarker)},
-        RefusalCase{"MissingDelimiter", cardItems(8) + "end、t", false, unreadable(CardSetError::MissingDelimiter)},
-        RefusalCase{"NotText", std::string("a、b、") + std::string(2, '\0') + "、", false, unreadable(CardSetError::NotText)}),
+        RefusalCase{"NoEndMarker", cardItems(12), false, badFile("さいごに「end、だいめい、」がありません。")},
+        RefusalCase{"OddEndMarker", cardItems(9) + "end、t、", false, badFile("「end」のまえのカードが、ペアになっていません。")},
+        RefusalCase{"MissingDelimiter", cardItems(8) + "end、t", false, badFile("さいごのことばのあとに「、」がありません。")},
+        RefusalCase{"NotText", std::string("a、b、") + std::string(2, '\0') + "、", false, badFile("よめないもじがあります。")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TitleWindow, FileThatCannotBeOpenedIsRefused)
@@ -205,8 +206,37 @@ TEST(TitleWindow, FileThatCannotBeOpenedIsRefused)
     testing::TempDir dir;
     GameRig rig;
     rig.loadCardSet((dir.path() / "missing.txt").string());
-    EXPECT_THAT(rig.dialogs.messages, ElementsAre(unreadable(CardSetError::CannotOpen)));
+    EXPECT_THAT(rig.dialogs.messages,
+                ElementsAre(testing::refusalStart("missing.txt", "ファイルがひらけませんでした。")));
     EXPECT_TRUE(rig.settings.cards.isEmpty());
+}
+
+// A teacher's file of one word a line: the message says how many items the
+// reader found, how words are parted, and what parts them in this file.
+TEST(TitleWindow, RefusalSaysWhatTheReaderFoundAndWhatToDo)
+{
+    testing::TempDir dir;
+    GameRig rig;
+    rig.loadCardSet(dir.writeCp932("lines.txt", "いぬ\r\nいぬ\r\nねこ\r\nねこ、").string());
+    EXPECT_THAT(rig.dialogs.messages,
+                ElementsAre("このファイルはカードにできません。\n"
+                            "ファイル：lines.txt\n"
+                            "さいごに「end、だいめい、」がありません。\n"
+                            "よめた ことばは 1こ です。\n"
+                            "ことばと ことばの あいだは「、」「，」「,」の どれかで くぎります。\n"
+                            "「、」の かわりに かいぎょうで ことばを くぎって いる ところが あります。"));
+}
+
+// A set read but filling no count: the title window says what to do.
+TEST(TitleWindow, SetTooLargeOrTooSmallSaysSo)
+{
+    testing::TempDir dir;
+    GameRig rig;
+    rig.loadCardSet(dir.writeCp932("small.txt", cardItems(4) + "end、t、"));
+    rig.loadCardSet(dir.writeCp932("large.txt", cardItems(34) + "end、t、"));
+    EXPECT_THAT(rig.dialogs.messages,
+                ElementsAre("８まいで あそぶには、ペアが あと 2こ いります。",
+                            "1つの セットは 15ペア（30まい）までです。32ばんめの「c31」で よむのを やめました。"));
 }
 
 // The count buttons are one stop for Tab, as a group of options is; the

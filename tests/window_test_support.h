@@ -43,6 +43,13 @@ private:
     }
 };
 
+// The first lines of the title window's refusal of a file: that it is no
+// card set, its name, and the reason.
+inline std::string refusalStart(const std::string& fileName, const std::string& reason)
+{
+    return "このファイルはカードにできません。\nファイル：" + fileName + "\n" + reason;
+}
+
 template <typename Control = QAbstractButton>
 Control* control(const QWidget* window, const QString& name)
 {

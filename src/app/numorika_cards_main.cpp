@@ -1,17 +1,15 @@
 // numorika-cards: reads card-set files exactly as the game does and tells
-// their authors what the game will make of them.
-//
-//   numorika-cards FILE...      a report for each file
-//   numorika-cards --json FILE  one JSON object, for tools
+// their authors what the game will make of them. See usage() below.
 
 #include "cards/card_set_report.h"
+#include "qt/card_set_messages.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -20,20 +18,65 @@ namespace {
 
 using namespace numorika;
 
+// How each file went, worst last; the tool exits with the worst.
+enum Status { Playable = 0, Refused = 1, WrongUse = 2, FillsNoCount = 3 };
+
+// What the tool says, in one place.
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("numorika-cards", text);
+}
+
+QString usageText()
+{
+    return tr("つかいかた: numorika-cards FILE...\n"
+              "            numorika-cards --json FILE\n"
+              "\n"
+              "カードの ファイルを ゲームと おなじように よんで、だいめい、ペア、あそべる まいすう、\n"
+              "ちゅういする ところを しめします。--json は おなじ ことを JSON で だします。\n"
+              "\n"
+              "おわりの ばんごう:\n"
+              "  0  どの ファイルも あそべます\n"
+              "  1  カードに できない ファイルが あります（ゲームも よみません）\n"
+              "  2  つかいかたが ちがいます\n"
+              "  3  よめますが、どの まいすうでも あそべない ファイルが あります\n");
+}
+
+QString refusedHeading() { return tr("カードに できません。"); }
+QString titleLabel() { return tr("だいめい: "); }
+QString noneText() { return tr("（なし）"); }
+QString encodingLabel() { return tr("もじ: "); }
+QString pairsLabel() { return tr("ペア: "); }
+QString countsLabel() { return tr("あそべる まいすう:"); }
+QString warningLabel() { return tr("ちゅうい: "); }
+
+std::string out(const QString& text)
+{
+    return text.toStdString();
+}
+
 QString qs(const std::string& text)
 {
     return QString::fromStdString(text);
 }
 
-QJsonArray jsonStrings(const std::vector<std::string>& texts)
+QJsonArray jsonTexts(const QStringList& texts)
 {
     QJsonArray array;
-    for (const std::string& text : texts)
-        array.append(qs(text));
+    for (const QString& text : texts)
+        array.append(text);
     return array;
 }
 
-void printJson(const CardSetFile& cards, const std::vector<std::string>& warnings)
+QStringList warningTexts(const std::vector<CardSetWarning>& warnings)
+{
+    QStringList texts;
+    for (const CardSetWarning& warning : warnings)
+        texts << warningText(warning);
+    return texts;
+}
+
+void printJson(const CardSetFile& cards, const std::vector<CardSetWarning>& warnings, const QStringList& refusal)
 {
     QJsonArray items;
     for (int i = 0; i < cards.itemsRead; ++i)
@@ -48,32 +91,75 @@ void printJson(const CardSetFile& cards, const std::vector<std::string>& warning
     report["title"] = cards.title ? QJsonValue(qs(*cards.title)) : QJsonValue(QJsonValue::Null);
     report["title_index"] = cards.titleIndex;
     report["playable"] = playable;
-    report["warnings"] = jsonStrings(warnings);
+    report["warnings"] = jsonTexts(warningTexts(warnings));
+    if (!refusal.isEmpty())
+        report["refused"] = jsonTexts(refusal);
     std::cout << QJsonDocument(report).toJson(QJsonDocument::Indented).toStdString();
 }
 
-void printReport(const std::string& path, const CardSetFile& cards, const std::vector<std::string>& warnings)
+void printReport(const std::string& path, const CardSetFile& cards, const std::vector<CardSetWarning>& warnings)
 {
     const int cardItems = cards.title ? cards.titleIndex - 1 : cards.itemsRead;
     std::cout << path << "\n";
-    std::cout << "  だいめい: " << (cards.title ? withInvisiblesShown(*cards.title) : "（なし）") << "\n";
-    std::cout << "  もじ: " << encodingName(cards.encoding) << "\n";
-    std::cout << "  ペア: " << cardItems / 2 << "\n";
-    std::cout << "  あそべる まいすう:";
+    std::cout << "  " << out(titleLabel()) << (cards.title ? withInvisiblesShown(*cards.title) : out(noneText())) << "\n";
+    std::cout << "  " << out(encodingLabel()) << encodingName(cards.encoding) << "\n";
+    std::cout << "  " << out(pairsLabel()) << cardItems / 2 << "\n";
+    std::cout << "  " << out(countsLabel());
     for (int count : playableCounts(cards.titleIndex))
         std::cout << " " << count;
-    std::cout << (cards.titleIndex < kCardCounts.front() ? " （なし）\n" : "\n");
+    std::cout << (cards.titleIndex < kCardCounts.front() ? " " + out(noneText()) : "") << "\n";
     for (int i = 0; i + 1 < cardItems; i += 2)
         std::cout << "  " << i / 2 + 1 << ". 「" << withInvisiblesShown(cards.items[i]) << "」「"
                   << withInvisiblesShown(cards.items[i + 1]) << "」\n";
-    for (const std::string& warning : warnings)
-        std::cout << "  ちゅうい: " << warning << "\n";
+    for (const QString& warning : warningTexts(warnings))
+        std::cout << "  " << out(warningLabel() + warning) << "\n";
 }
 
-int usage()
+// Why the file is no card set, and the traps in what the reader found.
+void printRefusal(const std::string& path, const QStringList& reasons, const std::vector<CardSetWarning>& warnings)
 {
-    std::cerr << "usage: numorika-cards FILE...\n       numorika-cards --json FILE\n";
-    return 2;
+    std::cerr << path << ": " << out(refusedHeading()) << "\n";
+    for (const QString& reason : reasons)
+        std::cerr << "  " << out(reason) << "\n";
+    for (const QString& warning : warningTexts(warnings))
+        std::cerr << "  " << out(warningLabel() + warning) << "\n";
+}
+
+Status report(const std::string& path, bool json)
+{
+    const CardSetReading reading = readCardSetFile(path);
+    const CardSetFile& cards = reading.cards ? *reading.cards : reading.found;
+    FileByteSource source(path);
+    const std::vector<CardSetWarning> warnings = source.isOpen() ? cardSetWarnings(cards, source)
+                                                                 : std::vector<CardSetWarning>{};
+    const QStringList refusal = reading.cards ? QStringList() : refusalReasons(reading);
+    if (json)
+        printJson(cards, warnings, refusal);
+    else if (reading.cards)
+        printReport(path, cards, warnings);
+    else
+        printRefusal(path, refusal, warnings);
+    if (!reading.cards)
+        return Refused;
+    return playableCounts(cards.titleIndex).empty() ? FillsNoCount : Playable;
+}
+
+// Refused files count worst, then files that fill no count.
+int severity(Status status)
+{
+    switch (status) {
+    case Playable: return 0;
+    case FillsNoCount: return 1;
+    case Refused: return 2;
+    case WrongUse: return 3;
+    }
+    return 0;
+}
+
+int usage(std::ostream& stream, Status status)
+{
+    stream << out(usageText());
+    return status;
 }
 
 }  // namespace
@@ -81,26 +167,19 @@ int usage()
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args.front() == "--help" || args.front() == "-h"))
+        return usage(std::cout, Playable);
     const bool json = !args.empty() && args.front() == "--json";
     if (json)
         args.erase(args.begin());
     if (args.empty() || (json && args.size() != 1))
-        return usage();
+        return usage(std::cerr, WrongUse);
 
-    int status = 0;
+    Status worst = Playable;
     for (const std::string& path : args) {
-        const CardSetReading reading = readCardSetFile(path);
-        if (!reading.cards) {
-            std::cerr << path << ": カードに できません: " << describe(reading.error) << "\n";
-            status = 1;
-            continue;
-        }
-        FileByteSource source(path);
-        const std::vector<std::string> warnings = cardSetWarnings(*reading.cards, source);
-        if (json)
-            printJson(*reading.cards, warnings);
-        else
-            printReport(path, *reading.cards, warnings);
+        const Status status = report(path, json);
+        if (severity(status) > severity(worst))
+            worst = status;
     }
-    return status;
+    return worst;
 }

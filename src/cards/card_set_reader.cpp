@@ -1,5 +1,7 @@
 #include "cards/card_set_reader.h"
 
+#include <string_view>
+
 namespace numorika {
 namespace {
 
@@ -34,9 +36,23 @@ CardSetError endedEarly(const CardSetFile& cards, const std::string& unfinishedI
     return CardSetError::NoEndMarker;
 }
 
-CardSetReading failure(CardSetError error)
+CardSetReading failure(CardSetError error, CardSetFile found = {}, std::string unfinishedItem = {})
 {
-    return CardSetReading{std::nullopt, error};
+    return CardSetReading{std::nullopt, error, std::move(found), std::move(unfinishedItem)};
+}
+
+std::optional<LookalikeDelimiter> lookalikeIn(std::string_view item)
+{
+    const std::string_view inner = withoutBlanksAtEnds(item);
+    if (inner.find_first_of("\r\n") != std::string_view::npos)
+        return LookalikeDelimiter::LineBreak;
+    if (inner.find("・") != std::string_view::npos || inner.find("･") != std::string_view::npos)
+        return LookalikeDelimiter::MiddleDot;
+    if (inner.find("。") != std::string_view::npos || inner.find("｡") != std::string_view::npos)
+        return LookalikeDelimiter::FullStop;
+    if (inner.find_first_of(" \t") != std::string_view::npos || inner.find("　") != std::string_view::npos)
+        return LookalikeDelimiter::Blank;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -51,16 +67,38 @@ bool isEndMarker(const std::string& item)
     return item == "end" || item == "ｅｎｄ";
 }
 
+std::string_view withoutBlanksAtEnds(std::string_view item)
+{
+    constexpr std::string_view kFullWidthBlank = "　";
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    for (;;) {
+        if (!item.empty() && isBlank(item.front()))
+            item.remove_prefix(1);
+        else if (!item.empty() && isBlank(item.back()))
+            item.remove_suffix(1);
+        else if (item.starts_with(kFullWidthBlank))
+            item.remove_prefix(kFullWidthBlank.size());
+        else if (item.ends_with(kFullWidthBlank))
+            item.remove_suffix(kFullWidthBlank.size());
+        else
+            return item;
+    }
+}
+
 CardSetReading readCardSet(TextFileReader& reader)
 {
     CardSetFile cards;
     for (int i = 0; i < kSetSize; ++i) {
         std::string item;
-        switch (readItem(reader, item)) {
+        const ItemEnd end = readItem(reader, item);
+        cards.encoding = reader.encoding();
+        switch (end) {
         case ItemEnd::InvalidText:
-            return failure(CardSetError::NotText);
-        case ItemEnd::EndOfFile:
-            return failure(endedEarly(cards, item));
+            return failure(CardSetError::NotText, std::move(cards));
+        case ItemEnd::EndOfFile: {
+            const CardSetError error = endedEarly(cards, item);
+            return failure(error, std::move(cards), std::move(item));
+        }
         case ItemEnd::Delimiter:
             break;
         }
@@ -73,8 +111,7 @@ CardSetReading readCardSet(TextFileReader& reader)
             break;
         }
     }
-    cards.encoding = reader.encoding();
-    return CardSetReading{std::move(cards), CardSetError::CannotOpen};
+    return CardSetReading{std::move(cards), CardSetError::CannotOpen, {}, {}};
 }
 
 CardSetReading readCardSetFile(const std::filesystem::path& path)
@@ -86,21 +123,21 @@ CardSetReading readCardSetFile(const std::filesystem::path& path)
     return readCardSet(reader);
 }
 
-std::string describe(CardSetError error)
+std::optional<LookalikeDelimiter> lookalikeDelimiter(const CardSetReading& reading)
 {
-    switch (error) {
-    case CardSetError::CannotOpen:
-        return "ファイルがひらけませんでした。";
-    case CardSetError::NotText:
-        return "よめないもじがあります。";
-    case CardSetError::MissingDelimiter:
-        return "さいごのことばのあとに「、」がありません。";
-    case CardSetError::OddEndMarker:
-        return "「end」のまえのカードが、ペアになっていません。";
-    case CardSetError::NoEndMarker:
-        return "さいごに「end、だいめい、」がありません。";
-    }
-    return {};
+    if (reading.cards || reading.error == CardSetError::CannotOpen || reading.error == CardSetError::NotText)
+        return std::nullopt;
+    // Where an "end" stands second in a pair, the words before it are where
+    // a delimiter went missing.
+    const CardSetFile& found = reading.found;
+    int end = found.itemsRead;
+    for (int i = 1; reading.error == CardSetError::OddEndMarker && i < end; i += 2)
+        if (isEndMarker(found.items[i]))
+            end = i;
+    for (int i = 0; i < end; ++i)
+        if (const auto lookalike = lookalikeIn(found.items[i]))
+            return lookalike;
+    return end == found.itemsRead ? lookalikeIn(reading.unfinishedItem) : std::nullopt;
 }
 
 void adoptCardSet(CardSet& set, const CardSetFile& file)

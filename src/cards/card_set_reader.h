@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace numorika {
 
@@ -30,10 +31,27 @@ enum class CardSetError {
 struct CardSetReading {
     std::optional<CardSetFile> cards;  // set when the file was read
     CardSetError error = CardSetError::CannotOpen;
+    // What the reader found before it refused the file: the items it read,
+    // and the text after the last delimiter when the file ended in an item.
+    CardSetFile found;
+    std::string unfinishedItem;
 };
+
+// A character that an author may have meant to part words with, where the
+// game parts them only at 「、」「，」 and ",".
+enum class LookalikeDelimiter { LineBreak, MiddleDot, FullStop, Blank };
+
+// The first such character standing between the words of an item of a file
+// that ended before its set did, up to an "end" that stands second in a
+// pair: what usually stands where a delimiter was meant. Line breaks and
+// blanks at an item's ends do not count.
+std::optional<LookalikeDelimiter> lookalikeDelimiter(const CardSetReading& reading);
 
 bool isDelimiter(char32_t c);
 bool isEndMarker(const std::string& item);
+// The item without the blanks, tabs, full-width blanks and line breaks at
+// its ends.
+std::string_view withoutBlanksAtEnds(std::string_view item);
 
 // Reads a set from the characters the reader hands out, and no further than
 // the title's delimiter.
@@ -42,9 +60,6 @@ CardSetReading readCardSet(TextFileReader& reader);
 // Reads a set from a file, its encoding settled by the text (see
 // TextFileReader).
 CardSetReading readCardSetFile(const std::filesystem::path& path);
-
-// One plain sentence saying why a file could not be read as cards.
-std::string describe(CardSetError error);
 
 // Makes the set that was read the game's set. A set without an end marker
 // has no title.

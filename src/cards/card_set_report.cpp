@@ -5,39 +5,16 @@
 namespace numorika {
 namespace {
 
-bool isBlankOrLineBreak(char c)
+// What an author may have meant as the end marker: "end" in any case, in
+// half-width or full-width letters, with blanks around it.
+bool looksLikeEndMarker(const std::string& item)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string trimmed(std::string text)
-{
-    const std::string fullWidthBlank = "　";
-    for (bool changed = true; changed;) {
-        changed = false;
-        if (!text.empty() && isBlankOrLineBreak(text.front())) {
-            text.erase(0, 1);
-            changed = true;
-        }
-        if (!text.empty() && isBlankOrLineBreak(text.back())) {
-            text.pop_back();
-            changed = true;
-        }
-        if (text.starts_with(fullWidthBlank)) {
-            text.erase(0, fullWidthBlank.size());
-            changed = true;
-        }
-        if (text.ends_with(fullWidthBlank)) {
-            text.erase(text.size() - fullWidthBlank.size());
-            changed = true;
-        }
-    }
-    return text;
-}
-
-std::string position(int index)
-{
-    return std::to_string(index + 1) + "ばんめ";
+    std::string word(withoutBlanksAtEnds(item));
+    for (const auto& [upper, lower] : {std::pair{"Ｅ", "ｅ"}, std::pair{"Ｎ", "ｎ"}, std::pair{"Ｄ", "ｄ"}})
+        for (std::size_t at = word.find(upper); at != std::string::npos; at = word.find(upper))
+            word.replace(at, std::string_view(upper).size(), lower);
+    std::ranges::transform(word, word.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return isEndMarker(word);
 }
 
 // The full-width blank as well, which is one character here.
@@ -82,20 +59,19 @@ bool alsoReadsAsUtf8(const CardSetFile& cards, ByteSource& source)
                                      utf8.cards->items.begin() + utf8.cards->itemsRead, hasNonAscii);
 }
 
-void warnAboutItem(const CardSetFile& cards, int i, std::vector<std::string>& warnings)
+void warnAboutItem(const CardSetFile& cards, int i, std::vector<CardSetWarning>& warnings)
 {
+    using Kind = CardSetWarning::Kind;
     const std::string& item = cards.items[i];
     if (i > 0 && (item.starts_with('\r') || item.starts_with('\n')))
-        warnings.push_back(position(i) + "の「" + withInvisiblesShown(item) +
-                           "」は、かいぎょうから はじまります。「、」のあとの かいぎょうも カードの もじに なります。");
-    const bool recognised = i == cards.titleIndex - 1;
-    if (recognised)
+        warnings.push_back({Kind::StartsWithLineBreak, i, item, 0});
+    const bool isTheMarker = i == cards.titleIndex - 1;
+    if (isTheMarker)
         return;
     if (isEndMarker(item) && i % 2 == 1)
-        warnings.push_back(position(i) + "の「end」は ペアの 2まいめに あるので、おわりの しるしに なりません。");
-    else if (!isEndMarker(item) && isEndMarker(trimmed(item)))
-        warnings.push_back(position(i) + "の「" + withInvisiblesShown(item) +
-                           "」は、くうはくや かいぎょうが ついているので、おわりの しるしに なりません。");
+        warnings.push_back({Kind::EndMarkerAsSecondCard, i, item, 0});
+    else if (!isEndMarker(item) && looksLikeEndMarker(item))
+        warnings.push_back({Kind::LooksLikeEndMarker, i, item, 0});
 }
 
 }  // namespace
@@ -121,18 +97,30 @@ std::string withInvisiblesShown(const std::string& text)
     return shown;
 }
 
-std::vector<std::string> cardSetWarnings(const CardSetFile& cards, ByteSource& source)
+std::optional<CardSetWarning> setSizeWarning(const CardSetFile& cards)
 {
-    std::vector<std::string> warnings;
+    using Kind = CardSetWarning::Kind;
+    if (!cards.title && cards.itemsRead == kSetSize)
+        return CardSetWarning{Kind::TooManyPairs, kSetSize - 1, cards.items[kSetSize - 1], 0};
+    const int pairs = cards.titleIndex / 2;
+    const int pairsNeeded = kCardCounts.front() / 2;
+    if (cards.title && pairs < pairsNeeded)
+        return CardSetWarning{Kind::TooFewPairs, -1, {}, pairsNeeded - pairs};
+    return std::nullopt;
+}
+
+std::vector<CardSetWarning> cardSetWarnings(const CardSetFile& cards, ByteSource& source)
+{
+    using Kind = CardSetWarning::Kind;
+    std::vector<CardSetWarning> warnings;
     for (int i = 0; i < cards.itemsRead; ++i)
         warnAboutItem(cards, i, warnings);
-    if (!cards.title)
-        warnings.push_back("おわりの しるし「end」が ないので、どの まいすうでも あそべません。");
-    else if (hasTextAfterTitle(cards, source))
-        warnings.push_back("だいめいの あとの もじは よまれません。");
+    if (const auto sizeWarning = setSizeWarning(cards))
+        warnings.push_back(*sizeWarning);
+    if (cards.title && hasTextAfterTitle(cards, source))
+        warnings.push_back({Kind::TextAfterTitle, cards.titleIndex, *cards.title, 0});
     if (alsoReadsAsUtf8(cards, source))
-        warnings.push_back("cp932 として よみましたが、UTF-8 としても よめます。UTF-8 の ファイルなら、"
-                           "さいしょに BOM（バイトオーダーマーク）を つけると、UTF-8 として よまれます。");
+        warnings.push_back({Kind::AlsoReadsAsUtf8, -1, {}, 0});
     return warnings;
 }
 

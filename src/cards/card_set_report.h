@@ -4,6 +4,7 @@
 
 #include "cards/card_set_reader.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,30 @@ namespace numorika {
 // The text with line breaks, tabs, blanks and full-width blanks made visible.
 std::string withInvisiblesShown(const std::string& text);
 
-// Warnings about a set that was read from source: items that begin with a
-// line break, end markers that are not recognised, a set without an end
-// marker, text after the title, and a set read as code page 932 that would
-// read as UTF-8 too. The source is read again from its start.
-std::vector<std::string> cardSetWarnings(const CardSetFile& cards, ByteSource& source);
+// A trap a set's author may have fallen into.
+struct CardSetWarning {
+    enum class Kind {
+        StartsWithLineBreak,    // an item begins with the line break after a delimiter
+        EndMarkerAsSecondCard,  // "end" stands second in a pair, so it marks nothing
+        LooksLikeEndMarker,     // END, End, ＥＮＤ, or end with blanks: no end marker
+        TooManyPairs,           // no end marker among the 32 items a set may hold
+        TooFewPairs,            // fewer pairs than the smallest game takes
+        TextAfterTitle,         // what follows the title's delimiter is never read
+        AlsoReadsAsUtf8,        // read as code page 932, though it is UTF-8 too
+    };
+    Kind kind;
+    int item = -1;     // the item it concerns, counted from 0
+    std::string text;  // that item
+    int pairsMissing = 0;
+    friend bool operator==(const CardSetWarning&, const CardSetWarning&) = default;
+};
+
+// The warning about the size of a set that was read, if any: a set that
+// holds more pairs than a set may, or fewer than the smallest game takes.
+std::optional<CardSetWarning> setSizeWarning(const CardSetFile& cards);
+
+// Every warning about what the reader found in source, a set or the part of
+// a refused file it read. The source is read again from its start.
+std::vector<CardSetWarning> cardSetWarnings(const CardSetFile& cards, ByteSource& source);
 
 }  // namespace numorika

@@ -1,12 +1,14 @@
 #include "windows/title_window.h"
 
 #include "board/board_layout.h"
-#include "cards/card_set_reader.h"
+#include "cards/card_set_report.h"
+#include "qt/card_set_messages.h"
 #include "qt/controls.h"
 #include "qt/fonts.h"
 #include "windows/dialogs.h"
 
 #include <QButtonGroup>
+#include <QFileInfo>
 
 namespace numorika {
 namespace {
@@ -22,6 +24,10 @@ QString endCaption() { return TitleWindow::tr("おわり"); }
 QString helpCaption() { return TitleWindow::tr("ヘルプ"); }
 QString nothingChosenMessage() { return TitleWindow::tr("カードのしゅるいをえらんでください。"); }
 QString notACardSetMessage() { return TitleWindow::tr("このファイルはカードにできません。"); }
+QString fileLine(const std::string& path)
+{
+    return TitleWindow::tr("ファイル：%1").arg(QFileInfo(QString::fromStdString(path)).fileName());
+}
 
 QString refusalMessage(StartRefusal refusal)
 {
@@ -132,16 +138,20 @@ void TitleWindow::chooseCardSet()
 }
 
 // A file that cannot be read as cards leaves the set, its title and the
-// count buttons as they were.
+// count buttons as they were, and the message says why and what to do.
 void TitleWindow::readCardSet(const std::string& path)
 {
     const CardSetReading reading = readCardSetFile(path);
     if (!reading.cards) {
-        services_.dialogs.message(this, (notACardSetMessage() + "\n" + QString::fromStdString(describe(reading.error))).toStdString());
+        const QStringList lines = QStringList{notACardSetMessage(), fileLine(path)} + refusalReasons(reading);
+        services_.dialogs.message(this, lines.join('\n').toStdString());
         return;
     }
     adoptCardSet(services_.settings.cards, *reading.cards);
     enablePlayableCounts();
+    // A set too large or too small fills no count: say what to do about it.
+    if (const auto warning = setSizeWarning(*reading.cards))
+        services_.dialogs.message(this, warningText(*warning).toStdString());
 }
 
 // A chosen count that gets disabled stays chosen.

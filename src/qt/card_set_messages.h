@@ -1,0 +1,18 @@
+// What the game and numorika-cards tell a card set's author, in one place:
+// why a file is no card set, and the traps a set has fallen into.
+#pragma once
+
+#include "cards/card_set_report.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace numorika {
+
+// Why the reader refused a file, what it found, and what to do: a line each.
+QStringList refusalReasons(const CardSetReading& reading);
+
+// A warning about a set, in one or two sentences.
+QString warningText(const CardSetWarning& warning);
+
+}  // namespace numorika
