@@ -176,9 +176,9 @@ void checkSet(const CardSetFile& cards, const ExpectedSet& expected)
     }
 }
 
-bool hasWarning(const std::vector<std::string>& warnings, std::string_view part)
+bool hasWarning(const std::vector<CardSetWarning>& warnings, CardSetWarning::Kind kind)
 {
-    return std::ranges::any_of(warnings, [&](const std::string& w) { return w.find(part) != std::string::npos; });
+    return std::ranges::any_of(warnings, [&](const CardSetWarning& w) { return w.kind == kind; });
 }
 
 // The warnings read the source again from its start, twice.
@@ -190,10 +190,12 @@ void checkWarnings(const CardSetFile& cards, const ExpectedSet& expected, const 
         return !asUtf8.error && std::ranges::any_of(asUtf8.items, hasNonAscii);
     };
     const bool alsoUtf8 = cards.encoding == TextEncoding::Cp932 && readsAsUtf8();
-    const std::vector<std::string> warnings = cardSetWarnings(cards, source);
-    check(cards.title || !warnings.empty());
-    check(hasWarning(warnings, "だいめいの あとの") == (cards.title && expected.textAfterTitle));
-    check(hasWarning(warnings, "UTF-8 としても") == alsoUtf8);
+    const std::vector<CardSetWarning> warnings = cardSetWarnings(cards, source);
+    check(cards.title || hasWarning(warnings, CardSetWarning::Kind::TooManyPairs));
+    check(hasWarning(warnings, CardSetWarning::Kind::TextAfterTitle) == (cards.title && expected.textAfterTitle));
+    check(hasWarning(warnings, CardSetWarning::Kind::AlsoReadsAsUtf8) == alsoUtf8);
+    for (const CardSetWarning& warning : warnings)
+        check(warning.item < cards.itemsRead);
 }
 
 struct Input {
@@ -255,6 +257,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ExpectedSet expected = expectedSet(decodeWhole(input.bytes, encoding));
     if (expected.error) {
         check(!reading.cards && reading.error == *expected.error);
+        // What the reader found is every item before where it stopped.
+        check(std::size_t(reading.found.itemsRead) == expected.items.size() && !reading.found.title);
+        for (int i = 0; i < reading.found.itemsRead; ++i)
+            check(reading.found.items[i] == expected.items[i]);
+        lookalikeDelimiter(reading);
         return 0;
     }
     check(reading.cards.has_value());
