@@ -24,6 +24,12 @@ void appendUtf8(std::string& text, char32_t c);
 // place in that code page.
 std::optional<std::string> encodeCp932(std::string_view utf8);
 
+// Whether code page 932 holds the UTF-8 text exactly: every character has a
+// place in it and reads back as itself. Some characters go only one way:
+// the wave dash 〜 is written as the bytes that read back as the full-width
+// tilde ～.
+bool cp932Holds(std::string_view utf8);
+
 // How a text file is to be read: UTF-8 when it begins with the UTF-8
 // byte-order mark, or when all its bytes are valid UTF-8 and at least one of
 // them is not ASCII; code page 932 otherwise. Nothing when it cannot be
