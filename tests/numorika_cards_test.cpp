@@ -95,6 +95,19 @@ TEST(NumorikaCardsJson, WarnsOfTextAfterTheTitleButNotOfAFinalLineBreak)
               QStringList({"だいめいの あとの もじは よまれません。"}));
 }
 
+// The same checks as the card-set editor's, each after the pair it is in.
+TEST(NumorikaCardsJson, WarnsOfWhatTheCardSetEditorChecks)
+{
+    testing::TempDir dir;
+    const QJsonObject report =
+        jsonReport(dir.write("set.txt", "いぬ、犬、ねこ、End、とり、、いぬ、dog、end、どうぶつ、"), dir);
+    EXPECT_EQ(strings(report["warnings"]),
+              QStringList({"2ばんめの ペア: 「End」は おわりの しるし「end」に にて いますが、ふつうの カードに なります。",
+                           "3ばんめの ペア: みぎの カードに なにも かいて ありません。",
+                           "4ばんめの ペア: 1ばんめの ペアにも「いぬ」が あります。ちがう ペアの カードは、おなじ "
+                           "もじでも そろいません。"}));
+}
+
 TEST(NumorikaCards, RefusedFileGivesStatusOneAndOneLineOnStandardError)
 {
     testing::TempDir dir;

@@ -4,6 +4,7 @@
 //   numorika-cards FILE...      a report for each file
 //   numorika-cards --json FILE  one JSON object, for tools
 
+#include "cards/card_set_checks.h"
 #include "cards/card_set_report.h"
 
 #include <QJsonArray>
@@ -95,7 +96,10 @@ int main(int argc, char** argv)
             status = 1;
             continue;
         }
-        const std::vector<std::string> warnings = cardSetWarnings(*reading.cards, path);
+        std::vector<std::string> warnings = cardSetWarnings(*reading.cards, path);
+        // The checks the card-set editor makes, too.
+        for (const SetProblem& problem : checkCardSet(pairedSet(*reading.cards)))
+            warnings.push_back(describeWithPlace(problem));
         if (json)
             printJson(*reading.cards, warnings);
         else
