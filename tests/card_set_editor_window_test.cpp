@@ -8,6 +8,7 @@
 #include "windows/editor_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 
@@ -274,8 +275,9 @@ TEST(CardSetEditorWindow, ASetTypedAndPlayedDealsExactlyTheTypedCards)
     rig.press("playButton");
 
     ASSERT_TRUE(rig.game.title.isVisible());
-    EXPECT_EQ(rig.game.settings.cards.title, "いろ");
+    ASSERT_EQ(rig.game.settings.cards.title, "いろ");
     rig.game.start();
+    ASSERT_NE(rig.game.title.board(), nullptr);
     rig.game.deal();
     std::map<int, std::vector<std::string>> facesOfPair;
     for (int slot = 0; slot < 8; ++slot) {

@@ -1,6 +1,7 @@
 #include "services/file_replacement.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>

@@ -7,7 +7,6 @@
 #include "windows/qt_dialogs.h"
 #include "windows/title_window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
