@@ -57,9 +57,11 @@ check_tree() {  # PREFIX
     local desktop=$share/applications/$APP_ID.desktop
     [ -f "$desktop" ] || fail "the desktop entry is not installed"
     if [ "$WITH_GAME" = 1 ]; then
+        # The entry's own Exec and its actions' ("カードをつくる").
         local exec
-        exec=$(desktop_key "$desktop" Exec)
-        [ -x "$prefix/bin/${exec%% *}" ] || fail "Exec=$exec is not an installed program"
+        while read -r exec; do
+            [ -x "$prefix/bin/${exec%% *}" ] || fail "Exec=$exec is not an installed program"
+        done < <(desktop_key "$desktop" Exec)
     fi
     local icon
     icon=$(desktop_key "$desktop" Icon)

@@ -80,9 +80,9 @@ TEST(NumorikaCardsJson, WarnsOfLineBreaksAndUnrecognisedEndMarkers)
     EXPECT_TRUE(report["playable"].toArray().isEmpty());
     EXPECT_EQ(strings(report["items"]).size(), 32);
     const QString warnings = strings(report["warnings"]).join("\n");
-    EXPECT_TRUE(warnings.contains("3ばんめの「␍␊ねこ」")) << warnings.toStdString();
-    EXPECT_TRUE(warnings.contains("6ばんめの「end」は ペアの 2まいめ")) << warnings.toStdString();
-    EXPECT_TRUE(warnings.contains("9ばんめの「␍␊end」は おわりの しるしに なりません")) << warnings.toStdString();
+    EXPECT_TRUE(warnings.contains("2ばんめの ペア: 「␍␊ねこ」の はじめか おわりに")) << warnings.toStdString();
+    EXPECT_TRUE(warnings.contains("3ばんめの ペア: 「end」は おわりの しるしなので")) << warnings.toStdString();
+    EXPECT_TRUE(warnings.contains("5ばんめの ペア: 「␍␊end」は ふつうの カードに なります")) << warnings.toStdString();
     EXPECT_TRUE(warnings.contains("15ペア（30まい）までです。32ばんめの「x」で よむのを やめました。"))
         << warnings.toStdString();
 }
@@ -94,6 +94,19 @@ TEST(NumorikaCardsJson, WarnsOfTextAfterTheTitleButNotOfAFinalLineBreak)
     EXPECT_TRUE(jsonReport(dir.write("clean.txt", set + "\r\n"), dir)["warnings"].toArray().isEmpty());
     EXPECT_EQ(strings(jsonReport(dir.write("extra.txt", set + "\r\nおまけ"), dir)["warnings"]),
               QStringList({"だいめいの あとの もじは よまれません。"}));
+}
+
+// The same checks as the card-set editor's, each after the pair it is in.
+TEST(NumorikaCardsJson, WarnsOfWhatTheCardSetEditorChecks)
+{
+    testing::TempDir dir;
+    const QJsonObject report =
+        jsonReport(dir.write("set.txt", "いぬ、犬、ねこ、End、とり、、いぬ、dog、end、どうぶつ、"), dir);
+    EXPECT_EQ(strings(report["warnings"]),
+              QStringList({"2ばんめの ペア: 「End」は ふつうの カードに なります。おわりの しるしは「end」か「ｅｎｄ」だけです。",
+                           "3ばんめの ペア: みぎの カードに なにも かいて ありません。",
+                           "4ばんめの ペア: 1ばんめの ペアにも「いぬ」が あります。ちがう ペアの カードは、おなじ "
+                           "もじでも そろいません。"}));
 }
 
 TEST(NumorikaCardsJson, WarnsOfACp932SetThatAlsoReadsAsUtf8AndTellsOfTheByteOrderMark)
@@ -111,7 +124,7 @@ TEST(NumorikaCardsJson, WarnsOfACp932SetThatAlsoReadsAsUtf8AndTellsOfTheByteOrde
     const QJsonObject utf8 = jsonReport(dir.write("utf8.txt", "\xEF\xBB\xBF" + katakana), dir);
     EXPECT_EQ(utf8["encoding"].toString(), "utf-8");
     EXPECT_EQ(strings(utf8["items"]).first(), "Ⱥ");
-    EXPECT_TRUE(utf8["warnings"].toArray().isEmpty());
+    EXPECT_FALSE(strings(utf8["warnings"]).join("").contains("UTF-8 としても"));
 }
 
 // Only "end" and "ｅｎｄ" end a set: what looks like them is a card.
@@ -122,7 +135,7 @@ TEST(NumorikaCardsJson, WarnsOfWhatLooksLikeTheEndMarkerButIsNot)
         const QJsonObject report = jsonReport(dir.write("set.txt", "a,b," + marker + ",t,c,d,e,f,end,x,"), dir);
         const QStringList warnings = strings(report["warnings"]);
         ASSERT_EQ(warnings.size(), 1) << marker;
-        EXPECT_TRUE(warnings[0].startsWith("3ばんめの「")) << warnings[0].toStdString();
+        EXPECT_TRUE(warnings[0].startsWith("2ばんめの ペア: 「")) << warnings[0].toStdString();
         EXPECT_TRUE(warnings[0].endsWith("おわりの しるしは「end」か「ｅｎｄ」だけです。")) << warnings[0].toStdString();
     }
 }
@@ -145,7 +158,7 @@ TEST(NumorikaCards, RefusedFileGivesStatusOneWithReasonsAndWarnings)
     EXPECT_EQ(run.out, "");
     for (const char* expected : {"bad.txt: カードに できません。", "さいごのことばのあとに「、」がありません。",
                                  "よめた ことばは 5こ です。", "「、」の かわりに「・」で ことばを くぎって",
-                                 "ちゅうい: 3ばんめの「␍␊c」は、かいぎょうから はじまります。"})
+                                 "ちゅうい: 2ばんめの ペア: 「␍␊c」の はじめか おわりに"})
         EXPECT_NE(run.err.find(expected), std::string::npos) << expected << "\n" << run.err;
 }
 

@@ -1,12 +1,18 @@
 // Takes the screenshots of the game's windows for the documentation: the
 // title window with a card set read, a board in the middle of a game (a
-// pair found, two cards face up during the pause) and the about window.
+// pair found, two cards face up during the pause), the about window, and
+// the card-set editor with the set open and two pairs typed, one with a
+// warning and one that stops saving.
 // Run it on an X display (scripts/screenshots starts one):
 //   window_screenshots <card-set file> <folder for the pictures>
 #include "qt/application.h"
 #include "window_test_support.h"
+#include "windows/card_set_editor_window.h"
+#include "windows/qt_editor_dialogs.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QScreen>
 
 #include <cstdio>
@@ -41,6 +47,30 @@ void takeBoard(GameRig& rig, const QString& file)
     rig.endPause();
 }
 
+// Types into a card field of the editor through the input method, as
+// Japanese is typed.
+void typeCard(CardSetEditorWindow& editor, const char* field, const QString& text)
+{
+    QInputMethodEvent typed;
+    typed.setCommitString(text);
+    QApplication::sendEvent(editor.findChild<QLineEdit*>(field), &typed);
+}
+
+void takeEditor(const char* cardSet, TitleWindow& title, const QString& file)
+{
+    QtEditorDialogs dialogs;  // not opened: the set is opened by its path
+    CardSetEditorWindow editor({dialogs, title});
+    editor.show();
+    editor.openFile(cardSet);
+    editor.addPair();
+    typeCard(editor, "firstCard9", QStringLiteral("いぬ"));
+    typeCard(editor, "secondCard9", QStringLiteral("dog"));
+    editor.addPair();
+    typeCard(editor, "firstCard10", QStringLiteral("ねずみ、"));
+    typeCard(editor, "secondCard10", QStringLiteral("鼠"));
+    saveScreen(editor, file);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -60,5 +90,6 @@ int main(int argc, char* argv[])
     takeBoard(rig, folder + "board.png");
     rig.title.showHelp();
     saveScreen(*rig.title.about(), folder + "about.png");
+    takeEditor(argv[1], rig.title, folder + "editor.png");
     return 0;
 }

@@ -1,6 +1,7 @@
 // numorika-cards: reads card-set files exactly as the game does and tells
 // their authors what the game will make of them. See usage() below.
 
+#include "cards/card_set_checks.h"
 #include "cards/card_set_report.h"
 #include "qt/card_set_messages.h"
 
@@ -68,15 +69,21 @@ QJsonArray jsonTexts(const QStringList& texts)
     return array;
 }
 
-QStringList warningTexts(const std::vector<CardSetWarning>& warnings)
+// How the file is laid out, then the checks of its cards, as the card-set
+// editor makes them (the pairs a set too small for any game lacks are told
+// by the first).
+QStringList warningTexts(const CardSetFile& cards, const std::vector<CardSetWarning>& warnings)
 {
     QStringList texts;
     for (const CardSetWarning& warning : warnings)
         texts << warningText(warning);
+    for (const SetProblem& problem : checkCardSet(pairedSet(cards)))
+        if (problem.kind != ProblemKind::TooFewPairs)
+            texts << QString::fromStdString(describeWithPlace(problem));
     return texts;
 }
 
-void printJson(const CardSetFile& cards, const std::vector<CardSetWarning>& warnings, const QStringList& refusal)
+void printJson(const CardSetFile& cards, const QStringList& warnings, const QStringList& refusal)
 {
     QJsonArray items;
     for (int i = 0; i < cards.itemsRead; ++i)
@@ -91,13 +98,13 @@ void printJson(const CardSetFile& cards, const std::vector<CardSetWarning>& warn
     report["title"] = cards.title ? QJsonValue(qs(*cards.title)) : QJsonValue(QJsonValue::Null);
     report["title_index"] = cards.titleIndex;
     report["playable"] = playable;
-    report["warnings"] = jsonTexts(warningTexts(warnings));
+    report["warnings"] = jsonTexts(warnings);
     if (!refusal.isEmpty())
         report["refused"] = jsonTexts(refusal);
     std::cout << QJsonDocument(report).toJson(QJsonDocument::Indented).toStdString();
 }
 
-void printReport(const std::string& path, const CardSetFile& cards, const std::vector<CardSetWarning>& warnings)
+void printReport(const std::string& path, const CardSetFile& cards, const QStringList& warnings)
 {
     const int cardItems = cards.title ? cards.titleIndex - 1 : cards.itemsRead;
     std::cout << path << "\n";
@@ -111,17 +118,17 @@ void printReport(const std::string& path, const CardSetFile& cards, const std::v
     for (int i = 0; i + 1 < cardItems; i += 2)
         std::cout << "  " << i / 2 + 1 << ". 「" << withInvisiblesShown(cards.items[i]) << "」「"
                   << withInvisiblesShown(cards.items[i + 1]) << "」\n";
-    for (const QString& warning : warningTexts(warnings))
+    for (const QString& warning : warnings)
         std::cout << "  " << out(warningLabel() + warning) << "\n";
 }
 
 // Why the file is no card set, and the traps in what the reader found.
-void printRefusal(const std::string& path, const QStringList& reasons, const std::vector<CardSetWarning>& warnings)
+void printRefusal(const std::string& path, const QStringList& reasons, const QStringList& warnings)
 {
     std::cerr << path << ": " << out(refusedHeading()) << "\n";
     for (const QString& reason : reasons)
         std::cerr << "  " << out(reason) << "\n";
-    for (const QString& warning : warningTexts(warnings))
+    for (const QString& warning : warnings)
         std::cerr << "  " << out(warningLabel() + warning) << "\n";
 }
 
@@ -130,8 +137,8 @@ Status report(const std::string& path, bool json)
     const CardSetReading reading = readCardSetFile(path);
     const CardSetFile& cards = reading.cards ? *reading.cards : reading.found;
     FileByteSource source(path);
-    const std::vector<CardSetWarning> warnings = source.isOpen() ? cardSetWarnings(cards, source)
-                                                                 : std::vector<CardSetWarning>{};
+    const QStringList warnings = warningTexts(
+        cards, source.isOpen() ? cardSetWarnings(cards, source) : std::vector<CardSetWarning>{});
     const QStringList refusal = reading.cards ? QStringList() : refusalReasons(reading);
     if (json)
         printJson(cards, warnings, refusal);

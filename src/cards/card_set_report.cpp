@@ -5,18 +5,6 @@
 namespace numorika {
 namespace {
 
-// What an author may have meant as the end marker: "end" in any case, in
-// half-width or full-width letters, with blanks around it.
-bool looksLikeEndMarker(const std::string& item)
-{
-    std::string word(withoutBlanksAtEnds(item));
-    for (const auto& [upper, lower] : {std::pair{"Ｅ", "ｅ"}, std::pair{"Ｎ", "ｎ"}, std::pair{"Ｄ", "ｄ"}})
-        for (std::size_t at = word.find(upper); at != std::string::npos; at = word.find(upper))
-            word.replace(at, std::string_view(upper).size(), lower);
-    std::ranges::transform(word, word.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-    return isEndMarker(word);
-}
-
 // The full-width blank as well, which is one character here.
 bool isBlankOrLineBreak(char32_t c)
 {
@@ -59,21 +47,6 @@ bool alsoReadsAsUtf8(const CardSetFile& cards, ByteSource& source)
                                      utf8.cards->items.begin() + utf8.cards->itemsRead, hasNonAscii);
 }
 
-void warnAboutItem(const CardSetFile& cards, int i, std::vector<CardSetWarning>& warnings)
-{
-    using Kind = CardSetWarning::Kind;
-    const std::string& item = cards.items[i];
-    if (i > 0 && (item.starts_with('\r') || item.starts_with('\n')))
-        warnings.push_back({Kind::StartsWithLineBreak, i, item, 0});
-    const bool isTheMarker = i == cards.titleIndex - 1;
-    if (isTheMarker)
-        return;
-    if (isEndMarker(item) && i % 2 == 1)
-        warnings.push_back({Kind::EndMarkerAsSecondCard, i, item, 0});
-    else if (!isEndMarker(item) && looksLikeEndMarker(item))
-        warnings.push_back({Kind::LooksLikeEndMarker, i, item, 0});
-}
-
 }  // namespace
 
 std::string withInvisiblesShown(const std::string& text)
@@ -113,8 +86,6 @@ std::vector<CardSetWarning> cardSetWarnings(const CardSetFile& cards, ByteSource
 {
     using Kind = CardSetWarning::Kind;
     std::vector<CardSetWarning> warnings;
-    for (int i = 0; i < cards.itemsRead; ++i)
-        warnAboutItem(cards, i, warnings);
     if (const auto sizeWarning = setSizeWarning(cards))
         warnings.push_back(*sizeWarning);
     if (cards.title && hasTextAfterTitle(cards, source))

@@ -16,9 +16,6 @@ std::string withInvisiblesShown(const std::string& text);
 // A trap a set's author may have fallen into.
 struct CardSetWarning {
     enum class Kind {
-        StartsWithLineBreak,    // an item begins with the line break after a delimiter
-        EndMarkerAsSecondCard,  // "end" stands second in a pair, so it marks nothing
-        LooksLikeEndMarker,     // END, End, ＥＮＤ, or end with blanks: no end marker
         TooManyPairs,           // no end marker among the 32 items a set may hold
         TooFewPairs,            // fewer pairs than the smallest game takes
         TextAfterTitle,         // what follows the title's delimiter is never read
@@ -35,8 +32,10 @@ struct CardSetWarning {
 // holds more pairs than a set may, or fewer than the smallest game takes.
 std::optional<CardSetWarning> setSizeWarning(const CardSetFile& cards);
 
-// Every warning about what the reader found in source, a set or the part of
-// a refused file it read. The source is read again from its start.
+// Every warning about how the file of what the reader found in source is
+// laid out, for a set or the part of a refused file it read: the checks of
+// its cards themselves are in card_set_checks.h. The source is read again
+// from its start.
 std::vector<CardSetWarning> cardSetWarnings(const CardSetFile& cards, ByteSource& source);
 
 }  // namespace numorika

@@ -21,7 +21,9 @@ QString place(const CardSetWarning& warning)
     return QString::number(warning.item + 1);
 }
 
-QString reason(CardSetError error)
+}  // namespace
+
+QString refusalReason(CardSetError error)
 {
     switch (error) {
     case CardSetError::CannotOpen: return tr("ファイルがひらけませんでした。");
@@ -32,6 +34,8 @@ QString reason(CardSetError error)
     }
     return {};
 }
+
+namespace {
 
 QString lookalikeText(LookalikeDelimiter lookalike)
 {
@@ -48,7 +52,7 @@ QString lookalikeText(LookalikeDelimiter lookalike)
 
 QStringList refusalReasons(const CardSetReading& reading)
 {
-    QStringList lines{reason(reading.error)};
+    QStringList lines{refusalReason(reading.error)};
     const bool endedEarly = reading.error == CardSetError::MissingDelimiter ||
                             reading.error == CardSetError::NoEndMarker || reading.error == CardSetError::OddEndMarker;
     if (!endedEarly)
@@ -66,14 +70,6 @@ QString warningText(const CardSetWarning& warning)
 {
     using Kind = CardSetWarning::Kind;
     switch (warning.kind) {
-    case Kind::StartsWithLineBreak:
-        return tr("%1ばんめの「%2」は、かいぎょうから はじまります。「、」のあとの かいぎょうも カードの もじに なります。")
-            .arg(place(warning), shown(warning.text));
-    case Kind::EndMarkerAsSecondCard:
-        return tr("%1ばんめの「end」は ペアの 2まいめに あるので、おわりの しるしに なりません。").arg(place(warning));
-    case Kind::LooksLikeEndMarker:
-        return tr("%1ばんめの「%2」は おわりの しるしに なりません。おわりの しるしは「end」か「ｅｎｄ」だけです。")
-            .arg(place(warning), shown(warning.text));
     case Kind::TooManyPairs:
         return tr("1つの セットは 15ペア（30まい）までです。%1ばんめの「%2」で よむのを やめました。")
             .arg(place(warning), shown(warning.text));

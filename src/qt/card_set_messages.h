@@ -9,6 +9,9 @@
 
 namespace numorika {
 
+// Why the reader refused a file, in one sentence.
+QString refusalReason(CardSetError error);
+
 // Why the reader refused a file, what it found, and what to do: a line each.
 QStringList refusalReasons(const CardSetReading& reading);
 

@@ -39,6 +39,26 @@ bool startsWithLongUtf8Character(std::string_view bytes)
     return outLeft == 0 && c >= 0x800;
 }
 
+// The text converted between two of iconv's encodings, or nothing when a
+// character has no place in the second one.
+std::optional<std::string> convert(std::string_view text, const char* from, const char* to)
+{
+    iconv_t cd = iconv_open(to, from);
+    // Neither way more than triples the bytes: one byte of a half-width kana
+    // in code page 932 is the most that grows, to three bytes of UTF-8.
+    std::string out(text.size() * 3 + 1, '\0');
+    char* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
+    char* outPtr = out.data();
+    std::size_t outLeft = out.size();
+    const bool ok = iconv(cd, &in, &inLeft, &outPtr, &outLeft) != std::size_t(-1);
+    iconv_close(cd);
+    if (!ok)
+        return std::nullopt;
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
 }  // namespace
 
 const char* encodingName(TextEncoding encoding)
@@ -67,18 +87,13 @@ void appendUtf8(std::string& text, char32_t c)
 
 std::optional<std::string> encodeCp932(std::string_view utf8)
 {
-    iconv_t cd = iconv_open("CP932", "UTF-8");
-    std::string out(utf8.size() * 2 + 1, '\0');
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t inLeft = utf8.size();
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
-    const bool ok = iconv(cd, &in, &inLeft, &outPtr, &outLeft) != std::size_t(-1);
-    iconv_close(cd);
-    if (!ok)
-        return std::nullopt;
-    out.resize(out.size() - outLeft);
-    return out;
+    return convert(utf8, "UTF-8", "CP932");
+}
+
+bool cp932Holds(std::string_view utf8)
+{
+    const std::optional<std::string> bytes = encodeCp932(utf8);
+    return bytes && convert(*bytes, "CP932", "UTF-8") == utf8;
 }
 
 FileByteSource::FileByteSource(const std::filesystem::path& path, std::size_t chunkBytes)

@@ -24,6 +24,12 @@ void appendUtf8(std::string& text, char32_t c);
 // place in that code page.
 std::optional<std::string> encodeCp932(std::string_view utf8);
 
+// Whether code page 932 holds the UTF-8 text exactly: every character has a
+// place in it and reads back as itself. Some characters go only one way:
+// the wave dash 〜 is written as the bytes that read back as the full-width
+// tilde ～.
+bool cp932Holds(std::string_view utf8);
+
 // Where a reader's bytes come from, a chunk at a time.
 class ByteSource {
 public:

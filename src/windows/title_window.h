@@ -33,6 +33,8 @@ public:
     void chooseCount(int count);
     // Reads the card set the player picks in the file dialog.
     void chooseCardSet();
+    // Reads the card set in the file at path, as the file dialog's choice.
+    void readCardSet(const std::string& path);
     // Opens the board for a game of the chosen set and count, or lays out
     // the open one anew.
     void startGame();
@@ -46,7 +48,6 @@ public:
 private:
     void createControls();
     void createCountButtons();
-    void readCardSet(const std::string& path);
     void enablePlayableCounts();
     void openBoard();
 

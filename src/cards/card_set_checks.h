@@ -1,0 +1,74 @@
+// The checks a card set gets while its author makes it: the same rules for
+// the card-set editor and for numorika-cards. Some problems would change the
+// cards the game deals, and a set with one of them is never saved; the
+// others are warnings.
+#pragma once
+
+#include "cards/card_set_reader.h"
+
+#include <string>
+#include <vector>
+
+namespace numorika {
+
+struct CardPair {
+    std::string first;
+    std::string second;
+    friend bool operator==(const CardPair&, const CardPair&) = default;
+};
+
+// A card set as its author sees it: its title and its pairs in order. The
+// end marker is no part of it: it is written before the title on saving.
+struct PairedSet {
+    std::string title;
+    std::vector<CardPair> pairs;
+    friend bool operator==(const PairedSet&, const PairedSet&) = default;
+};
+
+// The most pairs a set holds: the end marker and the title take the last
+// two of its items.
+constexpr int kMaxPairs = (kSetSize - 2) / 2;
+
+// The pairs the game can deal from a set that was read: those before the end
+// marker, or, in a set without one, the first kMaxPairs (the game never deals
+// more than 20 cards). A set without an end marker has no title.
+PairedSet pairedSet(const CardSetFile& file);
+
+// The card counts the pairs of set fill, smallest first.
+std::vector<int> fillableCounts(const PairedSet& set);
+
+enum class ProblemKind {
+    // Never saved: the game would deal other cards than these, or none.
+    EmptyItem,          // a blank card; an empty first card leaves the game no set at all
+    DelimiterInItem,    // splits the item in two, shifting every card after it
+    UnreadableCharacter,  // the NUL character: the game refuses the whole file
+    EndMarkerItem,      // "end" or "ｅｎｄ" as the first card of a pair ends the set there
+    // Warnings: the game deals these cards, perhaps not as meant.
+    LooksLikeEndMarker,  // "End", "END", " end" ... are ordinary cards
+    BlanksAtEdges,       // blanks and line breaks show on the card
+    NotInCodePage932,    // the file can only be UTF-8
+    SharedCard,          // a card also in another pair: they look alike but never match
+    EmptyTitle,
+    TooFewPairs,         // fewer than 4 pairs: no count can be played
+};
+
+// Where a problem is: the title, one pair, or the set as a whole.
+enum class ProblemPlace { Title, Pair, WholeSet };
+
+struct SetProblem {
+    ProblemKind kind;
+    ProblemPlace place;
+    int pair = -1;  // the pair's index, for a problem of a pair
+    int side = -1;  // 0 for the first card of the pair, 1 for the second; -1 for both
+    std::string text;  // what is wrong, in plain words
+
+    // Whether saving refuses the set while it has this problem.
+    bool stopsSaving() const;
+};
+
+std::vector<SetProblem> checkCardSet(const PairedSet& set);
+
+// The problem's text after where it is: "3ばんめの ペア: ...".
+std::string describeWithPlace(const SetProblem& problem);
+
+}  // namespace numorika

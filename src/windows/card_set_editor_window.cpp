@@ -1,0 +1,471 @@
+#include "windows/card_set_editor_window.h"
+
+#include "qt/card_set_messages.h"
+#include "qt/controls.h"
+#include "qt/data_paths.h"
+#include "qt/fonts.h"
+#include "windows/editor_dialogs.h"
+#include "windows/qt_dialogs.h"
+#include "windows/title_window.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QShortcut>
+
+#include <algorithm>
+#include <functional>
+
+namespace numorika {
+namespace {
+
+const QColor kFileButtonColor(255, 255, 192);
+const QColor kPlayButtonColor(128, 128, 255);
+const QColor kFillableColor(128, 255, 128);
+const QColor kUnfillableColor(224, 224, 224);
+const QColor kCurrentPairColor(200, 220, 255);
+const QColor kStopsColor(192, 0, 0);
+const QColor kStopsFieldColor(255, 210, 210);
+const QColor kWarnsColor(150, 90, 0);
+const QColor kWarnsFieldColor(255, 240, 190);
+
+// Where the rows of pairs lie.
+constexpr int kRowTop = 116;
+constexpr int kRowPitch = 30;
+constexpr int kButtonLeft = 736;
+constexpr int kButtonWidth = 108;
+
+const std::array<QString, 2> kSideNames = {QStringLiteral("ひだり"), QStringLiteral("みぎ")};
+
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// A number in full-width digits, as the title window shows its counts.
+QString fullWidth(int number)
+{
+    QString digits = QString::number(number);
+    for (QChar& digit : digits)
+        digit = QChar(digit.unicode() - u'0' + u'０');
+    return digits;
+}
+
+QString countCaption(int count)
+{
+    return fullWidth(count) + QStringLiteral("まい");
+}
+
+QString fileName(const std::filesystem::path& path)
+{
+    return QFileInfo(qs(path.string())).fileName();
+}
+
+// Tints a field by the worst of its problems: red when one stops saving.
+void tint(QLineEdit* field, const std::vector<const SetProblem*>& problems)
+{
+    QPalette palette = field->parentWidget()->palette();
+    const bool stops = std::any_of(problems.begin(), problems.end(), [](auto* p) { return p->stopsSaving(); });
+    if (!problems.empty())
+        palette.setColor(QPalette::Base, stops ? kStopsFieldColor : kWarnsFieldColor);
+    field->setPalette(palette);
+}
+
+QString joinedTexts(const std::vector<const SetProblem*>& problems)
+{
+    QStringList texts;
+    for (const SetProblem* problem : problems)
+        texts << qs(problem->text);
+    return texts.join(QChar(' '));
+}
+
+// The problems in a label beside the fields they are about; a field shows
+// those of its own side, and those of no side in particular.
+void showBeside(Label* label, const std::vector<const SetProblem*>& problems, const std::vector<QLineEdit*>& fields)
+{
+    const bool stops = std::any_of(problems.begin(), problems.end(), [](auto* p) { return p->stopsSaving(); });
+    label->setText(joinedTexts(problems));
+    label->setTextColor(stops ? kStopsColor : kWarnsColor);
+    for (int side = 0; side < int(fields.size()); ++side) {
+        std::vector<const SetProblem*> own;
+        std::copy_if(problems.begin(), problems.end(), std::back_inserter(own),
+                     [&](auto* p) { return p->side == side || p->side < 0; });
+        tint(fields[side], own);
+        fields[side]->setAccessibleDescription(joinedTexts(own));
+    }
+}
+
+std::vector<const SetProblem*> problemsAt(const std::vector<SetProblem>& problems, ProblemPlace place, int pair = -1)
+{
+    std::vector<const SetProblem*> found;
+    for (const SetProblem& problem : problems)
+        if (problem.place == place && problem.pair == pair)
+            found.push_back(&problem);
+    return found;
+}
+
+}  // namespace
+
+CardSetEditorWindow::CardSetEditorWindow(EditorServices services)
+    : GameWindow({QStringLiteral("カードをつくる"), QSize(860, 690), QPoint(80, 30)}),
+      services_(services)
+{
+    createTitleControls();
+    createRows();
+    createButtons();
+    createCountControls();
+    createShortcuts();
+    startEditing(CardSetDraft(), false, QString());
+}
+
+void CardSetEditorWindow::createTitleControls()
+{
+    auto* heading = placed(new Label(QStringLiteral("カードをつくる"), Alignment::Left, this), "titleLabel",
+                           {16, 8, 300, 36});
+    heading->setFont(gameFont(kPGothic, 18, true));
+    auto* caption = placed(new Label(QStringLiteral("だいめい"), Alignment::Left, this), "setTitleLabel",
+                           {16, 56, 72, 24});
+    caption->setFont(gameFont(kPGothic, 12, true));
+    titleEdit_ = placed(new QLineEdit(this), "setTitleEdit", {92, 52, 276, 28});
+    titleEdit_->setFont(gameFont(kPGothic, 12));
+    titleEdit_->setAccessibleName(QStringLiteral("だいめい"));
+    connect(titleEdit_, &QLineEdit::textEdited, this, [this](const QString& title) {
+        draft_.setTitle(title.toStdString());
+        showProblems();
+    });
+    titleProblems_ = placed(new Label(QString(), Alignment::Left, this), "setTitleProblems", {376, 50, 344, 34});
+
+    struct ColumnHeading {
+        const char* text;
+        const char* name;
+        int left;
+    };
+    for (const ColumnHeading& heading : {ColumnHeading{"ひだりの カード", "firstCardsLabel", 48},
+                                         ColumnHeading{"みぎの カード", "secondCardsLabel", 212},
+                                         ColumnHeading{"ちゅうい", "problemsLabel", 376}})
+        placed(new Label(QString::fromUtf8(heading.text), Alignment::Left, this), heading.name,
+               {heading.left, 94, 156, 20})
+            ->setFont(gameFont(kPGothic, 10.5, true));
+}
+
+void CardSetEditorWindow::createRows()
+{
+    for (int pair = 0; pair < kMaxPairs; ++pair) {
+        PairRow& row = rows_[pair];
+        const int top = kRowTop + pair * kRowPitch;
+        const QString number = QString::number(pair + 1);
+        // The number's box is as high as its text, level with the fields.
+        row.number = placed(new Label(number, Alignment::Centred, this), qPrintable("pairNumber" + number),
+                            {16, top + 3, 28, 20});
+        for (int side = 0; side < 2; ++side) {
+            const char* name = side == 0 ? "firstCard" : "secondCard";
+            QLineEdit* card = placed(new QLineEdit(this), qPrintable(name + number), {48 + side * 164, top, 156, 26});
+            card->setFont(gameFont(kPGothic, 12));
+            card->setAccessibleName(QStringLiteral("%1ばんめの ペアの %2の カード").arg(number, kSideNames[side]));
+            card->installEventFilter(this);
+            connect(card, &QLineEdit::textEdited, this, [this, pair, side](const QString& text) {
+                draft_.setCard(pair, side, text.toStdString());
+                showProblems();
+            });
+            row.cards[side] = card;
+        }
+        row.problems = placed(new Label(QString(), Alignment::Left, this), qPrintable("pairProblems" + number),
+                              {376, top - 1, 344, 28});
+    }
+}
+
+void CardSetEditorWindow::createButtons()
+{
+    const auto button = [this](QPushButton* made, const char* name, int top, int height, const QString& keys,
+                               std::function<void()> action) {
+        placed(made, name, {kButtonLeft, top, kButtonWidth, height});
+        if (!keys.isEmpty())
+            made->setToolTip(keys);
+        connect(made, &QPushButton::clicked, this, std::move(action));
+        return made;
+    };
+    addButton_ = button(new CaptionButton(QStringLiteral("ペアを ふやす"), this), "addPairButton", kRowTop, 32,
+                        QStringLiteral("Ctrl+Enter"), [this] { addPair(); });
+    removeButton_ = button(new CaptionButton(QStringLiteral("ペアを けす"), this), "removePairButton", 154, 32,
+                           QStringLiteral("Ctrl+Delete"), [this] { removePair(); });
+    upButton_ = button(new CaptionButton(QStringLiteral("うえへ"), this), "moveUpButton", 192, 32,
+                       QStringLiteral("Alt+↑"), [this] { movePair(-1); });
+    downButton_ = button(new CaptionButton(QStringLiteral("したへ"), this), "moveDownButton", 230, 32,
+                         QStringLiteral("Alt+↓"), [this] { movePair(1); });
+    button(new CaptionButton(QStringLiteral("ひらく"), this), "openButton", 296, 32, QString(), [this] { chooseFile(); });
+    button(new CaptionButton(QStringLiteral("おてほん"), this), "exampleButton", 334, 32, QString(),
+           [this] { chooseExample(); });
+    button(new FlatButton(QStringLiteral("ほぞん"), kFileButtonColor, this), "saveButton", 400, 44,
+           QStringLiteral("Ctrl+S"), [this] { save(); });
+    button(new FlatButton(QStringLiteral("あそぶ"), kPlayButtonColor, this), "playButton", 452, 56, QString(),
+           [this] { play(); });
+    button(new CaptionButton(QStringLiteral("とじる"), this), "closeButton", 534, 32, QString(), [this] { close(); });
+}
+
+void CardSetEditorWindow::createCountControls()
+{
+    placed(new Label(QStringLiteral("あそべる まいすう"), Alignment::Left, this), "countsLabel", {16, 580, 120, 20});
+    for (std::size_t i = 0; i < kCardCounts.size(); ++i) {
+        auto* label = placed(new Label(countCaption(kCardCounts[i]), Alignment::Centred, this),
+                             qPrintable(QStringLiteral("countLabel%1").arg(kCardCounts[i])),
+                             {140 + int(i) * 64, 576, 58, 24});
+        label->setFont(gameFont(kPGothic, 10.5, true));
+        countLabels_[i] = label;
+    }
+    summary_ = placed(new Label(QString(), Alignment::Left, this), "summaryLabel", {16, 608, 704, 20});
+    status_ = placed(new Label(QString(), Alignment::Left, this), "statusLabel", {16, 634, 828, 48});
+}
+
+// Keys for what the pair buttons do, so that the hands stay on the rows.
+void CardSetEditorWindow::createShortcuts()
+{
+    const auto shortcut = [this](QKeyCombination keys, std::function<void()> action) {
+        connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this, std::move(action));
+    };
+    shortcut(Qt::CTRL | Qt::Key_Return, [this] { addPair(); });
+    shortcut(Qt::CTRL | Qt::Key_Enter, [this] { addPair(); });
+    shortcut(Qt::CTRL | Qt::Key_Delete, [this] { removePair(); });
+    shortcut(Qt::ALT | Qt::Key_Up, [this] { movePair(-1); });
+    shortcut(Qt::ALT | Qt::Key_Down, [this] { movePair(1); });
+    shortcut(Qt::CTRL | Qt::Key_S, [this] { save(); });
+}
+
+void CardSetEditorWindow::startEditing(CardSetDraft draft, bool isExample, const QString& status)
+{
+    draft_ = std::move(draft);
+    isExample_ = isExample;
+    showSet();
+    choosePair(-1);
+    showStatus(status, false);
+}
+
+void CardSetEditorWindow::openFile(const std::string& path)
+{
+    DraftOpening opening = openDraft(path);
+    const QString name = fileName(path);
+    if (!opening.draft) {
+        showStatus(QStringLiteral("「%1」は カードに できません。").arg(name) + refusalReason(opening.error), true);
+        return;
+    }
+    startEditing(std::move(*opening.draft), false,
+                 opening.isNewFile ? QStringLiteral("「%1」は まだ ありません。ほぞんすると できます。").arg(name)
+                                   : QStringLiteral("「%1」を ひらきました。").arg(name));
+}
+
+void CardSetEditorWindow::chooseFile()
+{
+    if (!settleChanges())
+        return;
+    const std::string path = services_.dialogs.openCardSetFile(this, cardSetFolder());
+    if (!path.empty())
+        openFile(path);
+}
+
+void CardSetEditorWindow::chooseExample()
+{
+    if (!settleChanges())
+        return;
+    const QString examples = QDir(bundledDataDir()).filePath(QStringLiteral("crdir"));
+    const std::string path = services_.dialogs.openCardSetFile(this, examples);
+    if (path.empty())
+        return;
+    DraftOpening opening = openDraft(path);
+    if (!opening.draft) {
+        showStatus(refusalReason(opening.error), true);
+        return;
+    }
+    const QString title = qs(opening.draft->set().title);
+    startEditing(std::move(*opening.draft), true,
+                 QStringLiteral("おてほんの「%1」です。ほぞんすると、あたらしい ファイルに なります。").arg(title));
+}
+
+bool CardSetEditorWindow::save()
+{
+    if (const std::string refusal = saveRefusal(draft_.set()); !refusal.empty()) {
+        showStatus(qs(refusal), true);
+        return false;
+    }
+    std::filesystem::path path = draft_.path();
+    if (path.empty() || isExample_) {
+        const QString title = qs(draft_.set().title).replace(QChar('/'), QChar('_'));
+        path = services_.dialogs.saveCardSetFile(this, (title.isEmpty() ? QStringLiteral("カード") : title) + ".txt");
+        if (path.empty()) {
+            showStatus(QStringLiteral("ほぞんしませんでした。"), false);
+            return false;
+        }
+    }
+    const SaveOutcome outcome = draft_.save(path);
+    const bool saved = outcome.result == SaveOutcome::Result::Saved;
+    isExample_ = isExample_ && !saved;
+    showFileName();
+    showStatus(qs(outcome.message), !saved);
+    return saved;
+}
+
+void CardSetEditorWindow::play()
+{
+    // An example that has not changed plays from the game's own file.
+    const bool mustSave = draft_.hasChanges() || draft_.path().empty();
+    if (mustSave && !save())
+        return;
+    services_.title.readCardSet(draft_.path().string());
+    services_.title.showInFront();
+}
+
+// Whether the set may now make way for another or for none: its changes
+// were saved or let go, or it had none.
+bool CardSetEditorWindow::settleChanges()
+{
+    if (!draft_.hasChanges())
+        return true;
+    switch (services_.dialogs.askAboutUnsavedChanges(this)) {
+    case EditorDialogs::UnsavedChanges::Save:
+        return save();
+    case EditorDialogs::UnsavedChanges::Discard:
+        return true;
+    case EditorDialogs::UnsavedChanges::Cancel:
+        break;
+    }
+    return false;
+}
+
+void CardSetEditorWindow::closeEvent(QCloseEvent* event)
+{
+    if (!settleChanges()) {
+        event->ignore();
+        return;
+    }
+    GameWindow::closeEvent(event);
+}
+
+bool CardSetEditorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        for (int pair = 0; pair < pairCount(); ++pair)
+            if (std::find(rows_[pair].cards.begin(), rows_[pair].cards.end(), watched) != rows_[pair].cards.end())
+                choosePair(pair);
+    return GameWindow::eventFilter(watched, event);
+}
+
+std::optional<int> CardSetEditorWindow::focusedSide() const
+{
+    for (const PairRow& row : rows_)
+        for (int side = 0; side < 2; ++side)
+            if (row.cards[side]->hasFocus())
+                return side;
+    return std::nullopt;
+}
+
+void CardSetEditorWindow::addPair()
+{
+    const int at = currentPair_ < 0 ? pairCount() : currentPair_ + 1;
+    if (!draft_.insertPair(at))
+        return;
+    showSet();
+    choosePair(at);
+    rows_[at].cards[0]->setFocus();
+}
+
+void CardSetEditorWindow::removePair()
+{
+    if (currentPair_ < 0)
+        return;
+    const std::optional<int> side = focusedSide();
+    draft_.removePair(currentPair_);
+    const int next = std::min(currentPair_, pairCount() - 1);
+    showSet();
+    choosePair(next);
+    if (side)
+        (next < 0 ? static_cast<QWidget*>(addButton_) : rows_[next].cards[*side])->setFocus();
+}
+
+void CardSetEditorWindow::movePair(int by)
+{
+    const int to = currentPair_ + by;
+    if (currentPair_ < 0 || to < 0 || to >= pairCount())
+        return;
+    const std::optional<int> side = focusedSide();
+    draft_.movePair(currentPair_, to);
+    showSet();
+    choosePair(to);
+    if (side)
+        rows_[to].cards[*side]->setFocus();
+}
+
+void CardSetEditorWindow::choosePair(int pair)
+{
+    currentPair_ = pair;
+    for (int i = 0; i < kMaxPairs; ++i)
+        rows_[i].number->setBoxed(i == pair ? kCurrentPairColor : palette().color(QPalette::Window));
+    removeButton_->setEnabled(pair >= 0);
+    upButton_->setEnabled(pair > 0);
+    downButton_->setEnabled(pair >= 0 && pair + 1 < pairCount());
+}
+
+void CardSetEditorWindow::showSet()
+{
+    titleEdit_->setText(qs(draft_.set().title));
+    for (int pair = 0; pair < kMaxPairs; ++pair) {
+        const PairRow& row = rows_[pair];
+        const bool shown = pair < pairCount();
+        for (QWidget* control : {static_cast<QWidget*>(row.number), static_cast<QWidget*>(row.cards[0]),
+                                 static_cast<QWidget*>(row.cards[1]), static_cast<QWidget*>(row.problems)})
+            control->setVisible(shown);
+        if (shown) {
+            row.cards[0]->setText(qs(draft_.set().pairs[pair].first));
+            row.cards[1]->setText(qs(draft_.set().pairs[pair].second));
+        }
+    }
+    showFileName();
+    showProblems();
+}
+
+void CardSetEditorWindow::showProblems()
+{
+    const std::vector<SetProblem> problems = checkCardSet(draft_.set());
+    showBeside(titleProblems_, problemsAt(problems, ProblemPlace::Title), {titleEdit_});
+    for (int pair = 0; pair < pairCount(); ++pair)
+        showBeside(rows_[pair].problems, problemsAt(problems, ProblemPlace::Pair, pair),
+                   {rows_[pair].cards[0], rows_[pair].cards[1]});
+    showCounts(problems);
+    addButton_->setEnabled(!draft_.isFull());
+    setWindowModified(draft_.hasChanges());
+}
+
+// The counts the set fills, and what the game will do with it.
+void CardSetEditorWindow::showCounts(const std::vector<SetProblem>& problems)
+{
+    const std::vector<int> fillable = fillableCounts(draft_.set());
+    QStringList playable;
+    for (std::size_t i = 0; i < kCardCounts.size(); ++i) {
+        const QString caption = countCaption(kCardCounts[i]);
+        const bool fills = std::find(fillable.begin(), fillable.end(), kCardCounts[i]) != fillable.end();
+        countLabels_[i]->setBoxed(fills ? kFillableColor : kUnfillableColor);
+        countLabels_[i]->setTextColor(fills ? Qt::black : Qt::gray);
+        countLabels_[i]->setAccessibleName(caption + (fills ? QStringLiteral(": あそべます") : QStringLiteral(": ペアが たりません")));
+        if (fills)
+            playable << caption;
+    }
+    const std::vector<const SetProblem*> ofTheSet = problemsAt(problems, ProblemPlace::WholeSet);
+    summary_->setText(ofTheSet.empty() ? QStringLiteral("ペアが %1くみ: %2で あそべます。ゲームは うえの ペアから じゅんに つかいます。")
+                                              .arg(fullWidth(pairCount()))
+                                              .arg(playable.join(QStringLiteral("、")))
+                                       : joinedTexts(ofTheSet));
+    summary_->setTextColor(ofTheSet.empty() ? Qt::black : kWarnsColor);
+}
+
+void CardSetEditorWindow::showFileName()
+{
+    const QString name = draft_.path().empty() ? QStringLiteral("あたらしい カード") : fileName(draft_.path());
+    setWindowTitle(name + (isExample_ ? QStringLiteral("（おてほん）") : QString()) + QStringLiteral("[*] - カードをつくる"));
+    setWindowModified(draft_.hasChanges());
+}
+
+void CardSetEditorWindow::showStatus(const QString& text, bool isTrouble)
+{
+    status_->setText(text);
+    status_->setTextColor(isTrouble ? kStopsColor : Qt::black);
+}
+
+}  // namespace numorika

@@ -1,0 +1,28 @@
+// The dialogs the card-set editor opens: choosing a file to open, choosing
+// where to save, and asking about unsaved changes. Kept behind this interface
+// so the editor can be played without a person at the dialogs.
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+class QWidget;
+
+namespace numorika {
+
+class EditorDialogs {
+public:
+    enum class UnsavedChanges { Save, Discard, Cancel };
+
+    virtual ~EditorDialogs() = default;
+    // The path of the card-set file chosen in a dialog that starts in
+    // folder; empty when nothing was chosen.
+    virtual std::string openCardSetFile(QWidget* parent, const QString& folder) = 0;
+    // Where to save the set, with suggestedName offered; empty when cancelled.
+    virtual std::string saveCardSetFile(QWidget* parent, const QString& suggestedName) = 0;
+    // Whether to save the changes before they would be lost.
+    virtual UnsavedChanges askAboutUnsavedChanges(QWidget* parent) = 0;
+};
+
+}  // namespace numorika

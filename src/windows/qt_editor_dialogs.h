@@ -1,0 +1,15 @@
+// The card-set editor's dialogs on Qt: file dialogs and a question box.
+#pragma once
+
+#include "windows/editor_dialogs.h"
+
+namespace numorika {
+
+class QtEditorDialogs final : public EditorDialogs {
+public:
+    std::string openCardSetFile(QWidget* parent, const QString& folder) override;
+    std::string saveCardSetFile(QWidget* parent, const QString& suggestedName) override;
+    UnsavedChanges askAboutUnsavedChanges(QWidget* parent) override;
+};
+
+}  // namespace numorika

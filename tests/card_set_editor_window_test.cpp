@@ -1,0 +1,336 @@
+// The card-set editor played on the real widgets: typing a set while its
+// counts and problems follow, the pair buttons and keys, saving, opening,
+// the examples, closing with changes, and playing the set.
+#include "cards/card_set_draft.h"
+#include "temp_files.h"
+#include "window_test_support.h"
+#include "windows/card_set_editor_window.h"
+#include "windows/editor_dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace numorika {
+namespace {
+
+using testing::click;
+using testing::control;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAreArray;
+using Answer = EditorDialogs::UnsavedChanges;
+
+const std::string kExamples = NUMORIKA_DATA_DIR "/crdir";
+
+class ScriptedEditorDialogs final : public EditorDialogs {
+public:
+    std::deque<std::string> filesToOpen;  // "" = cancelled
+    std::vector<QString> openedIn;        // the folder each open dialog started in
+    std::deque<std::string> filesToSave;  // "" = cancelled
+    std::deque<Answer> answers;           // to the unsaved-changes question
+    int saveDialogs = 0;
+    int questions = 0;
+
+    std::string openCardSetFile(QWidget*, const QString& folder) override
+    {
+        openedIn.push_back(folder);
+        return next(filesToOpen);
+    }
+    std::string saveCardSetFile(QWidget*, const QString&) override
+    {
+        ++saveDialogs;
+        return next(filesToSave);
+    }
+    UnsavedChanges askAboutUnsavedChanges(QWidget*) override
+    {
+        ++questions;
+        const Answer answer = answers.empty() ? Answer::Cancel : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        return answer;
+    }
+
+private:
+    static std::string next(std::deque<std::string>& answers)
+    {
+        if (answers.empty())
+            return {};
+        std::string answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+std::string contents(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+struct EditorRig {
+    testing::GameRig game;
+    ScriptedEditorDialogs dialogs;
+    CardSetEditorWindow editor{{dialogs, game.title}};
+
+    EditorRig()
+    {
+        editor.show();
+        QApplication::setActiveWindow(&editor);
+    }
+
+    QLineEdit* field(const QString& name) { return control<QLineEdit>(&editor, name); }
+    QLineEdit* card(int pair, int side)
+    {
+        return field(QString(side == 0 ? "firstCard%1" : "secondCard%1").arg(pair + 1));
+    }
+    QString text(const QString& labelName) { return control<QLabel>(&editor, labelName)->text(); }
+    QString problems(int pair) { return text(QString("pairProblems%1").arg(pair + 1)); }
+    void press(const char* button) { click(control(&editor, button)); }
+
+    // Types text over what the field holds, as a person would: Japanese
+    // comes from the input method, which hands the field what was typed.
+    void type(QLineEdit* into, const QString& text)
+    {
+        into->setFocus();
+        into->selectAll();
+        QTest::keyClick(into, Qt::Key_Delete);
+        QInputMethodEvent typed;
+        typed.setCommitString(text);
+        QApplication::sendEvent(into, &typed);
+    }
+    void addPair(const QString& first, const QString& second)
+    {
+        press("addPairButton");
+        const int pair = int(editor.draft().set().pairs.size()) - 1;
+        type(card(pair, 0), first);
+        type(card(pair, 1), second);
+    }
+
+    // The counts whose labels say they can be played.
+    std::vector<int> playableCounts()
+    {
+        std::vector<int> counts;
+        for (int count : kCardCounts)
+            if (control<QLabel>(&editor, QString("countLabel%1").arg(count))->accessibleName().endsWith("あそべます"))
+                counts.push_back(count);
+        return counts;
+    }
+};
+
+TEST(CardSetEditorWindow, TypingASetShowsTheCountsItFillsAndItsProblemsThenSavesWhatWasTyped)
+{
+    testing::TempDir dir;
+    EditorRig rig;
+    rig.type(rig.field("setTitleEdit"), "どうぶつ");
+    rig.addPair("いぬ", "犬");
+    rig.addPair("ねこ", "猫");
+    rig.addPair("とり", "鳥");
+    EXPECT_THAT(rig.playableCounts(), IsEmpty());
+    EXPECT_THAT(rig.text("summaryLabel").toStdString(), HasSubstr("ペアが 4くみ ないと"));
+
+    rig.addPair("うま", "馬");
+    EXPECT_THAT(rig.playableCounts(), ElementsAre(8));
+    rig.addPair("うし", "牛");
+    EXPECT_THAT(rig.playableCounts(), ElementsAre(8, 10));
+    EXPECT_THAT(rig.text("summaryLabel").toStdString(), HasSubstr("８まい、１０まいで あそべます"));
+
+    // A delimiter typed into a card shows at once beside its row, and
+    // stops saving before any file is asked for.
+    rig.type(rig.card(4, 0), "う、し");
+    EXPECT_THAT(rig.problems(4).toStdString(), HasSubstr("「う、し」の「、」は くぎりの しるし"));
+    EXPECT_THAT(rig.problems(3).toStdString(), IsEmpty());
+    rig.dialogs.filesToSave.push_back((dir.path() / "animals.txt").string());
+    rig.press("saveButton");
+    EXPECT_THAT(rig.text("statusLabel").toStdString(), HasSubstr("5ばんめの ペア: 「う、し」"));
+    EXPECT_EQ(rig.dialogs.saveDialogs, 0);
+
+    // A card shared with another pair only warns.
+    rig.type(rig.card(4, 0), "いぬ");
+    EXPECT_THAT(rig.problems(4).toStdString(), HasSubstr("1ばんめの ペアにも「いぬ」が あります"));
+    rig.press("saveButton");
+    EXPECT_EQ(rig.text("statusLabel"), "ほぞんしました（シフトJIS）。");
+    EXPECT_FALSE(rig.editor.isWindowModified());
+
+    const CardSetReading read = readCardSetFile(dir.path() / "animals.txt");
+    ASSERT_TRUE(read.cards);
+    EXPECT_EQ(pairedSet(*read.cards),
+              (PairedSet{"どうぶつ", {{"いぬ", "犬"}, {"ねこ", "猫"}, {"とり", "鳥"}, {"うま", "馬"}, {"いぬ", "牛"}}}));
+}
+
+TEST(CardSetEditorWindow, PairsAreAddedMovedAndRemovedWithTheButtonsAndTheKeys)
+{
+    EditorRig rig;
+    for (const char* animal : {"いぬ", "ねこ", "とり"})
+        rig.addPair(animal, animal);
+    const auto firsts = [&] {
+        std::vector<std::string> cards;
+        for (const CardPair& pair : rig.editor.draft().set().pairs)
+            cards.push_back(pair.first);
+        return cards;
+    };
+
+    rig.card(1, 1)->setFocus();
+    rig.press("moveUpButton");
+    EXPECT_THAT(firsts(), ElementsAre("ねこ", "いぬ", "とり"));
+    EXPECT_EQ(rig.card(0, 0)->text(), "ねこ");
+    EXPECT_FALSE(control(&rig.editor, "moveUpButton")->isEnabled());
+
+    // The keys act on the pair whose card has the focus, which follows it.
+    rig.card(0, 1)->setFocus();
+    QTest::keyClick(rig.card(0, 1), Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_THAT(firsts(), ElementsAre("いぬ", "とり", "ねこ"));
+    EXPECT_EQ(QApplication::focusWidget(), rig.card(2, 1));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_THAT(firsts(), ElementsAre("いぬ", "とり"));
+    EXPECT_FALSE(rig.card(2, 0)->isVisible());
+
+    rig.card(0, 0)->setFocus();
+    QTest::keyClick(rig.card(0, 0), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_THAT(firsts(), ElementsAre("いぬ", "", "とり"));
+    EXPECT_EQ(QApplication::focusWidget(), rig.card(1, 0));
+    EXPECT_THAT(rig.problems(1).toStdString(), HasSubstr("なにも かいて ありません"));
+
+    while (control(&rig.editor, "addPairButton")->isEnabled())
+        rig.press("addPairButton");
+    EXPECT_EQ(rig.editor.draft().set().pairs.size(), std::size_t(kMaxPairs));
+    EXPECT_TRUE(rig.card(kMaxPairs - 1, 1)->isVisible());
+}
+
+TEST(CardSetEditorWindow, TabWalksTheTitleAndEachPairsCardsWhichHaveNamesInHiragana)
+{
+    EditorRig rig;
+    rig.addPair("あ", "ア");
+    rig.addPair("い", "イ");
+    rig.field("setTitleEdit")->setFocus();
+    std::vector<QString> names;
+    for (int i = 0; i < 5; ++i) {
+        names.push_back(QApplication::focusWidget()->accessibleName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_THAT(names, ElementsAre("だいめい", "1ばんめの ペアの ひだりの カード", "1ばんめの ペアの みぎの カード",
+                                   "2ばんめの ペアの ひだりの カード", "2ばんめの ペアの みぎの カード"));
+}
+
+struct CloseCase {
+    const char* name;
+    std::vector<Answer> answers;
+    bool closes;
+    bool saves;
+    friend void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ClosingWithChanges : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(ClosingWithChanges, AsksWhetherToSave)
+{
+    const CloseCase& c = GetParam();
+    testing::TempDir dir;
+    const auto path = dir.writeCp932("set.txt", "あ、ア、い、イ、う、ウ、え、エ、end、かな、");
+    const std::string before = contents(path);
+    EditorRig rig;
+    rig.editor.openFile(path.string());
+    rig.type(rig.card(0, 0), "か");
+    rig.dialogs.answers.assign(c.answers.begin(), c.answers.end());
+
+    EXPECT_EQ(rig.editor.close(), c.closes);
+    EXPECT_EQ(rig.dialogs.questions, 1);
+    EXPECT_EQ(rig.editor.isVisible(), !c.closes);
+    EXPECT_EQ(contents(path) != before, c.saves);
+    EXPECT_EQ(rig.editor.isWindowModified(), !c.saves);
+}
+
+INSTANTIATE_TEST_SUITE_P(CardSetEditorWindow, ClosingWithChanges,
+                         ::testing::Values(CloseCase{"Save", {Answer::Save}, true, true},
+                                           CloseCase{"Discard", {Answer::Discard}, true, false},
+                                           CloseCase{"Cancel", {Answer::Cancel}, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CardSetEditorWindow, ClosesWithoutAskingWhenNothingChanged)
+{
+    EditorRig rig;
+    rig.editor.openFile(kExamples + "/iro.txt");
+    EXPECT_TRUE(rig.editor.close());
+    EXPECT_EQ(rig.dialogs.questions, 0);
+}
+
+TEST(CardSetEditorWindow, ASetTypedAndPlayedDealsExactlyTheTypedCards)
+{
+    testing::TempDir dir;
+    EditorRig rig;
+    rig.type(rig.field("setTitleEdit"), "いろ");
+    const std::vector<CardPair> typed = {{"あか", "red"}, {"あお", "blue"}, {"きいろ", "yellow"}, {"しろ", "white"}};
+    for (const CardPair& pair : typed)
+        rig.addPair(QString::fromStdString(pair.first), QString::fromStdString(pair.second));
+    rig.dialogs.filesToSave.push_back((dir.path() / "iro.txt").string());
+    rig.press("playButton");
+
+    ASSERT_TRUE(rig.game.title.isVisible());
+    ASSERT_EQ(rig.game.settings.cards.title, "いろ");
+    rig.game.start();
+    ASSERT_NE(rig.game.title.board(), nullptr);
+    rig.game.deal();
+    std::map<int, std::vector<std::string>> facesOfPair;
+    for (int slot = 0; slot < 8; ++slot) {
+        const Face& face = rig.game.board().board().face(slot);
+        facesOfPair[face.pair].push_back(face.text);
+    }
+    ASSERT_EQ(facesOfPair.size(), typed.size());
+    for (const auto& [pair, faces] : facesOfPair)
+        EXPECT_THAT(faces, UnorderedElementsAreArray({typed.at(pair).first, typed.at(pair).second}));
+}
+
+TEST(CardSetEditorWindow, AnExampleOpensFromTheGamesOwnSetsPlaysAsItIsAndSavesAsANewFile)
+{
+    testing::TempDir dir;
+    const std::string example = kExamples + "/nakigoe.txt";
+    const std::string before = contents(example);
+    EditorRig rig;
+    rig.dialogs.filesToOpen.push_back(example);
+    rig.press("exampleButton");
+    EXPECT_EQ(QDir(rig.dialogs.openedIn.at(0)).canonicalPath(), QDir(QString::fromStdString(kExamples)).canonicalPath());
+    EXPECT_EQ(rig.field("setTitleEdit")->text(), "なきごえ");
+
+    rig.press("playButton");
+    EXPECT_EQ(rig.dialogs.saveDialogs, 0);
+    EXPECT_EQ(rig.game.settings.cards.title, "なきごえ");
+
+    rig.type(rig.card(0, 1), "わんわん！");
+    rig.dialogs.filesToSave.push_back((dir.path() / "mine.txt").string());
+    rig.press("saveButton");
+    EXPECT_EQ(rig.dialogs.saveDialogs, 1);
+    EXPECT_EQ(contents(example), before);
+    ASSERT_TRUE(readCardSetFile(dir.path() / "mine.txt").cards);
+    EXPECT_EQ(readCardSetFile(dir.path() / "mine.txt").cards->items[1], "わんわん！");
+}
+
+TEST(CardSetEditorWindow, AFileTheGameCannotReadLeavesTheSetAndAFailedSaveSaysSo)
+{
+    testing::TempDir dir;
+    EditorRig rig;
+    const auto notAFolder = dir.write("file", "x");
+    rig.editor.openFile((notAFolder / "new.txt").string());
+    EXPECT_THAT(rig.text("statusLabel").toStdString(), HasSubstr("まだ ありません"));
+    rig.type(rig.field("setTitleEdit"), "かな");
+
+    rig.editor.openFile(dir.write("odd.txt", "a、end、t、").string());
+    EXPECT_EQ(rig.text("statusLabel").toStdString(), std::string("「odd.txt」は カードに できません。「end」のまえのカードが、ペアになっていません。"));
+    EXPECT_EQ(rig.field("setTitleEdit")->text(), "かな");
+
+    rig.press("saveButton");
+    EXPECT_EQ(rig.dialogs.saveDialogs, 0);
+    EXPECT_THAT(rig.text("statusLabel").toStdString(), HasSubstr("その フォルダは ありません"));
+    EXPECT_TRUE(rig.editor.isWindowModified());
+}
+
+}  // namespace
+}  // namespace numorika
