@@ -12,6 +12,8 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 
+#include <QTimer>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -254,6 +256,31 @@ INSTANTIATE_TEST_SUITE_P(CardSetEditorWindow, ClosingWithChanges,
                                            CloseCase{"Discard", {Answer::Discard}, true, false},
                                            CloseCase{"Cancel", {Answer::Cancel}, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// 「おわり」 in the title window ends the game only once the editor's
+// changes are settled: a player who cancels keeps the game and the set.
+TEST(CardSetEditorWindow, TheGamesEndWaitsForItsUnsavedChanges)
+{
+    EditorRig rig;
+    rig.addPair("か", "カ");
+    rig.game.title.show();
+    rig.dialogs.answers = {Answer::Cancel};
+    bool ended = false;
+    QTimer::singleShot(0, [&] {
+        click(control(&rig.game.title, "endButton"));
+        ended = !rig.editor.isVisible();
+        QCoreApplication::exit(7);  // the game went on: leave the loop
+    });
+    EXPECT_EQ(QApplication::exec(), 7);
+    EXPECT_EQ(rig.dialogs.questions, 1);
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(rig.game.title.isVisible());
+
+    rig.dialogs.answers = {Answer::Discard};
+    QTimer::singleShot(0, [&] { click(control(&rig.game.title, "endButton")); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(rig.editor.isVisible());
+}
 
 TEST(CardSetEditorWindow, ClosesWithoutAskingWhenNothingChanged)
 {

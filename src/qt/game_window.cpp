@@ -31,7 +31,12 @@ void GameWindow::closeEvent(QCloseEvent* event)
 
 void endProgram()
 {
-    for (QWidget* window : QApplication::topLevelWidgets())
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+        if (auto* gameWindow = qobject_cast<GameWindow*>(window); gameWindow && gameWindow->isVisible())
+            if (!gameWindow->mayEndGame())
+                return;
+    for (QWidget* window : windows)
         window->hide();
     QCoreApplication::exit(0);
 }

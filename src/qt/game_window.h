@@ -26,6 +26,10 @@ public:
     // Shows the window modeless and brings it forward.
     void showInFront();
 
+    // Whether the game may end now: a window holding unsaved work asks its
+    // player first, and may say no.
+    virtual bool mayEndGame() { return true; }
+
 signals:
     // The window is closing, by a handler or by its frame.
     void closed();
@@ -43,7 +47,8 @@ Control* placed(Control* control, const char* objectName, const QRect& geometry)
     return control;
 }
 
-// Ends the program at once: every window goes and no further handler runs.
+// Ends the program at once: every window goes and no further handler runs;
+// unless a window with unsaved work is told by its player to stay.
 void endProgram();
 
 }  // namespace numorika

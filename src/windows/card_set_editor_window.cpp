@@ -330,6 +330,11 @@ bool CardSetEditorWindow::settleChanges()
     return false;
 }
 
+bool CardSetEditorWindow::mayEndGame()
+{
+    return settleChanges();
+}
+
 void CardSetEditorWindow::closeEvent(QCloseEvent* event)
 {
     if (!settleChanges()) {

@@ -53,6 +53,9 @@ public:
 
     const CardSetDraft& draft() const { return draft_; }
 
+    // Asks about unsaved changes before the game ends from the title window.
+    bool mayEndGame() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
