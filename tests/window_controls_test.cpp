@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace numorika {
 namespace {
@@ -68,6 +70,50 @@ TEST(Colours, KeptAsBlueGreenRed)
     EXPECT_EQ(toQColor(0x563412u), QColor(0x12, 0x34, 0x56));
 }
 
+TEST(Colours, ContrastRatioIsWcags)
+{
+    struct Case {
+        QColor first;
+        QColor second;
+        double ratio;
+    };
+    for (const Case& c : {Case{Qt::white, Qt::black, 21}, Case{Qt::black, Qt::white, 21},
+                          Case{QColor(0x77, 0x77, 0x77), Qt::white, 4.48}, Case{Qt::blue, Qt::white, 8.59},
+                          Case{Qt::red, Qt::white, 4.0}, Case{QColor(250, 128, 16), QColor(250, 128, 16), 1}})
+        EXPECT_NEAR(contrastRatio(c.first, c.second), c.ratio, 0.01) << c.first.name().toStdString();
+}
+
+// Black or white, whichever stands out more. One of the two always reaches
+// WCAG's 4.5 : 1, mid greys included.
+TEST(Colours, LettersStandOutOnEveryCardColour)
+{
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    struct Case {
+        const char* name;
+        QColor back;
+        QColor letters;
+    };
+    for (const Case& c : {Case{"the cards' light blue", QColor(192, 192, 255), black},
+                          Case{"navy", QColor(0, 0, 128), white}, Case{"black", black, white},
+                          Case{"white", white, black}, Case{"orange", QColor(250, 128, 16), black},
+                          Case{"red", QColor(255, 0, 0), black}, Case{"blue", QColor(0, 0, 255), white},
+                          Case{"green", QColor(0, 128, 0), white},
+                          Case{"grey 118, the lightest grey black suits better", QColor(118, 118, 118), black},
+                          Case{"grey 117, the darkest grey white suits better", QColor(117, 117, 117), white}}) {
+        EXPECT_EQ(letterColorOn(c.back), c.letters) << c.name;
+        EXPECT_GE(contrastRatio(c.back, c.letters), 4.5) << c.name;
+    }
+    double worst = 21;
+    for (int red = 0; red < 256; red += 15)
+        for (int green = 0; green < 256; green += 15)
+            for (int blue = 0; blue < 256; blue += 15) {
+                const QColor back(red, green, blue);
+                worst = std::min(worst, contrastRatio(back, letterColorOn(back)));
+            }
+    EXPECT_GE(worst, 4.5);
+}
+
 TEST(FlatButtons, PaintTheirExactBackColour)
 {
     FlatButton button("スタート", QColor(128, 128, 255), nullptr);
@@ -75,6 +121,31 @@ TEST(FlatButtons, PaintTheirExactBackColour)
     EXPECT_EQ(button.grab().toImage().pixelColor(6, 6), QColor(128, 128, 255));
     button.setBackColor(QColor(255, 255, 128));
     EXPECT_EQ(button.grab().toImage().pixelColor(6, 6), QColor(255, 255, 128));
+}
+
+// The darkest and the lightest grey on a button's face.
+std::pair<int, int> greysOnFace(CaptionButton& button)
+{
+    const QImage image = button.grab(button.faceRect()).toImage();
+    int darkest = 255;
+    int lightest = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+            lightest = std::max(lightest, qGray(image.pixel(x, y)));
+        }
+    return {darkest, lightest};
+}
+
+TEST(FlatButtons, LettersStandOutOnTheirColourAndGreyOutWhenDisabled)
+{
+    FlatButton button("8まい", QColor(0, 0, 128), nullptr);
+    button.resize(97, 41);
+    EXPECT_GT(greysOnFace(button).second, 240);  // white on navy
+    button.setBackColor(QColor(128, 255, 128));
+    EXPECT_LT(greysOnFace(button).first, 20);  // black on light green
+    button.setEnabled(false);
+    EXPECT_GT(greysOnFace(button).first, 60);
 }
 
 QFont cardFont(int points)

@@ -7,6 +7,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace numorika {
 namespace {
 
@@ -40,6 +43,16 @@ void drawEdges(QPainter& painter, const QRectF& box, const QColor& topLeft, cons
     painter.restore();
 }
 
+// WCAG 2's relative luminance: the channels made linear, weighted by how
+// bright each looks.
+double relativeLuminance(const QColor& color)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
 }  // namespace
 
 QColor toQColor(std::uint32_t bgr)
@@ -50,6 +63,20 @@ QColor toQColor(std::uint32_t bgr)
 std::uint32_t toBgr(const QColor& color)
 {
     return std::uint32_t(color.red()) | std::uint32_t(color.green()) << 8 | std::uint32_t(color.blue()) << 16;
+}
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double first = relativeLuminance(a);
+    const double second = relativeLuminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+QColor letterColorOn(const QColor& back)
+{
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(back, black) >= contrastRatio(back, white) ? black : white;
 }
 
 CaptionButton::CaptionButton(const QString& caption, QWidget* parent)
@@ -74,8 +101,13 @@ void CaptionButton::paintEvent(QPaintEvent*)
     // A pressed button's caption sinks with it.
     const int sunk = isSunk() ? 1 : 0;
     const QRect face = faceRect().translated(sunk, sunk);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.setPen(captionColor());
     caption_.get(text(), font(), face.width()).draw(painter, face, Placement::Middle);
+}
+
+QColor CaptionButton::captionColor() const
+{
+    return palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
 }
 
 void CaptionButton::paintButton(QPainter& painter)
@@ -110,6 +142,11 @@ void FlatButton::paintButton(QPainter& painter)
     painter.fillRect(rect(), backColor_);
     const bool sunk = isSunk();
     drawEdges(painter, rect(), sunk ? kDarkEdge : kLightEdge, sunk ? kLightEdge : kDarkEdge);
+}
+
+QColor FlatButton::captionColor() const
+{
+    return isEnabled() ? letterColorOn(backColor_) : CaptionButton::captionColor();
 }
 
 void FlatButton::setBackColor(const QColor& backColor)
