@@ -79,14 +79,19 @@ QColor letterColorOn(const QColor& back)
     return contrastRatio(back, black) >= contrastRatio(back, white) ? black : white;
 }
 
-CaptionButton::CaptionButton(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent), caption_(Alignment::Centred)
+CaptionButton::CaptionButton(const QString& caption, QWidget* parent, Overflow overflow)
+    : QPushButton(caption, parent), caption_(Alignment::Centred, overflow)
 {
 }
 
 QRect CaptionButton::faceRect() const
 {
     return rect().adjusted(kButtonBorder, kButtonBorder, -kButtonBorder, -kButtonBorder);
+}
+
+const TextBlock& CaptionButton::captionBlock()
+{
+    return caption_.get(text(), font(), faceRect().size());
 }
 
 bool CaptionButton::isSunk() const
@@ -102,7 +107,7 @@ void CaptionButton::paintEvent(QPaintEvent*)
     const int sunk = isSunk() ? 1 : 0;
     const QRect face = faceRect().translated(sunk, sunk);
     painter.setPen(captionColor());
-    caption_.get(text(), font(), face.width()).draw(painter, face, Placement::Middle);
+    captionBlock().draw(painter, face, Placement::Middle);
 }
 
 QColor CaptionButton::captionColor() const
@@ -118,8 +123,8 @@ void CaptionButton::paintButton(QPainter& painter)
     style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
 }
 
-FlatButton::FlatButton(const QString& caption, const QColor& backColor, QWidget* parent)
-    : CaptionButton(caption, parent), backColor_(backColor)
+FlatButton::FlatButton(const QString& caption, const QColor& backColor, QWidget* parent, Overflow overflow)
+    : CaptionButton(caption, parent, overflow), backColor_(backColor)
 {
 }
 
@@ -158,7 +163,7 @@ void FlatButton::setBackColor(const QColor& backColor)
 }
 
 CardButton::CardButton(const QColor& backColor, QWidget* parent)
-    : FlatButton(QString(), backColor, parent)
+    : FlatButton(QString(), backColor, parent, Overflow::Shrink)
 {
     setFont(cardFaceFont());
 }
@@ -198,7 +203,7 @@ void Label::paintEvent(QPaintEvent*)
         box.adjust(1, 1, -1, -1);
     }
     painter.setPen(textColor_);
-    text_.get(text(), font(), box.width()).draw(painter, box, Placement::Top);
+    text_.get(text(), font(), box.size()).draw(painter, box, Placement::Top);
 }
 
 void Label::mousePressEvent(QMouseEvent* event)

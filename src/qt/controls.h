@@ -30,9 +30,11 @@ QColor letterColorOn(const QColor& back);
 // it is wider than the button.
 class CaptionButton : public QPushButton {
 public:
-    CaptionButton(const QString& caption, QWidget* parent);
+    CaptionButton(const QString& caption, QWidget* parent, Overflow overflow = Overflow::Clip);
     // Where the caption goes: inside the button's border.
     QRect faceRect() const;
+    // The caption as the button sets it on its face.
+    const TextBlock& captionBlock();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,7 +55,7 @@ private:
 // are black or white, whichever stands out on the back colour.
 class FlatButton : public CaptionButton {
 public:
-    FlatButton(const QString& caption, const QColor& backColor, QWidget* parent);
+    FlatButton(const QString& caption, const QColor& backColor, QWidget* parent, Overflow overflow = Overflow::Clip);
     void setBackColor(const QColor& backColor);
     QColor backColor() const { return backColor_; }
 
@@ -66,11 +68,12 @@ private:
     QColor backColor_;
 };
 
-// A card slot. Its letters are always bold.
+// A card slot. Its letters are always bold, and set smaller where they
+// would not fit the card at the letter size.
 class CardButton : public FlatButton {
 public:
     CardButton(const QColor& backColor, QWidget* parent);
-    // The letter size in points.
+    // The letter size in points: the largest the letters are set.
     void setLetterSize(int points);
 };
 
