@@ -181,7 +181,7 @@ class ScriptedDialogs final : public Dialogs {
 public:
     explicit ScriptedDialogs(std::string file) : file_(std::move(file)) {}
     std::string openCardSetFile(QWidget*) override { return file_; }
-    std::uint32_t chooseColor(QWidget*, std::uint32_t) override { return 0; }
+    std::optional<std::uint32_t> chooseColor(QWidget*, std::uint32_t) override { return std::nullopt; }
     void message(QWidget*, const std::string& text) override
     {
         qFatal("window_bench: the game said %s", text.c_str());

@@ -56,6 +56,17 @@ int inkPixels(const QImage& image)
     return ink;
 }
 
+// How many pixels of image are far lighter than a dark back colour: the
+// letters of a face on a dark card.
+int lightPixels(const QImage& image)
+{
+    int light = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            light += qGray(image.pixel(x, y)) > 200;
+    return light;
+}
+
 // What the window system has been given of a card, not what it would paint.
 QImage cardOnScreen(BoardWindow& board, int i)
 {
@@ -260,17 +271,23 @@ TEST(BoardWindow, ChosenCardColourPaintsEveryCardAndCarriesOverToTheNextBoard)
         EXPECT_EQ(rig.card(i)->backColor(), orange) << i;
     EXPECT_EQ(cardColor(rig.card(3)), orange);
 
-    rig.dialogs.colors = {toBgr(Qt::black)};
-    click(control(&rig.board(), "colorButton"));
-    rig.dialogs.colors.clear();  // the dialog cancelled
+    rig.dialogs.colors = {std::nullopt};  // the dialog cancelled
     click(control(&rig.board(), "colorButton"));
     EXPECT_EQ(rig.settings.cardColor, toBgr(orange));
     EXPECT_EQ(cardColor(rig.card(3)), orange);
 
+    // Black is a colour like any other; its faces' letters turn white.
+    const QColor black(Qt::black);
+    rig.dialogs.colors = {toBgr(black)};
+    click(control(&rig.board(), "colorButton"));
+    EXPECT_EQ(rig.settings.cardColor, 0u);
+    EXPECT_EQ(cardColor(rig.card(3)), black);
+    EXPECT_GT(lightPixels(rig.card(0)->grab(rig.card(0)->faceRect()).toImage()), 50);
+
     click(control(&rig.board(), "backButton"));
     rig.start();
-    EXPECT_EQ(cardColor(rig.card(0)), orange);
-    EXPECT_EQ(rig.card(31)->backColor(), orange);
+    EXPECT_EQ(cardColor(rig.card(0)), black);
+    EXPECT_EQ(rig.card(31)->backColor(), black);
 }
 
 TEST(BoardWindow, LetterSizeReachesHiddenCardsAndStaysWithItsBoard)

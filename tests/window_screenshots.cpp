@@ -1,11 +1,13 @@
 // Takes the screenshots of the game's windows for the documentation: the
 // title window with a card set read, a board in the middle of a game (a
-// pair found, two cards face up during the pause), the about window, and
-// the card-set editor with the set open and two pairs typed, one with a
-// warning and one that stops saving.
+// pair found, two cards face up during the pause), a board of 16 cards just
+// opened, a teacher's long words on navy cards, the about window, and the
+// card-set editor with the set open and two pairs typed, one with a warning
+// and one that stops saving.
 // Run it on an X display (scripts/screenshots starts one):
 //   window_screenshots <card-set file> <folder for the pictures>
 #include "qt/application.h"
+#include "temp_files.h"
 #include "window_test_support.h"
 #include "windows/card_set_editor_window.h"
 #include "windows/qt_editor_dialogs.h"
@@ -71,6 +73,31 @@ void takeEditor(const char* cardSet, TitleWindow& title, const QString& file)
     saveScreen(editor, file);
 }
 
+// A board of count cards just opened, its set face up in file order.
+void openBoard(GameRig& rig, int count)
+{
+    rig.board().close();
+    rig.chooseCount(count);
+    rig.start();
+}
+
+// Words a teacher might write: long ones, a reading in brackets, English,
+// a blank between words.
+constexpr const char* kLongWords =
+    "ありがとうございます、thank you、しんかんせん、新幹線、山（やま）、mountain、"
+    "おはよう ございます、good morning、ちょっとまってね、wait a minute、コーヒーカップ、coffee cup、"
+    "end、ながいことば、";
+
+void takeLongWords(GameRig& rig, const QString& file)
+{
+    const testing::TempDir dir;
+    rig.loadCardSet(dir.writeCp932("nagai.txt", kLongWords).string());
+    openBoard(rig, 12);
+    rig.dialogs.colors = {toBgr(QColor(0, 0, 128))};
+    click(control(&rig.board(), "colorButton"));
+    saveScreen(rig.board(), file);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -88,6 +115,9 @@ int main(int argc, char* argv[])
     rig.loadCardSet(argv[1]);
     saveScreen(rig.title, folder + "title.png");
     takeBoard(rig, folder + "board.png");
+    openBoard(rig, 16);
+    saveScreen(rig.board(), folder + "board-16.png");
+    takeLongWords(rig, folder + "long-words.png");
     rig.title.showHelp();
     saveScreen(*rig.title.about(), folder + "about.png");
     takeEditor(argv[1], rig.title, folder + "editor.png");

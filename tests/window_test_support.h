@@ -15,6 +15,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,11 +25,14 @@ namespace numorika::testing {
 class ScriptedDialogs final : public Dialogs {
 public:
     std::deque<std::string> files;        // answers to the file dialog; "" = cancelled
-    std::deque<std::uint32_t> colors;     // answers to the colour dialog; 0 = cancelled
+    std::deque<std::optional<std::uint32_t>> colors;  // answers to the colour dialog; nothing = cancelled
     std::vector<std::string> messages;    // every message shown
 
     std::string openCardSetFile(QWidget*) override { return next(files, std::string()); }
-    std::uint32_t chooseColor(QWidget*, std::uint32_t) override { return next(colors, 0u); }
+    std::optional<std::uint32_t> chooseColor(QWidget*, std::uint32_t) override
+    {
+        return next(colors, std::optional<std::uint32_t>());
+    }
     void message(QWidget*, const std::string& text) override { messages.push_back(text); }
 
 private:

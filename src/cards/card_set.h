@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,8 @@ std::vector<int> playableCounts(int titleIndex);
 struct GameSettings {
     CardSet cards;
     int cardCount = kCardCounts.front();
-    // The card colour chosen on a board, as 0x00BBGGRR; 0 when none was.
-    std::uint32_t cardColor = 0;
+    // The card colour chosen on a board, as 0x00BBGGRR; nothing until one is.
+    std::optional<std::uint32_t> cardColor;
 };
 
 }  // namespace numorika

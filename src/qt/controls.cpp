@@ -7,6 +7,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace numorika {
 namespace {
 
@@ -46,6 +49,16 @@ void drawEdges(QPainter& painter, const QRectF& box, const QColor& topLeft, cons
     painter.restore();
 }
 
+// WCAG 2's relative luminance: the channels made linear, weighted by how
+// bright each looks.
+double relativeLuminance(const QColor& color)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
 }  // namespace
 
 QColor toQColor(std::uint32_t bgr)
@@ -58,14 +71,33 @@ std::uint32_t toBgr(const QColor& color)
     return std::uint32_t(color.red()) | std::uint32_t(color.green()) << 8 | std::uint32_t(color.blue()) << 16;
 }
 
-CaptionButton::CaptionButton(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent), caption_(Alignment::Centred)
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double first = relativeLuminance(a);
+    const double second = relativeLuminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+QColor letterColorOn(const QColor& back)
+{
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(back, black) >= contrastRatio(back, white) ? black : white;
+}
+
+CaptionButton::CaptionButton(const QString& caption, QWidget* parent, Overflow overflow)
+    : QPushButton(caption, parent), caption_(Alignment::Centred, overflow)
 {
 }
 
 QRect CaptionButton::faceRect() const
 {
     return rect().adjusted(kButtonBorder, kButtonBorder, -kButtonBorder, -kButtonBorder);
+}
+
+const TextBlock& CaptionButton::captionBlock()
+{
+    return caption_.get(text(), font(), faceRect().size());
 }
 
 bool CaptionButton::isSunk() const
@@ -80,8 +112,13 @@ void CaptionButton::paintEvent(QPaintEvent*)
     // A pressed button's caption sinks with it.
     const int sunk = isSunk() ? 1 : 0;
     const QRect face = faceRect().translated(sunk, sunk);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    caption_.get(text(), font(), face.width()).draw(painter, face, Placement::Middle);
+    painter.setPen(captionColor());
+    captionBlock().draw(painter, face, Placement::Middle);
+}
+
+QColor CaptionButton::captionColor() const
+{
+    return palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
 }
 
 void CaptionButton::paintButton(QPainter& painter)
@@ -92,8 +129,8 @@ void CaptionButton::paintButton(QPainter& painter)
     style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
 }
 
-FlatButton::FlatButton(const QString& caption, const QColor& backColor, QWidget* parent)
-    : CaptionButton(caption, parent), backColor_(backColor)
+FlatButton::FlatButton(const QString& caption, const QColor& backColor, QWidget* parent, Overflow overflow)
+    : CaptionButton(caption, parent, overflow), backColor_(backColor)
 {
 }
 
@@ -123,6 +160,11 @@ void FlatButton::paintButton(QPainter& painter)
     }
 }
 
+QColor FlatButton::captionColor() const
+{
+    return isEnabled() ? letterColorOn(backColor_) : CaptionButton::captionColor();
+}
+
 void FlatButton::setBackColor(const QColor& backColor)
 {
     if (backColor == backColor_)
@@ -132,7 +174,7 @@ void FlatButton::setBackColor(const QColor& backColor)
 }
 
 CardButton::CardButton(const QColor& backColor, QWidget* parent)
-    : FlatButton(QString(), backColor, parent)
+    : FlatButton(QString(), backColor, parent, Overflow::Shrink)
 {
     setFont(cardFaceFont());
 }
@@ -172,7 +214,7 @@ void Label::paintEvent(QPaintEvent*)
         box.adjust(1, 1, -1, -1);
     }
     painter.setPen(textColor_);
-    text_.get(text(), font(), box.width()).draw(painter, box, Placement::Top);
+    text_.get(text(), font(), box.size()).draw(painter, box, Placement::Top);
 }
 
 void Label::mousePressEvent(QMouseEvent* event)

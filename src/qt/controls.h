@@ -18,13 +18,23 @@ namespace numorika {
 QColor toQColor(std::uint32_t bgr);
 std::uint32_t toBgr(const QColor& color);
 
+// How far apart two colours stand, from 1 to 21: WCAG 2's contrast ratio,
+// from the colours' relative luminance.
+double contrastRatio(const QColor& a, const QColor& b);
+// Black or white, whichever has the higher contrast ratio with back. One of
+// the two stands at least sqrt(21), about 4.58 : 1, from any colour: past
+// the 4.5 : 1 WCAG asks of text.
+QColor letterColorOn(const QColor& back);
+
 // A push button whose caption is centred and wraps onto further lines when
 // it is wider than the button.
 class CaptionButton : public QPushButton {
 public:
-    CaptionButton(const QString& caption, QWidget* parent);
+    CaptionButton(const QString& caption, QWidget* parent, Overflow overflow = Overflow::Clip);
     // Where the caption goes: inside the button's border.
     QRect faceRect() const;
+    // The caption as the button sets it on its face.
+    const TextBlock& captionBlock();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +42,8 @@ protected:
     virtual void paintButton(QPainter& painter);
     // Pressed, or checked for a count option.
     bool isSunk() const;
+    // The caption's letters: the style's, greyed when disabled.
+    virtual QColor captionColor() const;
 
 private:
     CachedTextBlock caption_;
@@ -39,26 +51,29 @@ private:
 
 // A push button painted in its back colour, flat, with a raised border that
 // sinks while it is pressed. Checkable ones stay sunk while checked, which
-// is how the count options look. Focus shows as a dotted frame.
+// is how the count options look. Focus shows as a dotted frame. Its letters
+// are black or white, whichever stands out on the back colour.
 class FlatButton : public CaptionButton {
 public:
-    FlatButton(const QString& caption, const QColor& backColor, QWidget* parent);
+    FlatButton(const QString& caption, const QColor& backColor, QWidget* parent, Overflow overflow = Overflow::Clip);
     void setBackColor(const QColor& backColor);
     QColor backColor() const { return backColor_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void paintButton(QPainter& painter) override;
+    QColor captionColor() const override;
 
 private:
     QColor backColor_;
 };
 
-// A card slot. Its letters are always bold.
+// A card slot. Its letters are always bold, and set smaller where they
+// would not fit the card at the letter size.
 class CardButton : public FlatButton {
 public:
     CardButton(const QColor& backColor, QWidget* parent);
-    // The letter size in points.
+    // The letter size in points: the largest the letters are set.
     void setLetterSize(int points);
 };
 

@@ -23,7 +23,7 @@ const QColor kCheerColor(255, 0, 0);
 
 QColor cardColorOf(const GameSettings& settings)
 {
-    return settings.cardColor != 0 ? toQColor(settings.cardColor) : kDefaultCardColor;
+    return settings.cardColor ? toQColor(*settings.cardColor) : kDefaultCardColor;
 }
 
 }  // namespace
@@ -167,11 +167,11 @@ void BoardWindow::tick()
 
 void BoardWindow::chooseCardColor()
 {
-    const std::uint32_t chosen = dialogs_.chooseColor(this, toBgr(cardColor_));
-    if (chosen == 0)
+    const std::optional<std::uint32_t> chosen = dialogs_.chooseColor(this, toBgr(cardColor_));
+    if (!chosen)
         return;
     settings_.cardColor = chosen;
-    cardColor_ = toQColor(chosen);
+    cardColor_ = toQColor(*chosen);
     for (CardButton* card : cards_)
         card->setBackColor(cardColor_);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -15,8 +16,8 @@ public:
     virtual ~Dialogs() = default;
     // The path of the chosen card-set file, empty when nothing was chosen.
     virtual std::string openCardSetFile(QWidget* parent) = 0;
-    // The chosen colour as 0x00BBGGRR; 0 when the dialog was cancelled.
-    virtual std::uint32_t chooseColor(QWidget* parent, std::uint32_t current) = 0;
+    // The chosen colour as 0x00BBGGRR; nothing when the dialog was cancelled.
+    virtual std::optional<std::uint32_t> chooseColor(QWidget* parent, std::uint32_t current) = 0;
     // Shows text and waits for OK.
     virtual void message(QWidget* parent, const std::string& text) = 0;
 };

@@ -32,10 +32,12 @@ std::string QtDialogs::openCardSetFile(QWidget* parent)
     return QFileDialog::getOpenFileName(parent, QString(), cardSetFolder(), kCardSetFilter).toStdString();
 }
 
-std::uint32_t QtDialogs::chooseColor(QWidget* parent, std::uint32_t current)
+std::optional<std::uint32_t> QtDialogs::chooseColor(QWidget* parent, std::uint32_t current)
 {
     const QColor chosen = QColorDialog::getColor(toQColor(current), parent);
-    return chosen.isValid() ? toBgr(chosen) : 0;
+    if (!chosen.isValid())
+        return std::nullopt;
+    return toBgr(chosen);
 }
 
 void QtDialogs::message(QWidget* parent, const std::string& text)

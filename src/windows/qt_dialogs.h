@@ -16,7 +16,7 @@ QString cardSetFolder();
 class QtDialogs final : public Dialogs {
 public:
     std::string openCardSetFile(QWidget* parent) override;
-    std::uint32_t chooseColor(QWidget* parent, std::uint32_t current) override;
+    std::optional<std::uint32_t> chooseColor(QWidget* parent, std::uint32_t current) override;
     void message(QWidget* parent, const std::string& text) override;
 };
 
