@@ -49,10 +49,8 @@ struct Found {
 std::vector<Found> found(const PairedSet& set)
 {
     std::vector<Found> result;
-    for (const SetProblem& problem : checkCardSet(set)) {
-        EXPECT_FALSE(problem.text.empty());
+    for (const SetProblem& problem : checkCardSet(set))
         result.push_back({problem.kind, problem.place, problem.pair, problem.side, problem.stopsSaving()});
-    }
     return result;
 }
 
@@ -122,11 +120,37 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"NoPairs", PairedSet{"t", {}}, {{K::TooFewPairs, ProblemPlace::WholeSet, -1, -1, false}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CardSetChecks, TextsQuoteTheCardWithItsInvisiblesShownAndPlaceCountsFromOne)
+// What the texts of the problems tell: the item as typed, the characters at
+// fault and the other pair.
+struct Told {
+    std::string item;
+    std::vector<std::string> characters;
+    int otherPair;
+    friend bool operator==(const Told&, const Told&) = default;
+    friend void PrintTo(const Told& t, std::ostream* os)
+    {
+        *os << "{item \"" << t.item << "\", " << t.characters.size() << " characters, other pair " << t.otherPair
+            << "}";
+    }
+};
+
+std::vector<Told> told(const PairedSet& set)
 {
-    const std::vector<SetProblem> problems = checkCardSet(withCards({{2, 1, "\r\nいぬ"}}));
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(describeWithPlace(problems[0]).rfind("3ばんめの ペア: 「␍␊いぬ」", 0), 0u) << problems[0].text;
+    std::vector<Told> result;
+    for (const SetProblem& problem : checkCardSet(set))
+        result.push_back({problem.item, problem.characters, problem.otherPair});
+    return result;
+}
+
+TEST(CardSetChecks, ProblemsCarryTheItemTheCharactersAtFaultAndTheOtherPair)
+{
+    EXPECT_THAT(told(withCards({{2, 1, "\r\nいぬ"}})), ElementsAre(Told{"\r\nいぬ", {}, -1}));
+    EXPECT_THAT(told(withCards({{0, 0, "い、ぬ,ね"}})),
+                ElementsAre(Told{"い、ぬ,ね", {"、"}, -1}, Told{"い、ぬ,ね", {","}, -1}));
+    EXPECT_THAT(told(withCards({{1, 0, "🐶〜🐶✓"}})), ElementsAre(Told{"🐶〜🐶✓", {"🐶", "〜", "✓"}, -1}));
+    EXPECT_THAT(told(withCards({{3, 1, "イ"}})), ElementsAre(Told{"イ", {}, 1}));
+    EXPECT_THAT(told(withCards({{1, 0, "end"}, {0, 0, ""}})), ElementsAre(Told{"", {}, -1}, Told{"end", {}, -1}));
+    EXPECT_THAT(told(withCards({}, "")), ElementsAre(Told{"", {}, -1}));
 }
 
 TEST(CardSetChecks, FillableCountsNeedFourFiveSixEightAndTenPairs)

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <iterator>
+#include <tuple>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -18,7 +20,6 @@ namespace numorika {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 
 std::string contents(const std::filesystem::path& path)
 {
@@ -109,7 +110,7 @@ TEST_P(SavesAwkwardCard, ReadsBackAsTyped)
     set.pairs[1].second = GetParam().card;
     CardSetDraft draft(set);
     const SaveOutcome outcome = draft.save(dir.path() / "set.txt");
-    ASSERT_EQ(outcome.result, SaveOutcome::Result::Saved) << outcome.message;
+    ASSERT_EQ(outcome.result, SaveOutcome::Result::Saved) << "failure " << int(outcome.failure);
     EXPECT_EQ(outcome.encoding, GetParam().savedIn);
     const CardSetFile read = readBack(dir.path() / "set.txt");
     EXPECT_EQ(read.encoding, GetParam().savedIn);
@@ -137,8 +138,12 @@ TEST(CardSetDraft, RefusesToSaveASetWithAProblemThatChangesTheCardsAndSaysWhy)
     draft.setCard(3, 0, "end");
     const SaveOutcome outcome = draft.save(path);
     EXPECT_EQ(outcome.result, SaveOutcome::Result::Refused);
-    EXPECT_THAT(outcome.message, HasSubstr("3ばんめの ペア: 「とり、鳥」の「、」は"));
-    EXPECT_THAT(outcome.message, HasSubstr("4ばんめの ペア: 「end」は"));
+    const auto at = [](const SetProblem& p) { return std::tuple(p.kind, p.pair, p.side, p.item); };
+    std::vector<std::tuple<ProblemKind, int, int, std::string>> stopping;
+    std::transform(outcome.stoppingProblems.begin(), outcome.stoppingProblems.end(), std::back_inserter(stopping), at);
+    EXPECT_THAT(stopping, ElementsAre(std::tuple(ProblemKind::DelimiterInItem, 2, 1, "とり、鳥"),
+                                      std::tuple(ProblemKind::EndMarkerItem, 3, 0, "end")));
+    EXPECT_EQ(problemsStoppingSave(draft.set()).size(), 2u);
     EXPECT_EQ(contents(path), "old");
     EXPECT_TRUE(draft.hasChanges());
 }
@@ -146,7 +151,7 @@ TEST(CardSetDraft, RefusesToSaveASetWithAProblemThatChangesTheCardsAndSaysWhy)
 struct FailureCase {
     const char* name;
     std::function<void(const std::filesystem::path& folder)> inTheChild;  // what makes the save fail
-    const char* reason;
+    SaveOutcome::Failure failure;
     friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -168,8 +173,7 @@ TEST_P(FailedSave, LeavesTheOldFileByteForByteAndNothingBeside)
         GetParam().inTheChild(dir.path());
         CardSetDraft draft(longer, path);
         const SaveOutcome outcome = draft.save(path);
-        const bool told = outcome.message.find(GetParam().reason) != std::string::npos &&
-                          outcome.message.find("もとの ファイルは そのままです。") != std::string::npos;
+        const bool told = outcome.failure == GetParam().failure && outcome.fileWasThere;
         _exit(outcome.result == SaveOutcome::Result::Failed && told ? 0 : 1);
     }
     int status = 0;
@@ -197,8 +201,8 @@ void limitFileSize(const std::filesystem::path&)
 }
 
 INSTANTIATE_TEST_SUITE_P(CardSetDraft, FailedSave,
-                         ::testing::Values(FailureCase{"ReadOnlyFolder", readOnlyFolder, "かきこめません"},
-                                           FailureCase{"DiskFull", limitFileSize, "ばしょが ありません"}),
+                         ::testing::Values(FailureCase{"ReadOnlyFolder", readOnlyFolder, SaveOutcome::Failure::NotWritable},
+                                           FailureCase{"DiskFull", limitFileSize, SaveOutcome::Failure::DiskFull}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CardSetDraft, SavingBesideAFileSaysTheFolderIsNotThere)
@@ -208,7 +212,8 @@ TEST(CardSetDraft, SavingBesideAFileSaysTheFolderIsNotThere)
     CardSetDraft draft(animals());
     const SaveOutcome outcome = draft.save(notAFolder / "set.txt");
     EXPECT_EQ(outcome.result, SaveOutcome::Result::Failed);
-    EXPECT_EQ(outcome.message, "ほぞんできませんでした。その フォルダは ありません。");
+    EXPECT_EQ(outcome.failure, SaveOutcome::Failure::NoSuchFolder);
+    EXPECT_FALSE(outcome.fileWasThere);
     EXPECT_EQ(draft.path(), "");
 }
 

@@ -356,7 +356,40 @@ TEST(CardSetEditorWindow, AFileTheGameCannotReadLeavesTheSetAndAFailedSaveSaysSo
     rig.press("saveButton");
     EXPECT_EQ(rig.dialogs.saveDialogs, 0);
     EXPECT_THAT(rig.text("statusLabel").toStdString(), HasSubstr("その フォルダは ありません"));
+    EXPECT_EQ(rig.text("statusLabel"), "ほぞんできませんでした。その フォルダは ありません。");
     EXPECT_TRUE(rig.editor.isWindowModified());
+}
+
+TEST(CardSetEditorWindow, ASetThatCannotBeSavedNamesEachProblemThatStopsIt)
+{
+    EditorRig rig;
+    rig.type(rig.field("setTitleEdit"), "どうぶつ");
+    for (const char* card : {"いぬ", "ねこ", "とり", "うま"})
+        rig.addPair(card, "x");
+    rig.type(rig.card(2, 1), "とり、鳥");
+    rig.type(rig.card(3, 0), "end");
+    rig.press("saveButton");
+    const std::string status = rig.text("statusLabel").toStdString();
+    EXPECT_EQ(status.rfind("ほぞんできません。\n", 0), 0u) << status;
+    EXPECT_THAT(status, HasSubstr("\n3ばんめの ペア: 「とり、鳥」の「、」は"));
+    EXPECT_THAT(status, HasSubstr("\n4ばんめの ペア: 「end」は"));
+    EXPECT_EQ(rig.dialogs.saveDialogs, 0);
+}
+
+TEST(CardSetEditorWindow, AFailedSaveSaysWhyAndThatTheOldFileIsAsItWas)
+{
+    using Failure = SaveOutcome::Failure;
+    const auto failed = [](Failure failure, bool fileWasThere) {
+        const SaveOutcome outcome{.result = SaveOutcome::Result::Failed, .failure = failure, .fileWasThere = fileWasThere};
+        return CardSetEditorWindow::saveOutcomeText(outcome).toStdString();
+    };
+    EXPECT_EQ(failed(Failure::NotWritable, true), "ほぞんできませんでした。ここには かきこめません。\nもとの ファイルは そのままです。");
+    EXPECT_EQ(failed(Failure::DiskFull, true), "ほぞんできませんでした。もう かきこめる ばしょが ありません。\nもとの ファイルは そのままです。");
+    EXPECT_EQ(failed(Failure::NoSuchFolder, false), "ほぞんできませんでした。その フォルダは ありません。");
+    EXPECT_EQ(failed(Failure::Other, false), "ほぞんできませんでした。ファイルに かけませんでした。");
+
+    const SaveOutcome inUtf8{.result = SaveOutcome::Result::Saved, .encoding = TextEncoding::Utf8};
+    EXPECT_EQ(CardSetEditorWindow::saveOutcomeText(inUtf8), "ほぞんしました（UTF-8）。シフトJISに ない もじが あるからです。");
 }
 
 }  // namespace

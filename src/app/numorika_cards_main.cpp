@@ -79,7 +79,7 @@ QStringList warningTexts(const CardSetFile& cards, const std::vector<CardSetWarn
         texts << warningText(warning);
     for (const SetProblem& problem : checkCardSet(pairedSet(cards)))
         if (problem.kind != ProblemKind::TooFewPairs)
-            texts << QString::fromStdString(describeWithPlace(problem));
+            texts << problemWithPlace(problem);
     return texts;
 }
 

@@ -1,7 +1,5 @@
 #include "cards/card_set_checks.h"
 
-#include "cards/card_set_report.h"
-
 #include <algorithm>
 #include <cctype>
 #include <string_view>
@@ -51,64 +49,51 @@ bool looksLikeEndMarker(const std::string& item)
     return folded == "end" && !isEndMarker(item);
 }
 
-std::string quoted(const std::string& text)
-{
-    return "「" + withInvisiblesShown(text) + "」";
-}
-
-std::string sideName(int side)
-{
-    return side == 0 ? "ひだり" : "みぎ";
-}
-
 // The problems of one item, the title or a card, as they are added.
 class ItemChecks {
 public:
-    ItemChecks(std::vector<SetProblem>& problems, ProblemPlace place, int pair, int side)
-        : problems_(problems), place_(place), pair_(pair), side_(side)
+    ItemChecks(std::vector<SetProblem>& problems, ProblemPlace place, int pair, int side, std::string item)
+        : problems_(problems), place_(place), pair_(pair), side_(side), item_(std::move(item))
     {
     }
 
-    void add(ProblemKind kind, std::string text)
+    void add(ProblemKind kind, std::vector<std::string> characters = {}, int otherPair = -1)
     {
-        problems_.push_back({kind, place_, pair_, side_, std::move(text)});
+        problems_.push_back({kind, place_, pair_, side_, item_, std::move(characters), otherPair});
     }
 
     // The checks of every character, for the title and the cards alike.
-    void checkCharacters(const std::string& text, const std::string& noun)
+    void checkCharacters()
     {
         // Asked a character at a time only when the whole text does not fit.
-        const bool fitsCp932 = cp932Holds(text);
-        std::string outsideCp932;
-        for (std::string_view c : characters(text)) {
+        const bool fitsCp932 = cp932Holds(item_);
+        std::vector<std::string> outsideCp932;
+        for (std::string_view c : characters(item_)) {
             if (isDelimiter(codePoint(c)))
-                add(ProblemKind::DelimiterInItem, quoted(text) + "の「" + std::string(c) +
-                                                      "」は くぎりの しるしなので、" + noun + "に つかえません。");
+                add(ProblemKind::DelimiterInItem, {std::string(c)});
             else if (c == std::string_view("\0", 1))
-                add(ProblemKind::UnreadableCharacter, "よめない もじ（NUL）が はいって います。");
-            else if (!fitsCp932 && !cp932Holds(c) && outsideCp932.find(c) == std::string::npos)
-                outsideCp932 += "「" + std::string(c) + "」";
+                add(ProblemKind::UnreadableCharacter);
+            else if (!fitsCp932 && !cp932Holds(c) &&
+                     std::find(outsideCp932.begin(), outsideCp932.end(), c) == outsideCp932.end())
+                outsideCp932.emplace_back(c);
         }
         if (!outsideCp932.empty())
-            add(ProblemKind::NotInCodePage932,
-                outsideCp932 + "は シフトJISに ない もじなので、UTF-8の ファイルに しか かけません。");
+            add(ProblemKind::NotInCodePage932, std::move(outsideCp932));
     }
 
-    void checkCard(const std::string& item)
+    void checkCard()
     {
-        if (withoutBlanksAtEnds(item).empty()) {
-            add(ProblemKind::EmptyItem, sideName(side_) + "の カードに なにも かいて ありません。");
+        if (withoutBlanksAtEnds(item_).empty()) {
+            add(ProblemKind::EmptyItem);
             return;
         }
-        if (isEndMarker(item))
-            add(ProblemKind::EndMarkerItem, quoted(item) + "は おわりの しるしなので、カードに つかえません。");
-        else if (looksLikeEndMarker(item))
-            add(ProblemKind::LooksLikeEndMarker, quoted(item) + "は ふつうの カードに なります。"
-                                                                 "おわりの しるしは「end」か「ｅｎｄ」だけです。");
-        else if (withoutBlanksAtEnds(item).size() != item.size())
-            add(ProblemKind::BlanksAtEdges,
-                quoted(item) + "の はじめか おわりに、くうはくや かいぎょうが あります。カードにも でます。");
-        checkCharacters(item, "カード");
+        if (isEndMarker(item_))
+            add(ProblemKind::EndMarkerItem);
+        else if (looksLikeEndMarker(item_))
+            add(ProblemKind::LooksLikeEndMarker);
+        else if (withoutBlanksAtEnds(item_).size() != item_.size())
+            add(ProblemKind::BlanksAtEdges);
+        checkCharacters();
     }
 
 private:
@@ -116,14 +101,15 @@ private:
     ProblemPlace place_;
     int pair_;
     int side_;
+    std::string item_;
 };
 
 void checkTitle(const std::string& title, std::vector<SetProblem>& problems)
 {
-    ItemChecks checks(problems, ProblemPlace::Title, -1, -1);
+    ItemChecks checks(problems, ProblemPlace::Title, -1, -1, title);
     if (title.empty())
-        checks.add(ProblemKind::EmptyTitle, "だいめいが ありません。");
-    checks.checkCharacters(title, "だいめい");
+        checks.add(ProblemKind::EmptyTitle);
+    checks.checkCharacters();
 }
 
 // A card of pair that an earlier pair has too: the first one found.
@@ -134,9 +120,7 @@ void checkSharedCards(const std::vector<CardPair>& pairs, int pair, std::vector<
         for (const std::string& card : {later.first, later.second}) {
             const bool shared = !card.empty() && (card == pairs[earlier].first || card == pairs[earlier].second);
             if (shared) {
-                ItemChecks(problems, ProblemPlace::Pair, pair, -1)
-                    .add(ProblemKind::SharedCard, std::to_string(earlier + 1) + "ばんめの ペアにも" + quoted(card) +
-                                                      "が あります。ちがう ペアの カードは、おなじ もじでも そろいません。");
+                ItemChecks(problems, ProblemPlace::Pair, pair, -1, card).add(ProblemKind::SharedCard, {}, earlier);
                 return;
             }
         }
@@ -184,28 +168,13 @@ std::vector<SetProblem> checkCardSet(const PairedSet& set)
     std::vector<SetProblem> problems;
     checkTitle(set.title, problems);
     for (int pair = 0; pair < int(set.pairs.size()); ++pair) {
-        ItemChecks(problems, ProblemPlace::Pair, pair, 0).checkCard(set.pairs[pair].first);
-        ItemChecks(problems, ProblemPlace::Pair, pair, 1).checkCard(set.pairs[pair].second);
+        ItemChecks(problems, ProblemPlace::Pair, pair, 0, set.pairs[pair].first).checkCard();
+        ItemChecks(problems, ProblemPlace::Pair, pair, 1, set.pairs[pair].second).checkCard();
         checkSharedCards(set.pairs, pair, problems);
     }
-    const int fewestPairs = kCardCounts.front() / 2;
-    if (int(set.pairs.size()) < fewestPairs)
-        problems.push_back({ProblemKind::TooFewPairs, ProblemPlace::WholeSet, -1, -1,
-                            "ペアが " + std::to_string(fewestPairs) + "くみ ないと、どの まいすうでも あそべません。"});
+    if (int(set.pairs.size()) < kFewestPairs)
+        problems.push_back({.kind = ProblemKind::TooFewPairs, .place = ProblemPlace::WholeSet});
     return problems;
-}
-
-std::string describeWithPlace(const SetProblem& problem)
-{
-    switch (problem.place) {
-    case ProblemPlace::Title:
-        return "だいめい: " + problem.text;
-    case ProblemPlace::Pair:
-        return std::to_string(problem.pair + 1) + "ばんめの ペア: " + problem.text;
-    case ProblemPlace::WholeSet:
-        break;
-    }
-    return problem.text;
 }
 
 }  // namespace numorika

@@ -29,6 +29,9 @@ struct PairedSet {
 // two of its items.
 constexpr int kMaxPairs = (kSetSize - 2) / 2;
 
+// The fewest pairs that fill a count.
+constexpr int kFewestPairs = kCardCounts.front() / 2;
+
 // The pairs the game can deal from a set that was read: those before the end
 // marker, or, in a set without one, the first kMaxPairs (the game never deals
 // more than 20 cards). A set without an end marker has no title.
@@ -60,15 +63,16 @@ struct SetProblem {
     ProblemPlace place;
     int pair = -1;  // the pair's index, for a problem of a pair
     int side = -1;  // 0 for the first card of the pair, 1 for the second; -1 for both
-    std::string text;  // what is wrong, in plain words
+    std::string item = {};  // the title or card it is in; for SharedCard, the card both pairs have
+    // DelimiterInItem: the delimiter; NotInCodePage932: each character the
+    // code page lacks, once, in the order they come.
+    std::vector<std::string> characters = {};
+    int otherPair = -1;  // SharedCard: the earlier pair's index
 
     // Whether saving refuses the set while it has this problem.
     bool stopsSaving() const;
 };
 
 std::vector<SetProblem> checkCardSet(const PairedSet& set);
-
-// The problem's text after where it is: "3ばんめの ペア: ...".
-std::string describeWithPlace(const SetProblem& problem);
 
 }  // namespace numorika

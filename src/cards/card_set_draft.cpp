@@ -22,40 +22,26 @@ std::string cardSetText(const PairedSet& set)
     return text + "end、" + set.title + "、\n";
 }
 
-std::string savedMessage(TextEncoding encoding)
+SaveOutcome::Failure failure(std::error_code error)
 {
-    if (encoding == TextEncoding::Cp932)
-        return "ほぞんしました（シフトJIS）。";
-    return "ほぞんしました（UTF-8）。シフトJISに ない もじが あるからです。";
-}
-
-std::string whyNotWritten(std::error_code error)
-{
+    using Failure = SaveOutcome::Failure;
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
         error == std::errc::read_only_file_system)
-        return "ここには かきこめません。";
+        return Failure::NotWritable;
     if (error == std::errc::no_space_on_device || error == std::errc::file_too_large || error.value() == EDQUOT)
-        return "もう かきこめる ばしょが ありません。";
+        return Failure::DiskFull;
     if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
-        return "その フォルダは ありません。";
-    return "ファイルに かけませんでした。";
-}
-
-std::string failureMessage(std::error_code error, bool fileWasThere)
-{
-    return "ほぞんできませんでした。" + whyNotWritten(error) +
-           (fileWasThere ? "\nもとの ファイルは そのままです。" : "");
+        return Failure::NoSuchFolder;
+    return Failure::Other;
 }
 
 }  // namespace
 
-std::string saveRefusal(const PairedSet& set)
+std::vector<SetProblem> problemsStoppingSave(const PairedSet& set)
 {
-    std::string refusal;
-    for (const SetProblem& problem : checkCardSet(set))
-        if (problem.stopsSaving())
-            refusal += "\n" + describeWithPlace(problem);
-    return refusal.empty() ? refusal : "ほぞんできません。" + refusal;
+    std::vector<SetProblem> problems = checkCardSet(set);
+    std::erase_if(problems, [](const SetProblem& problem) { return !problem.stopsSaving(); });
+    return problems;
 }
 
 std::optional<std::string> cardSetFileBytes(const PairedSet& set, TextEncoding encoding)
@@ -121,15 +107,18 @@ void CardSetDraft::movePair(int from, int to)
 SaveOutcome CardSetDraft::save(const std::filesystem::path& path)
 {
     const TextEncoding encoding = savingEncoding(set_);
-    if (std::string refusal = saveRefusal(set_); !refusal.empty())
-        return {SaveOutcome::Result::Refused, encoding, std::move(refusal)};
+    if (std::vector<SetProblem> stopping = problemsStoppingSave(set_); !stopping.empty())
+        return {.result = SaveOutcome::Result::Refused, .encoding = encoding, .stoppingProblems = std::move(stopping)};
     std::error_code ignored;
     const bool fileWasThere = std::filesystem::exists(path, ignored);
     if (const std::error_code error = replaceFile(path, *cardSetFileBytes(set_, encoding)))
-        return {SaveOutcome::Result::Failed, encoding, failureMessage(error, fileWasThere)};
+        return {.result = SaveOutcome::Result::Failed,
+                .encoding = encoding,
+                .failure = failure(error),
+                .fileWasThere = fileWasThere};
     path_ = path;
     hasChanges_ = false;
-    return {SaveOutcome::Result::Saved, encoding, savedMessage(encoding)};
+    return {.result = SaveOutcome::Result::Saved, .encoding = encoding};
 }
 
 DraftOpening openDraft(const std::filesystem::path& path)

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace numorika {
 
@@ -18,15 +19,18 @@ std::optional<std::string> cardSetFileBytes(const PairedSet& set, TextEncoding e
 // Code page 932 when it holds every character of the set, otherwise UTF-8.
 TextEncoding savingEncoding(const PairedSet& set);
 
-// Why the set is not saved, naming each problem that stops saving; empty
-// when it can be saved.
-std::string saveRefusal(const PairedSet& set);
+// The problems of set that stop saving it; none when it can be saved.
+std::vector<SetProblem> problemsStoppingSave(const PairedSet& set);
 
 struct SaveOutcome {
     enum class Result { Saved, Refused, Failed };
+    // Why the file could not be written.
+    enum class Failure { NotWritable, DiskFull, NoSuchFolder, Other };
     Result result = Result::Saved;
-    TextEncoding encoding = TextEncoding::Cp932;  // what the set was, or was to be, written in
-    std::string message;                          // what happened, in plain words
+    TextEncoding encoding = TextEncoding::Cp932;    // what the set was, or was to be, written in
+    std::vector<SetProblem> stoppingProblems = {};  // Refused: what stops saving
+    Failure failure = Failure::Other;               // Failed: why
+    bool fileWasThere = false;                      // Failed: a file was at the path, and is as it was
 };
 
 class CardSetDraft {

@@ -15,6 +15,11 @@ QString shown(const std::string& item)
     return QString::fromStdString(withInvisiblesShown(item));
 }
 
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
 // Items are counted from 1 for the author, as they stand in the file.
 QString place(const CardSetWarning& warning)
 {
@@ -82,6 +87,75 @@ QString warningText(const CardSetWarning& warning)
                   "さいしょに BOM（バイトオーダーマーク）を つけると、UTF-8 として よまれます。");
     }
     return {};
+}
+
+QString cardSideName(int side)
+{
+    return side == 0 ? tr("ひだり") : tr("みぎ");
+}
+
+namespace {
+
+QString delimiterText(const SetProblem& problem)
+{
+    const QString item = shown(problem.item);
+    const QString delimiter = qs(problem.characters.front());
+    if (problem.place == ProblemPlace::Title)
+        return tr("「%1」の「%2」は くぎりの しるしなので、だいめいに つかえません。").arg(item, delimiter);
+    return tr("「%1」の「%2」は くぎりの しるしなので、カードに つかえません。").arg(item, delimiter);
+}
+
+QString notInCodePage932Text(const SetProblem& problem)
+{
+    QString characters;
+    for (const std::string& character : problem.characters)
+        characters += tr("「%1」").arg(qs(character));
+    return tr("%1は シフトJISに ない もじなので、UTF-8の ファイルに しか かけません。").arg(characters);
+}
+
+}  // namespace
+
+QString problemText(const SetProblem& problem)
+{
+    switch (problem.kind) {
+    case ProblemKind::EmptyItem:
+        return tr("%1の カードに なにも かいて ありません。").arg(cardSideName(problem.side));
+    case ProblemKind::DelimiterInItem:
+        return delimiterText(problem);
+    case ProblemKind::UnreadableCharacter:
+        return tr("よめない もじ（NUL）が はいって います。");
+    case ProblemKind::EndMarkerItem:
+        return tr("「%1」は おわりの しるしなので、カードに つかえません。").arg(shown(problem.item));
+    case ProblemKind::LooksLikeEndMarker:
+        return tr("「%1」は ふつうの カードに なります。おわりの しるしは「end」か「ｅｎｄ」だけです。")
+            .arg(shown(problem.item));
+    case ProblemKind::BlanksAtEdges:
+        return tr("「%1」の はじめか おわりに、くうはくや かいぎょうが あります。カードにも でます。")
+            .arg(shown(problem.item));
+    case ProblemKind::NotInCodePage932:
+        return notInCodePage932Text(problem);
+    case ProblemKind::SharedCard:
+        return tr("%1ばんめの ペアにも「%2」が あります。ちがう ペアの カードは、おなじ もじでも そろいません。")
+            .arg(QString::number(problem.otherPair + 1), shown(problem.item));
+    case ProblemKind::EmptyTitle:
+        return tr("だいめいが ありません。");
+    case ProblemKind::TooFewPairs:
+        return tr("ペアが %1くみ ないと、どの まいすうでも あそべません。").arg(kFewestPairs);
+    }
+    return {};
+}
+
+QString problemWithPlace(const SetProblem& problem)
+{
+    switch (problem.place) {
+    case ProblemPlace::Title:
+        return tr("だいめい: %1").arg(problemText(problem));
+    case ProblemPlace::Pair:
+        return tr("%1ばんめの ペア: %2").arg(QString::number(problem.pair + 1), problemText(problem));
+    case ProblemPlace::WholeSet:
+        break;
+    }
+    return problemText(problem);
 }
 
 }  // namespace numorika

@@ -1,7 +1,9 @@
-// What the game and numorika-cards tell a card set's author, in one place:
-// why a file is no card set, and the traps a set has fallen into.
+// What the game, the card-set editor and numorika-cards tell a card set's
+// author, in one place: why a file is no card set, and the traps a set has
+// fallen into.
 #pragma once
 
+#include "cards/card_set_checks.h"
 #include "cards/card_set_report.h"
 
 #include <QString>
@@ -17,5 +19,14 @@ QStringList refusalReasons(const CardSetReading& reading);
 
 // A warning about a set, in one or two sentences.
 QString warningText(const CardSetWarning& warning);
+
+// "ひだり" for side 0 of a pair, "みぎ" for side 1.
+QString cardSideName(int side);
+
+// What is wrong, in one or two sentences.
+QString problemText(const SetProblem& problem);
+
+// The problem's text after where it is: "3ばんめの ペア: ...".
+QString problemWithPlace(const SetProblem& problem);
 
 }  // namespace numorika

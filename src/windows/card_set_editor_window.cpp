@@ -4,6 +4,7 @@
 #include "qt/controls.h"
 #include "qt/data_paths.h"
 #include "qt/fonts.h"
+#include "qt/full_width.h"
 #include "windows/editor_dialogs.h"
 #include "windows/qt_dialogs.h"
 #include "windows/title_window.h"
@@ -18,6 +19,117 @@
 #include <functional>
 
 namespace numorika {
+namespace {
+
+// What the editor says, in one place.
+QString windowCaption() { return CardSetEditorWindow::tr("カードをつくる"); }
+QString headingCaption() { return CardSetEditorWindow::tr("カードをつくる"); }
+QString setTitleCaption() { return CardSetEditorWindow::tr("だいめい"); }
+QString firstCardsCaption() { return CardSetEditorWindow::tr("ひだりの カード"); }
+QString secondCardsCaption() { return CardSetEditorWindow::tr("みぎの カード"); }
+QString problemsCaption() { return CardSetEditorWindow::tr("ちゅうい"); }
+QString cardName(int pair, int side)
+{
+    return CardSetEditorWindow::tr("%1ばんめの ペアの %2の カード").arg(QString::number(pair + 1), cardSideName(side));
+}
+QString addPairCaption() { return CardSetEditorWindow::tr("ペアを ふやす"); }
+QString addPairKeys() { return CardSetEditorWindow::tr("Ctrl+Enter"); }
+QString removePairCaption() { return CardSetEditorWindow::tr("ペアを けす"); }
+QString removePairKeys() { return CardSetEditorWindow::tr("Ctrl+Delete"); }
+QString moveUpCaption() { return CardSetEditorWindow::tr("うえへ"); }
+QString moveUpKeys() { return CardSetEditorWindow::tr("Alt+↑"); }
+QString moveDownCaption() { return CardSetEditorWindow::tr("したへ"); }
+QString moveDownKeys() { return CardSetEditorWindow::tr("Alt+↓"); }
+QString openCaption() { return CardSetEditorWindow::tr("ひらく"); }
+QString exampleCaption() { return CardSetEditorWindow::tr("おてほん"); }
+QString saveCaption() { return CardSetEditorWindow::tr("ほぞん"); }
+QString saveKeys() { return CardSetEditorWindow::tr("Ctrl+S"); }
+QString playCaption() { return CardSetEditorWindow::tr("あそぶ"); }
+QString closeCaption() { return CardSetEditorWindow::tr("とじる"); }
+QString countsCaption() { return CardSetEditorWindow::tr("あそべる まいすう"); }
+// "８まい", "１０まい" ...: the count in full-width digits.
+QString countCaption(int count) { return CardSetEditorWindow::tr("%1まい").arg(fullWidthNumber(count)); }
+QString countName(const QString& caption, bool fills)
+{
+    return fills ? CardSetEditorWindow::tr("%1: あそべます").arg(caption)
+                 : CardSetEditorWindow::tr("%1: ペアが たりません").arg(caption);
+}
+QString summaryText(int pairs, const QStringList& playableCounts)
+{
+    return CardSetEditorWindow::tr("ペアが %1くみ: %2で あそべます。ゲームは うえの ペアから じゅんに つかいます。")
+        .arg(fullWidthNumber(pairs), playableCounts.join(CardSetEditorWindow::tr("、")));
+}
+QString newSetName() { return CardSetEditorWindow::tr("あたらしい カード"); }
+QString windowTitleText(const QString& name, bool isExample)
+{
+    return isExample ? CardSetEditorWindow::tr("%1（おてほん）[*] - カードをつくる").arg(name)
+                     : CardSetEditorWindow::tr("%1[*] - カードをつくる").arg(name);
+}
+QString suggestedFileName(const QString& title)
+{
+    return (title.isEmpty() ? CardSetEditorWindow::tr("カード") : title) + QStringLiteral(".txt");
+}
+QString notACardSetStatus(const QString& name, CardSetError error)
+{
+    return CardSetEditorWindow::tr("「%1」は カードに できません。%2").arg(name, refusalReason(error));
+}
+QString newFileStatus(const QString& name)
+{
+    return CardSetEditorWindow::tr("「%1」は まだ ありません。ほぞんすると できます。").arg(name);
+}
+QString openedStatus(const QString& name) { return CardSetEditorWindow::tr("「%1」を ひらきました。").arg(name); }
+QString exampleStatus(const QString& title)
+{
+    return CardSetEditorWindow::tr("おてほんの「%1」です。ほぞんすると、あたらしい ファイルに なります。").arg(title);
+}
+QString notSavedStatus() { return CardSetEditorWindow::tr("ほぞんしませんでした。"); }
+
+QString savedStatus(TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Cp932)
+        return CardSetEditorWindow::tr("ほぞんしました（シフトJIS）。");
+    return CardSetEditorWindow::tr("ほぞんしました（UTF-8）。シフトJISに ない もじが あるからです。");
+}
+
+QString refusedStatus(const std::vector<SetProblem>& stoppingProblems)
+{
+    QStringList lines{CardSetEditorWindow::tr("ほぞんできません。")};
+    for (const SetProblem& problem : stoppingProblems)
+        lines << problemWithPlace(problem);
+    return lines.join(QChar('\n'));
+}
+
+QString whyNotWritten(SaveOutcome::Failure failure)
+{
+    switch (failure) {
+    case SaveOutcome::Failure::NotWritable: return CardSetEditorWindow::tr("ここには かきこめません。");
+    case SaveOutcome::Failure::DiskFull: return CardSetEditorWindow::tr("もう かきこめる ばしょが ありません。");
+    case SaveOutcome::Failure::NoSuchFolder: return CardSetEditorWindow::tr("その フォルダは ありません。");
+    case SaveOutcome::Failure::Other: break;
+    }
+    return CardSetEditorWindow::tr("ファイルに かけませんでした。");
+}
+
+QString failedStatus(const SaveOutcome& outcome)
+{
+    const QString failed = CardSetEditorWindow::tr("ほぞんできませんでした。%1").arg(whyNotWritten(outcome.failure));
+    if (!outcome.fileWasThere)
+        return failed;
+    return failed + QChar('\n') + CardSetEditorWindow::tr("もとの ファイルは そのままです。");
+}
+
+}  // namespace
+
+QString CardSetEditorWindow::saveOutcomeText(const SaveOutcome& outcome)
+{
+    switch (outcome.result) {
+    case SaveOutcome::Result::Saved: return savedStatus(outcome.encoding);
+    case SaveOutcome::Result::Refused: return refusedStatus(outcome.stoppingProblems);
+    case SaveOutcome::Result::Failed: break;
+    }
+    return failedStatus(outcome);
+}
+
 namespace {
 
 const QColor kFileButtonColor(255, 255, 192);
@@ -36,25 +148,9 @@ constexpr int kRowPitch = 30;
 constexpr int kButtonLeft = 736;
 constexpr int kButtonWidth = 108;
 
-const std::array<QString, 2> kSideNames = {QStringLiteral("ひだり"), QStringLiteral("みぎ")};
-
 QString qs(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-// A number in full-width digits, as the title window shows its counts.
-QString fullWidth(int number)
-{
-    QString digits = QString::number(number);
-    for (QChar& digit : digits)
-        digit = QChar(digit.unicode() - u'0' + u'０');
-    return digits;
-}
-
-QString countCaption(int count)
-{
-    return fullWidth(count) + QStringLiteral("まい");
 }
 
 QString fileName(const std::filesystem::path& path)
@@ -76,7 +172,7 @@ QString joinedTexts(const std::vector<const SetProblem*>& problems)
 {
     QStringList texts;
     for (const SetProblem* problem : problems)
-        texts << qs(problem->text);
+        texts << problemText(*problem);
     return texts.join(QChar(' '));
 }
 
@@ -108,7 +204,7 @@ std::vector<const SetProblem*> problemsAt(const std::vector<SetProblem>& problem
 }  // namespace
 
 CardSetEditorWindow::CardSetEditorWindow(EditorServices services)
-    : GameWindow({QStringLiteral("カードをつくる"), QSize(860, 690), QPoint(80, 30)}),
+    : GameWindow({windowCaption(), QSize(860, 690), QPoint(80, 30)}),
       services_(services)
 {
     createTitleControls();
@@ -121,15 +217,15 @@ CardSetEditorWindow::CardSetEditorWindow(EditorServices services)
 
 void CardSetEditorWindow::createTitleControls()
 {
-    auto* heading = placed(new Label(QStringLiteral("カードをつくる"), Alignment::Left, this), "titleLabel",
+    auto* heading = placed(new Label(headingCaption(), Alignment::Left, this), "titleLabel",
                            {16, 8, 300, 36});
     heading->setFont(gameFont(kPGothic, 18, true));
-    auto* caption = placed(new Label(QStringLiteral("だいめい"), Alignment::Left, this), "setTitleLabel",
+    auto* caption = placed(new Label(setTitleCaption(), Alignment::Left, this), "setTitleLabel",
                            {16, 56, 72, 24});
     caption->setFont(gameFont(kPGothic, 12, true));
     titleEdit_ = placed(new QLineEdit(this), "setTitleEdit", {92, 52, 276, 28});
     titleEdit_->setFont(gameFont(kPGothic, 12));
-    titleEdit_->setAccessibleName(QStringLiteral("だいめい"));
+    titleEdit_->setAccessibleName(setTitleCaption());
     connect(titleEdit_, &QLineEdit::textEdited, this, [this](const QString& title) {
         draft_.setTitle(title.toStdString());
         showProblems();
@@ -137,14 +233,14 @@ void CardSetEditorWindow::createTitleControls()
     titleProblems_ = placed(new Label(QString(), Alignment::Left, this), "setTitleProblems", {376, 50, 344, 34});
 
     struct ColumnHeading {
-        const char* text;
+        QString text;
         const char* name;
         int left;
     };
-    for (const ColumnHeading& heading : {ColumnHeading{"ひだりの カード", "firstCardsLabel", 48},
-                                         ColumnHeading{"みぎの カード", "secondCardsLabel", 212},
-                                         ColumnHeading{"ちゅうい", "problemsLabel", 376}})
-        placed(new Label(QString::fromUtf8(heading.text), Alignment::Left, this), heading.name,
+    for (const ColumnHeading& heading : {ColumnHeading{firstCardsCaption(), "firstCardsLabel", 48},
+                                         ColumnHeading{secondCardsCaption(), "secondCardsLabel", 212},
+                                         ColumnHeading{problemsCaption(), "problemsLabel", 376}})
+        placed(new Label(heading.text, Alignment::Left, this), heading.name,
                {heading.left, 94, 156, 20})
             ->setFont(gameFont(kPGothic, 10.5, true));
 }
@@ -162,7 +258,7 @@ void CardSetEditorWindow::createRows()
             const char* name = side == 0 ? "firstCard" : "secondCard";
             QLineEdit* card = placed(new QLineEdit(this), qPrintable(name + number), {48 + side * 164, top, 156, 26});
             card->setFont(gameFont(kPGothic, 12));
-            card->setAccessibleName(QStringLiteral("%1ばんめの ペアの %2の カード").arg(number, kSideNames[side]));
+            card->setAccessibleName(cardName(pair, side));
             card->installEventFilter(this);
             connect(card, &QLineEdit::textEdited, this, [this, pair, side](const QString& text) {
                 draft_.setCard(pair, side, text.toStdString());
@@ -185,27 +281,24 @@ void CardSetEditorWindow::createButtons()
         connect(made, &QPushButton::clicked, this, std::move(action));
         return made;
     };
-    addButton_ = button(new CaptionButton(QStringLiteral("ペアを ふやす"), this), "addPairButton", kRowTop, 32,
-                        QStringLiteral("Ctrl+Enter"), [this] { addPair(); });
-    removeButton_ = button(new CaptionButton(QStringLiteral("ペアを けす"), this), "removePairButton", 154, 32,
-                           QStringLiteral("Ctrl+Delete"), [this] { removePair(); });
-    upButton_ = button(new CaptionButton(QStringLiteral("うえへ"), this), "moveUpButton", 192, 32,
-                       QStringLiteral("Alt+↑"), [this] { movePair(-1); });
-    downButton_ = button(new CaptionButton(QStringLiteral("したへ"), this), "moveDownButton", 230, 32,
-                         QStringLiteral("Alt+↓"), [this] { movePair(1); });
-    button(new CaptionButton(QStringLiteral("ひらく"), this), "openButton", 296, 32, QString(), [this] { chooseFile(); });
-    button(new CaptionButton(QStringLiteral("おてほん"), this), "exampleButton", 334, 32, QString(),
-           [this] { chooseExample(); });
-    button(new FlatButton(QStringLiteral("ほぞん"), kFileButtonColor, this), "saveButton", 400, 44,
-           QStringLiteral("Ctrl+S"), [this] { save(); });
-    button(new FlatButton(QStringLiteral("あそぶ"), kPlayButtonColor, this), "playButton", 452, 56, QString(),
-           [this] { play(); });
-    button(new CaptionButton(QStringLiteral("とじる"), this), "closeButton", 534, 32, QString(), [this] { close(); });
+    addButton_ = button(new CaptionButton(addPairCaption(), this), "addPairButton", kRowTop, 32, addPairKeys(),
+                        [this] { addPair(); });
+    removeButton_ = button(new CaptionButton(removePairCaption(), this), "removePairButton", 154, 32,
+                           removePairKeys(), [this] { removePair(); });
+    upButton_ = button(new CaptionButton(moveUpCaption(), this), "moveUpButton", 192, 32, moveUpKeys(),
+                       [this] { movePair(-1); });
+    downButton_ = button(new CaptionButton(moveDownCaption(), this), "moveDownButton", 230, 32, moveDownKeys(),
+                         [this] { movePair(1); });
+    button(new CaptionButton(openCaption(), this), "openButton", 296, 32, QString(), [this] { chooseFile(); });
+    button(new CaptionButton(exampleCaption(), this), "exampleButton", 334, 32, QString(), [this] { chooseExample(); });
+    button(new FlatButton(saveCaption(), kFileButtonColor, this), "saveButton", 400, 44, saveKeys(), [this] { save(); });
+    button(new FlatButton(playCaption(), kPlayButtonColor, this), "playButton", 452, 56, QString(), [this] { play(); });
+    button(new CaptionButton(closeCaption(), this), "closeButton", 534, 32, QString(), [this] { close(); });
 }
 
 void CardSetEditorWindow::createCountControls()
 {
-    placed(new Label(QStringLiteral("あそべる まいすう"), Alignment::Left, this), "countsLabel", {16, 580, 120, 20});
+    placed(new Label(countsCaption(), Alignment::Left, this), "countsLabel", {16, 580, 120, 20});
     for (std::size_t i = 0; i < kCardCounts.size(); ++i) {
         auto* label = placed(new Label(countCaption(kCardCounts[i]), Alignment::Centred, this),
                              qPrintable(QStringLiteral("countLabel%1").arg(kCardCounts[i])),
@@ -245,12 +338,11 @@ void CardSetEditorWindow::openFile(const std::string& path)
     DraftOpening opening = openDraft(path);
     const QString name = fileName(path);
     if (!opening.draft) {
-        showStatus(QStringLiteral("「%1」は カードに できません。").arg(name) + refusalReason(opening.error), true);
+        showStatus(notACardSetStatus(name, opening.error), true);
         return;
     }
     startEditing(std::move(*opening.draft), false,
-                 opening.isNewFile ? QStringLiteral("「%1」は まだ ありません。ほぞんすると できます。").arg(name)
-                                   : QStringLiteral("「%1」を ひらきました。").arg(name));
+                 opening.isNewFile ? newFileStatus(name) : openedStatus(name));
 }
 
 void CardSetEditorWindow::chooseFile()
@@ -276,22 +368,21 @@ void CardSetEditorWindow::chooseExample()
         return;
     }
     const QString title = qs(opening.draft->set().title);
-    startEditing(std::move(*opening.draft), true,
-                 QStringLiteral("おてほんの「%1」です。ほぞんすると、あたらしい ファイルに なります。").arg(title));
+    startEditing(std::move(*opening.draft), true, exampleStatus(title));
 }
 
 bool CardSetEditorWindow::save()
 {
-    if (const std::string refusal = saveRefusal(draft_.set()); !refusal.empty()) {
-        showStatus(qs(refusal), true);
+    if (const std::vector<SetProblem> stopping = problemsStoppingSave(draft_.set()); !stopping.empty()) {
+        showStatus(refusedStatus(stopping), true);
         return false;
     }
     std::filesystem::path path = draft_.path();
     if (path.empty() || isExample_) {
         const QString title = qs(draft_.set().title).replace(QChar('/'), QChar('_'));
-        path = services_.dialogs.saveCardSetFile(this, (title.isEmpty() ? QStringLiteral("カード") : title) + ".txt");
+        path = services_.dialogs.saveCardSetFile(this, suggestedFileName(title));
         if (path.empty()) {
-            showStatus(QStringLiteral("ほぞんしませんでした。"), false);
+            showStatus(notSavedStatus(), false);
             return false;
         }
     }
@@ -299,7 +390,7 @@ bool CardSetEditorWindow::save()
     const bool saved = outcome.result == SaveOutcome::Result::Saved;
     isExample_ = isExample_ && !saved;
     showFileName();
-    showStatus(qs(outcome.message), !saved);
+    showStatus(saveOutcomeText(outcome), !saved);
     return saved;
 }
 
@@ -448,22 +539,18 @@ void CardSetEditorWindow::showCounts(const std::vector<SetProblem>& problems)
         const bool fills = std::find(fillable.begin(), fillable.end(), kCardCounts[i]) != fillable.end();
         countLabels_[i]->setBoxed(fills ? kFillableColor : kUnfillableColor);
         countLabels_[i]->setTextColor(fills ? Qt::black : Qt::gray);
-        countLabels_[i]->setAccessibleName(caption + (fills ? QStringLiteral(": あそべます") : QStringLiteral(": ペアが たりません")));
+        countLabels_[i]->setAccessibleName(countName(caption, fills));
         if (fills)
             playable << caption;
     }
     const std::vector<const SetProblem*> ofTheSet = problemsAt(problems, ProblemPlace::WholeSet);
-    summary_->setText(ofTheSet.empty() ? QStringLiteral("ペアが %1くみ: %2で あそべます。ゲームは うえの ペアから じゅんに つかいます。")
-                                              .arg(fullWidth(pairCount()))
-                                              .arg(playable.join(QStringLiteral("、")))
-                                       : joinedTexts(ofTheSet));
+    summary_->setText(ofTheSet.empty() ? summaryText(pairCount(), playable) : joinedTexts(ofTheSet));
     summary_->setTextColor(ofTheSet.empty() ? Qt::black : kWarnsColor);
 }
 
 void CardSetEditorWindow::showFileName()
 {
-    const QString name = draft_.path().empty() ? QStringLiteral("あたらしい カード") : fileName(draft_.path());
-    setWindowTitle(name + (isExample_ ? QStringLiteral("（おてほん）") : QString()) + QStringLiteral("[*] - カードをつくる"));
+    setWindowTitle(windowTitleText(draft_.path().empty() ? newSetName() : fileName(draft_.path()), isExample_));
     setWindowModified(draft_.hasChanges());
 }
 

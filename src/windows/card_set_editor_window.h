@@ -52,6 +52,8 @@ public:
     void movePair(int by);
 
     const CardSetDraft& draft() const { return draft_; }
+    // What the status line says after a save.
+    static QString saveOutcomeText(const SaveOutcome& outcome);
 
     // Asks about unsaved changes before the game ends from the title window.
     bool mayEndGame() override;

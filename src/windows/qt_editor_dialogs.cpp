@@ -1,5 +1,6 @@
 #include "windows/qt_editor_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -9,19 +10,30 @@
 namespace numorika {
 namespace {
 
-const QString kCardSetFilter = QStringLiteral("テキストファイル(*.txt)");
+// What the dialogs say, in one place.
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("QtEditorDialogs", text);
+}
+
+QString cardSetFilter() { return tr("テキストファイル(*.txt)"); }
+QString questionTitle() { return tr("カードをつくる"); }
+QString unsavedChangesQuestion() { return tr("カードが かわって います。ほぞんしますか？"); }
+QString saveAnswer() { return tr("ほぞんする"); }
+QString discardAnswer() { return tr("ほぞんしない"); }
+QString cancelAnswer() { return tr("やめる"); }
 
 }  // namespace
 
 std::string QtEditorDialogs::openCardSetFile(QWidget* parent, const QString& folder)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), folder, kCardSetFilter).toStdString();
+    return QFileDialog::getOpenFileName(parent, QString(), folder, cardSetFilter()).toStdString();
 }
 
 std::string QtEditorDialogs::saveCardSetFile(QWidget* parent, const QString& suggestedName)
 {
     const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    QFileDialog dialog(parent, QString(), documents.filePath(suggestedName), kCardSetFilter);
+    QFileDialog dialog(parent, QString(), documents.filePath(suggestedName), cardSetFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -31,11 +43,10 @@ std::string QtEditorDialogs::saveCardSetFile(QWidget* parent, const QString& sug
 
 EditorDialogs::UnsavedChanges QtEditorDialogs::askAboutUnsavedChanges(QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("カードをつくる"),
-                    QStringLiteral("カードが かわって います。ほぞんしますか？"), QMessageBox::NoButton, parent);
-    QPushButton* save = box.addButton(QStringLiteral("ほぞんする"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("ほぞんしない"), QMessageBox::DestructiveRole);
-    box.addButton(QStringLiteral("やめる"), QMessageBox::RejectRole);
+    QMessageBox box(QMessageBox::Question, questionTitle(), unsavedChangesQuestion(), QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(saveAnswer(), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(discardAnswer(), QMessageBox::DestructiveRole);
+    box.addButton(cancelAnswer(), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.exec();
     if (box.clickedButton() == save)

@@ -5,6 +5,7 @@
 #include "qt/card_set_messages.h"
 #include "qt/controls.h"
 #include "qt/fonts.h"
+#include "qt/full_width.h"
 #include "windows/dialogs.h"
 
 #include <QButtonGroup>
@@ -41,10 +42,7 @@ QString refusalMessage(StartRefusal refusal)
 // "８まい", "１０まい" ...: the count in full-width digits.
 QString countButtonCaption(int count)
 {
-    QString digits = QString::number(count);
-    for (QChar& digit : digits)
-        digit = QChar(digit.unicode() - u'0' + u'０');
-    return TitleWindow::tr("%1まい").arg(digits);
+    return TitleWindow::tr("%1まい").arg(fullWidthNumber(count));
 }
 
 const QColor kFileButtonColor(255, 255, 192);
