@@ -4,6 +4,8 @@ add_executable(window_tests
     window_controls_test.cpp
     title_window_test.cpp
     board_window_test.cpp
+    board_window_keyboard_test.cpp
+    board_window_scale_test.cpp
     about_window_test.cpp
     board_window_endurance_test.cpp
     bad_inputs_test.cpp

@@ -54,12 +54,21 @@ private:
     QColor backColor_;
 };
 
-// A card slot. Its letters are always bold.
+// A card slot. Its letters are always bold. While the keyboard is in use,
+// the card that has the focus shows a thick frame, black outside and yellow
+// inside, that stands out on a card of any colour.
 class CardButton : public FlatButton {
 public:
     CardButton(const QColor& backColor, QWidget* parent);
     // The letter size in points.
-    void setLetterSize(int points);
+    void setLetterSize(qreal points);
+    void showKeyboardFocus(bool shown);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool keyboardFocusShown_ = false;
 };
 
 // A label: text from the top, wrapped within its width, black on a

@@ -2,6 +2,7 @@
 
 #include "board/board_layout.h"
 #include "cards/card_set_reader.h"
+#include "qt/accessibility.h"
 #include "qt/controls.h"
 #include "qt/fonts.h"
 #include "windows/dialogs.h"
@@ -21,13 +22,10 @@ const QColor kStartButtonColor(128, 128, 255);
 constexpr int kCountButtonTop = 96;
 constexpr int kCountButtonPitch = 40;
 
+// "８まい", "１０まい" ...
 QString countCaption(int count)
 {
-    // "８まい", "１０まい" ...: the count in full-width digits.
-    QString digits = QString::number(count);
-    for (QChar& digit : digits)
-        digit = QChar(digit.unicode() - u'0' + u'０');
-    return digits + QStringLiteral("まい");
+    return fullWidthNumber(count) + QStringLiteral("まい");
 }
 
 }  // namespace
@@ -86,6 +84,9 @@ void TitleWindow::createCountButtons()
                               qPrintable(QStringLiteral("countButton%1").arg(count)),
                               {248, kCountButtonTop + int(i) * kCountButtonPitch, 81, 25});
         button->setCheckable(true);
+        // The group keeps them exclusive; this tells screen readers they are
+        // radio buttons rather than check boxes.
+        button->setAutoExclusive(true);
         countButtons_->addButton(button, count);
         // Tab order follows the window from top left to bottom right.
         QWidget::setTabOrder(previous, button);

@@ -1,0 +1,25 @@
+// What screen readers are told of the game's controls beyond what Qt tells
+// them by itself.
+#pragma once
+
+#include <QString>
+
+class QLabel;
+
+namespace numorika {
+
+// Lets screen readers read label as `name`, with the number it shows as its
+// value (AT-SPI's Value), which a reader may ask for at any time.
+void readAsNumber(QLabel& label, const QString& name);
+// Tells screen readers that the number on label has changed.
+void announceNumber(QLabel& label);
+
+// Lets screen readers read label as an alert: they say its text when it
+// appears.
+void readAsAlert(QLabel& label);
+
+// A number the way the game writes numbers for children, in full-width
+// digits: "１２".
+QString fullWidthNumber(int number);
+
+}  // namespace numorika
