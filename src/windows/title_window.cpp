@@ -93,7 +93,12 @@ void TitleWindow::createCountButtons()
         previous = button;
     }
     countButtons_->button(kCardCounts.front())->setChecked(true);
-    connect(countButtons_, &QButtonGroup::idClicked, this, &TitleWindow::chooseCount);
+    // Checked, not clicked: a screen reader checks a radio button without a
+    // click.
+    connect(countButtons_, &QButtonGroup::idToggled, this, [this](int count, bool checked) {
+        if (checked)
+            chooseCount(count);
+    });
     QWidget::setTabOrder(previous, startButton_);
     QWidget::setTabOrder(startButton_, endButton_);
     QWidget::setTabOrder(endButton_, helpButton_);
