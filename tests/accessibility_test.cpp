@@ -96,7 +96,7 @@ struct BoardRig : GameRig {
     }
 };
 
-TEST_F(Accessibility, CountButtonsAreRadioButtonsCheckedAsChosen)
+TEST_F(Accessibility, CountButtonsAreRadioButtonsThatChooseTheCountWhenChecked)
 {
     GameRig rig;
     EventRecorder events;
@@ -109,6 +109,13 @@ TEST_F(Accessibility, CountButtonsAreRadioButtonsCheckedAsChosen)
     }
     EXPECT_EQ(events.count(control(&rig.title, "countButton12"), QAccessible::StateChanged), 1);
     EXPECT_EQ(events.count(control(&rig.title, "countButton8"), QAccessible::StateChanged), 1);
+
+    // A screen reader checks a radio button by its action, with no click.
+    QAccessibleInterface* sixteen = accessibleOf(control(&rig.title, "countButton16"));
+    ASSERT_TRUE(sixteen->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    sixteen->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(sixteen->state().checked);
+    EXPECT_EQ(rig.settings.cardCount, 16);
 }
 
 // Every control a player can reach has a name to be read by: its caption,

@@ -53,7 +53,8 @@ QString cardName(int slot, const CardSlot& state)
 }  // namespace
 
 BoardWindow::BoardWindow(GameSettings& settings, Dialogs& dialogs, BoardServices services)
-    : GameWindow({QStringLiteral("ヌモリカ"), kDesignedSize, QPoint(49, 55), true}),
+    : GameWindow({.caption = QStringLiteral("ヌモリカ"), .client = kDesignedSize, .position = QPoint(49, 55),
+                  .resizable = true}),
       settings_(settings),
       dialogs_(dialogs),
       board_(services, *this),

@@ -78,7 +78,7 @@ private:
     Board board_;
     ScaledLayout layout_;
     QColor cardColor_;
-    int letterPoints_;
+    int letterPoints_;  // the cards' letter size chosen, at the designed size
     // The one card Tab stops at: the cards are one stop in the tab order,
     // and the arrow keys move among them.
     int tabStop_ = 0;
