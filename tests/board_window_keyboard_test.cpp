@@ -42,10 +42,7 @@ struct KeyboardRig : GameRig {
         return -1;
     }
     // A key pressed where the focus is, as the keyboard sends it.
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(focus(), key, modifiers);
-    }
+    void press(Qt::Key key) { QTest::keyClick(focus(), key); }
     void pressDeal()
     {
         control(&board(), "dealButton")->setFocus(Qt::TabFocusReason);
