@@ -141,6 +141,8 @@ def goals_section(f):
             f"| start → board ≤ {FRAME_MS:.0f} ms | {board:.1f} ms | {met(board <= FRAME_MS)}; costs the "
             f"{mb(fonts_mem)} of the board's fonts loaded ahead |",
             f"| click → face ≤ {FRAME_MS:.0f} ms | {click:.2f} ms | {met(click <= FRAME_MS)} |",
+            f"| resize → board painted ≤ {FRAME_MS:.0f} ms | {w('game', 'resize_ms'):.1f} ms | "
+            f"{met(w('game', 'resize_ms') <= FRAME_MS)}; the slowest {w('game', 'resize_max_ms'):.1f} ms |",
             f"| pauses burn no processor | {w('game', 'pause_cpu_pct'):.3f} % | {met(w('game', 'pause_cpu_pct') < 0.5)} |",
             f"| running clock < {CLOCK_GOAL_PCT:.0f} % of a core | {clock_cost:.3f} % | "
             f"{met(clock_cost < CLOCK_GOAL_PCT and w('game', 'idle_cpu_pct') < CLOCK_GOAL_PCT)} |",
@@ -177,6 +179,28 @@ def windows_section(f):
             "keeps it until its text, font or width changes, so a click repaints without shaping again. "
             "The slowest click is one that comes while the sound thread starts its first sound on the "
             "same two cores, or that first draws a new face.",
+            ""]
+
+
+def resize_section(f):
+    w = lambda name, key: f.median("windows", name, key)
+    resize, slowest = w("game", "resize_ms"), w("game", "resize_max_ms")
+    return ["## Resizing the board", "",
+            "The board open with its twelve cards face up, resized to 1418×958, 1920×1080, 1024×768 and back "
+            "to its own 709×479, five rounds in each run: from the new size asked of the X server until the "
+            "board's window has been painted and flushed at that size (its expose event, or Qt's update "
+            "request, handled). Every control is placed again and every text laid out again in fonts of the "
+            "new size. The baseline resizes a plain window of the board's size with one button the same way.", "",
+            "| | runs | ヌモリカ | bare Qt | × bare | goal |",
+            "|---|---|---|---|---|---|",
+            f"| resize → painted (median of a run's resizes) | {f.count('windows', 'game')} | {resize:.1f} ms | "
+            f"{w('bare', 'resize_ms'):.1f} ms | {resize / w('bare', 'resize_ms'):.2f} | "
+            f"≤ {FRAME_MS:.0f} ms: {met(resize <= FRAME_MS)} |",
+            f"| slowest resize of a run (median over runs) | | {slowest:.1f} ms | {w('bare', 'resize_max_ms'):.1f} ms "
+            f"| {slowest / w('bare', 'resize_max_ms'):.2f} | |",
+            "",
+            "The slowest resize of a run is one of the first at a size not seen before, which draws the "
+            "letters' glyphs at that size for the first time.",
             ""]
 
 
@@ -226,7 +250,8 @@ def main():
            "on a private Xvfb with no window "
            f"manager; sound: {args.sound}; {args.bus}. The machine is shared and noisy, so compare the ratios, "
            "not the absolute times. These are benchmarks: no test asserts any of them.", ""]
-    out += goals_section(f) + startup_section(f, args) + windows_section(f) + cpu_section(f, args) + core_section(args.core)
+    out += goals_section(f) + startup_section(f, args) + windows_section(f) + resize_section(f)
+    out += cpu_section(f, args) + core_section(args.core)
     print("\n".join(out))
 
 

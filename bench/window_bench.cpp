@@ -5,9 +5,10 @@
 //   window_bench bare IDLE_MS
 //
 // "game" opens the title window, loads CARD_SET_FILE through scripted
-// dialogs, starts a game of 12 cards and plays it through with mouse
-// clicks: one miss, then every pair. "bare" does the same steps with plain
-// Qt widgets and nothing of the game, as the baseline. Either prints one
+// dialogs, starts a game of 12 cards, resizes the board a few times and
+// plays it through with mouse clicks: one miss, then every pair. "bare" does
+// the same steps with plain Qt widgets and nothing of the game, as the
+// baseline. Either prints one
 // line of name=value figures:
 //
 //   board_ms      start button clicked -> the new window exposed and painted
@@ -22,6 +23,9 @@
 //   pause_proc_cpu_pct the same for the whole program, sound thread included
 //   game_cpu_ms   processor time of the whole game, first click to last
 //   game_wall_ms  wall time of the whole game
+//   resize_ms     median over a few rounds of sizes: the board (game: open,
+//                 its cards face up) resized -> painted at its new size
+//   resize_max_ms the slowest of those resizes
 #include "board/board.h"
 #include "qt/application.h"
 #include "qt/controls.h"
@@ -137,6 +141,17 @@ BenchApplication::Match painted(const QWidget* widget)
     return [widget](QObject* receiver, QEvent* event) { return receiver == widget && event->type() == QEvent::Paint; };
 }
 
+// A top-level window painted and flushed at size: by an expose event from
+// the X server, or by Qt's own update request, whichever comes first.
+BenchApplication::Match paintedAt(const QWidget* window, QSize size)
+{
+    return [window, size](QObject* receiver, QEvent* event) {
+        const bool exposed = receiver == window->windowHandle() && event->type() == QEvent::Expose;
+        const bool updated = receiver == window && event->type() == QEvent::UpdateRequest;
+        return (exposed || updated) && window->size() == size;
+    };
+}
+
 // Milliseconds from clicking `button` to the watched event handled.
 double timeClick(QAbstractButton* button, BenchApplication::Match until)
 {
@@ -173,6 +188,26 @@ void print(const Figures& figures)
     for (const auto& [name, value] : figures)
         std::printf("%s=%.3f ", name.c_str(), value);
     std::printf("\n");
+}
+
+// The sizes a resize goes through, round after round: twice the board, a
+// full HD screen, a small screen, and back to the board's own size.
+const std::vector<QSize> kResizeSizes{{1418, 958}, {1920, 1080}, {1024, 768}, {709, 479}};
+constexpr int kResizeRounds = 5;
+
+// Milliseconds from asking for a new size to the window painted at it.
+void timeResizes(QWidget& window, Figures& figures)
+{
+    std::vector<double> resizes;
+    for (int round = 0; round < kResizeRounds; ++round)
+        for (const QSize size : kResizeSizes) {
+            benchApp().watch(paintedAt(&window, size));
+            const Clock::time_point start = Clock::now();
+            window.resize(size);
+            resizes.push_back(millisecondsSince(start, benchApp().waitForWatched()));
+        }
+    figures.emplace_back("resize_ms", median(resizes));
+    figures.emplace_back("resize_max_ms", *std::max_element(resizes.begin(), resizes.end()));
 }
 
 // ---- the game ----
@@ -261,6 +296,7 @@ public:
         BoardWindow& board = *title_.board();
         QTest::qWait(kSettleMs);
         figures_.emplace_back("still_cpu_pct", idleCpuPercent(idleMs_));
+        timeResizes(board, figures_);
         QTest::mouseClick(control(&board, "dealButton"), Qt::LeftButton);
         QTest::qWait(kSettleMs);
         figures_.emplace_back("idle_cpu_pct", idleCpuPercent(idleMs_));
@@ -329,6 +365,7 @@ Figures runBare(int idleMs)
     figures.emplace_back("click_ms", median(clicks));
     figures.emplace_back("click_max_ms", *std::max_element(clicks.begin(), clicks.end()));
     figures.emplace_back("idle_cpu_pct", idleCpuPercent(idleMs));
+    timeResizes(board, figures);
     return figures;
 }
 

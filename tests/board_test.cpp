@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <random>
+#include <vector>
 
 namespace numorika {
 namespace {
@@ -401,6 +403,106 @@ TEST(BoardLayout, SlotsLieOnTheGridOfTheirCount)
     EXPECT_EQ(slotGeometry(20, 19), (SlotGeometry{568, 381, 126, 93}));
     EXPECT_EQ(slotGeometry(20, 0), (SlotGeometry{16, 72, 126, 93}));
     EXPECT_EQ(slotGeometry(9, 0), std::nullopt);
+}
+
+// The arrow keys follow the rows and columns the cards lie in: with every
+// card on the table, right is the next card along the line (at the line's
+// end, the first of the next line) and down the card straight below.
+TEST(ArrowKeys, FollowTheRowsAndColumnsOfEveryLayout)
+{
+    const auto everyCard = [](int) { return true; };
+    for (int count : kCardCounts) {
+        const int columns = layoutColumns(count).value();
+        const int firstLeft = slotGeometry(count, 0)->left;
+        for (int i = 0; i < count; ++i) {
+            const SlotGeometry here = *slotGeometry(count, i);
+            const auto right = slotToward(count, i, Direction::Right, everyCard);
+            const auto down = slotToward(count, i, Direction::Down, everyCard);
+            ASSERT_EQ(right.has_value(), i + 1 < count) << count << " cards, slot " << i;
+            ASSERT_EQ(down.has_value(), i + columns < count) << count << " cards, slot " << i;
+            if (right) {
+                const SlotGeometry next = *slotGeometry(count, *right);
+                if (i % columns == columns - 1) {
+                    EXPECT_GT(next.top, here.top) << count << " cards, slot " << i;
+                    EXPECT_EQ(next.left, firstLeft) << count << " cards, slot " << i;
+                } else {
+                    EXPECT_EQ(next.top, here.top) << count << " cards, slot " << i;
+                    EXPECT_GT(next.left, here.left) << count << " cards, slot " << i;
+                }
+                EXPECT_EQ(slotToward(count, *right, Direction::Left, everyCard), i);
+            }
+            if (down) {
+                EXPECT_EQ(slotGeometry(count, *down)->left, here.left) << count << " cards, slot " << i;
+                EXPECT_GT(slotGeometry(count, *down)->top, here.top);
+                EXPECT_EQ(slotToward(count, *down, Direction::Up, everyCard), i);
+            }
+        }
+    }
+    EXPECT_EQ(layoutColumns(9), std::nullopt);
+    EXPECT_EQ(slotToward(9, 0, Direction::Right, everyCard), std::nullopt);
+}
+
+struct ArrowCase {
+    Direction direction;
+    int from;
+    std::optional<int> to;
+};
+
+// Twelve cards, four a row; x marks the cards already taken:
+//    0  x  2  3
+//    4  x  x  7
+//    8  x  x 11
+TEST(ArrowKeys, SkipTakenCardsAndStopAtTheTablesEnds)
+{
+    const auto onTable = [](int slot) { return slot != 1 && slot != 5 && slot != 6 && slot != 9 && slot != 10; };
+    for (const ArrowCase& c : {
+             ArrowCase{Direction::Right, 0, 2},   // over a taken card
+             ArrowCase{Direction::Right, 4, 7},   // over two
+             ArrowCase{Direction::Right, 3, 4},   // on into the next row
+             ArrowCase{Direction::Right, 11, std::nullopt},
+             ArrowCase{Direction::Left, 2, 0},
+             ArrowCase{Direction::Left, 8, 7},    // back into the row before
+             ArrowCase{Direction::Left, 0, std::nullopt},
+             ArrowCase{Direction::Down, 0, 4},
+             ArrowCase{Direction::Down, 3, 7},
+             ArrowCase{Direction::Down, 2, std::nullopt},  // nothing left below it
+             ArrowCase{Direction::Down, 11, std::nullopt},
+             ArrowCase{Direction::Up, 8, 4},
+             ArrowCase{Direction::Up, 11, 7},
+             ArrowCase{Direction::Up, 3, std::nullopt},
+         })
+        EXPECT_EQ(slotToward(12, c.from, c.direction, onTable), c.to)
+            << "from " << c.from << " direction " << int(c.direction);
+}
+
+// However the cards have been taken, the keys reach every card left.
+TEST(ArrowKeys, ReachEveryCardLeftFromAnyCard)
+{
+    std::mt19937 random(7);
+    for (int round = 0; round < 300; ++round) {
+        const int count = kCardCounts[round % kCardCounts.size()];
+        std::vector<bool> left(count);
+        for (int i = 0; i < count; ++i)
+            left[i] = random() % 3 == 0;
+        const auto onTable = [&left](int slot) { return bool(left[slot]); };
+        const auto start = std::find(left.begin(), left.end(), true);
+        if (start == left.end())
+            continue;
+        std::vector<bool> reached(count);
+        std::vector<int> toVisit{int(start - left.begin())};
+        reached[toVisit.back()] = true;
+        while (!toVisit.empty()) {
+            const int from = toVisit.back();
+            toVisit.pop_back();
+            for (Direction d : {Direction::Left, Direction::Right, Direction::Up, Direction::Down})
+                if (const auto to = slotToward(count, from, d, onTable); to && !reached[*to]) {
+                    ASSERT_TRUE(left[*to]) << "went to a taken card " << *to;
+                    reached[*to] = true;
+                    toVisit.push_back(*to);
+                }
+        }
+        EXPECT_EQ(reached, left) << "round " << round;
+    }
 }
 
 struct StartCase {

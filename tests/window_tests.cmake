@@ -4,6 +4,8 @@ add_executable(window_tests
     window_controls_test.cpp
     title_window_test.cpp
     board_window_test.cpp
+    board_window_keyboard_test.cpp
+    board_window_scale_test.cpp
     about_window_test.cpp
     board_window_endurance_test.cpp
     bad_inputs_test.cpp
@@ -27,3 +29,16 @@ add_test(NAME BadInputs.NoFontsAtAll
     COMMAND window_tests --gtest_filter=TitleWindow.*:BoardWindow.*:-*Endurance*)
 set_tests_properties(BadInputs.NoFontsAtAll PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/window-tests-config;FONTCONFIG_FILE=${no_fonts_dir}/fonts.conf")
+
+# What screen readers are told, through Qt's accessibility on a real X server
+# with the AT-SPI bus; and a whole game played through AT-SPI alone.
+add_executable(accessibility_tests window_test_main.cpp accessibility_test.cpp)
+target_link_libraries(accessibility_tests PRIVATE numorika_windows Qt6::Test GTest::gtest)
+target_compile_definitions(accessibility_tests PRIVATE NUMORIKA_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+set(with_atspi ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/with_atspi.sh)
+add_test(NAME Accessibility.Interfaces COMMAND ${with_atspi} $<TARGET_FILE:accessibility_tests>)
+add_test(NAME Accessibility.WholeGameByScreenReader
+    COMMAND ${with_atspi} /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/play_by_screen_reader.py
+        $<TARGET_FILE:numorika> ${PROJECT_SOURCE_DIR}/data/crdir/doubutsu.txt)
+set_tests_properties(Accessibility.Interfaces Accessibility.WholeGameByScreenReader PROPERTIES
+    SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 120)

@@ -44,6 +44,31 @@ std::optional<SlotGeometry> slotGeometry(int count, int i)
                         row->width, row->height};
 }
 
+std::optional<int> layoutColumns(int count)
+{
+    const LayoutRow* row = layoutOf(count);
+    if (!row)
+        return std::nullopt;
+    return row->columns;
+}
+
+// Slots fill the rows from the top left, so the slot to the right is the
+// next one, and the slot below is a row's length further on.
+std::optional<int> slotToward(int count, int from, Direction direction, const std::function<bool(int)>& onTable)
+{
+    const auto columns = layoutColumns(count);
+    if (!columns || from < 0 || from >= count)
+        return std::nullopt;
+    const int step = direction == Direction::Left    ? -1
+                     : direction == Direction::Right ? 1
+                     : direction == Direction::Up    ? -*columns
+                                                     : *columns;
+    for (int slot = from + step; slot >= 0 && slot < count; slot += step)
+        if (onTable(slot))
+            return slot;
+    return std::nullopt;
+}
+
 std::optional<StartRefusal> startRefusal(const GameSettings& settings)
 {
     if (settings.cards.isEmpty())

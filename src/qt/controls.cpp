@@ -59,6 +59,22 @@ double relativeLuminance(const QColor& color)
     return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
 }
 
+// The keyboard's frame on a card: each of its two colours a thirtieth of
+// the card's height thick, and never thinner than this.
+constexpr int kThinnestFocusBand = 3;
+constexpr int kFocusBandsInHeight = 30;
+const QColor kFocusOutside(0, 0, 0);
+const QColor kFocusInside(255, 224, 0);
+
+// A band of width pixels along the inside of box's edges.
+void drawBand(QPainter& painter, const QRect& box, int width, const QColor& color)
+{
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), width), color);
+    painter.fillRect(QRect(box.left(), box.bottom() - width + 1, box.width(), width), color);
+    painter.fillRect(QRect(box.left(), box.top(), width, box.height()), color);
+    painter.fillRect(QRect(box.right() - width + 1, box.top(), width, box.height()), color);
+}
+
 }  // namespace
 
 QColor toQColor(std::uint32_t bgr)
@@ -179,10 +195,30 @@ CardButton::CardButton(const QColor& backColor, QWidget* parent)
     setFont(cardFaceFont());
 }
 
-void CardButton::setLetterSize(int points)
+void CardButton::setLetterSize(qreal points)
 {
-    if (font().pointSize() != points)
+    if (font().pointSizeF() != points)
         setFont(cardFaceFont(points));
+}
+
+void CardButton::showKeyboardFocus(bool shown)
+{
+    if (shown == keyboardFocusShown_)
+        return;
+    keyboardFocusShown_ = shown;
+    if (hasFocus())
+        update();
+}
+
+void CardButton::paintEvent(QPaintEvent* event)
+{
+    FlatButton::paintEvent(event);
+    if (!keyboardFocusShown_ || !hasFocus())
+        return;
+    QPainter painter(this);
+    const int band = std::max(kThinnestFocusBand, height() / kFocusBandsInHeight);
+    drawBand(painter, rect(), band, kFocusOutside);
+    drawBand(painter, rect().adjusted(band, band, -band, -band), band, kFocusInside);
 }
 
 Label::Label(const QString& text, Alignment alignment, QWidget* parent)

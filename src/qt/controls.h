@@ -69,12 +69,21 @@ private:
 };
 
 // A card slot. Its letters are always bold, and set smaller where they
-// would not fit the card at the letter size.
+// would not fit the card at the letter size. While the keyboard is in use,
+// the card that has the focus shows a thick frame, black outside and yellow
+// inside, that stands out on a card of any colour.
 class CardButton : public FlatButton {
 public:
     CardButton(const QColor& backColor, QWidget* parent);
     // The letter size in points: the largest the letters are set.
-    void setLetterSize(int points);
+    void setLetterSize(qreal points);
+    void showKeyboardFocus(bool shown);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool keyboardFocusShown_ = false;
 };
 
 // A label: text from the top, wrapped within its width, black on a

@@ -73,7 +73,7 @@ QFont defaultWindowFont()
     return gameFont(kPGothic, kDefaultFontPoints);
 }
 
-QFont cardFaceFont(int points)
+QFont cardFaceFont(qreal points)
 {
     return gameFont(kPGothic, points, true);
 }

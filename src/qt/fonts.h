@@ -23,7 +23,7 @@ QFont defaultWindowFont();
 // The board window's fonts, kept here so that the title window can load
 // them ahead of the board (see warmBoardFonts).
 inline constexpr int kCardPoints = 48;
-QFont cardFaceFont(int points = kCardPoints);
+QFont cardFaceFont(qreal points = kCardPoints);
 QFont boardButtonFont();
 QFont clockFont();
 QFont cheerFont();

@@ -10,7 +10,12 @@ namespace numorika {
 GameWindow::GameWindow(const WindowFrame& frame)
 {
     setWindowTitle(frame.caption);
-    setFixedSize(frame.client);
+    if (frame.resizable) {
+        resize(frame.client);
+        setMinimumSize(frame.client);
+    } else {
+        setFixedSize(frame.client);
+    }
     if (frame.position)
         move(*frame.position);
     setFont(defaultWindowFont());

@@ -1,5 +1,5 @@
-// A top-level window of the game: fixed client size, caption, place on
-// screen, and a signal when it closes.
+// A top-level window of the game: client size (fixed, or resizable from
+// it up), caption, place on screen, and a signal when it closes.
 #pragma once
 
 #include <QPoint>
@@ -16,6 +16,7 @@ struct WindowFrame {
     QString caption;
     QSize client;
     std::optional<QPoint> position;  // where the platform puts it when not set
+    bool resizable = false;          // client is then its designed and smallest size
 };
 
 class GameWindow : public QWidget {

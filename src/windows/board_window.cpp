@@ -1,16 +1,22 @@
 #include "windows/board_window.h"
 
 #include "board/board_layout.h"
+#include "qt/accessibility.h"
+#include "qt/full_width.h"
 #include "qt/controls.h"
 #include "qt/fonts.h"
 #include "windows/dialogs.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace numorika {
 namespace {
 
+constexpr QSize kDesignedSize(709, 479);
 constexpr int kTickMilliseconds = 200;
 constexpr int kSmallestLetters = 7;
 constexpr int kLargestLetters = 100;
@@ -26,52 +32,86 @@ QColor cardColorOf(const GameSettings& settings)
     return settings.cardColor ? toQColor(*settings.cardColor) : kDefaultCardColor;
 }
 
+std::optional<Direction> arrowDirection(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return Direction::Left;
+    case Qt::Key_Right: return Direction::Right;
+    case Qt::Key_Up: return Direction::Up;
+    case Qt::Key_Down: return Direction::Down;
+    default: return std::nullopt;
+    }
+}
+
+// What a screen reader says of a card: its place in the game, then what it
+// shows, or うら when it lies face down. "３まいめ　うら".
+QString cardName(int slot, const CardSlot& state)
+{
+    const QString face = state.caption.empty() ? QStringLiteral("うら") : QString::fromStdString(state.caption);
+    return fullWidthNumber(slot + 1) + QStringLiteral("まいめ　") + face;
+}
+
 }  // namespace
 
 BoardWindow::BoardWindow(GameSettings& settings, Dialogs& dialogs, BoardServices services)
-    : GameWindow({QStringLiteral("ヌモリカ"), QSize(709, 479), QPoint(49, 55)}),
+    : GameWindow({.caption = QStringLiteral("ヌモリカ"), .client = kDesignedSize, .position = QPoint(49, 55),
+                  .resizable = true}),
       settings_(settings),
       dialogs_(dialogs),
       board_(services, *this),
-      cardColor_(cardColorOf(settings))
+      layout_(kDesignedSize),
+      cardColor_(cardColorOf(settings)),
+      letterPoints_(kCardPoints)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
     createCards();
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->installEventFilter(this);
     board_.prepare(settings.cards, settings.cardCount);
     showState();
 }
 
 void BoardWindow::createControls()
 {
-    dealButton_ = placed(new FlatButton(QString(), kDealButtonColor, this), "dealButton", {16, 8, 265, 41});
-    dealButton_->setFont(boardButtonFont());
+    dealButton_ = layout_.add(placed(new FlatButton(QString(), kDealButtonColor, this), "dealButton", {16, 8, 265, 41}),
+                              boardButtonFont());
     connect(dealButton_, &QPushButton::clicked, this, &BoardWindow::deal);
 
-    clockLabel_ = placed(new Label(QString(), Alignment::Centred, this), "clockLabel", {304, 8, 89, 41});
-    clockLabel_->setFont(clockFont());
+    clockLabel_ = layout_.add(placed(new Label(QString(), Alignment::Centred, this), "clockLabel", {304, 8, 89, 41}),
+                              clockFont());
     clockLabel_->setBoxed(kClockColor);
+    readAsNumber(*clockLabel_, QStringLiteral("とけい"));
 
-    auto* back = placed(new FlatButton(QStringLiteral("もどる"), kBackButtonColor, this), "backButton", {424, 8, 81, 41});
-    back->setFont(boardButtonFont());
+    auto* back = layout_.add(
+        placed(new FlatButton(QStringLiteral("もどる"), kBackButtonColor, this), "backButton", {424, 8, 81, 41}),
+        boardButtonFont());
     connect(back, &QPushButton::clicked, this, &BoardWindow::goBack);
 
-    auto* color = placed(new CaptionButton(QStringLiteral("カードの色"), this), "colorButton", {536, 8, 41, 41});
+    auto* color = layout_.add(
+        placed(new CaptionButton(QStringLiteral("カードの色"), this), "colorButton", {536, 8, 41, 41}),
+        defaultWindowFont());
     connect(color, &QPushButton::clicked, this, &BoardWindow::chooseCardColor);
 
-    placed(new Label(QStringLiteral("じのおおきさ"), Alignment::Centred, this), "letterSizeLabel", {592, 8, 97, 17});
-    letterSizeBar_ = placed(new QScrollBar(Qt::Horizontal, this), "letterSizeBar", {592, 24, 97, 25});
+    layout_.add(placed(new Label(QStringLiteral("じのおおきさ"), Alignment::Centred, this), "letterSizeLabel",
+                       {592, 8, 97, 17}),
+                defaultWindowFont());
+    letterSizeBar_ = layout_.add(placed(new QScrollBar(Qt::Horizontal, this), "letterSizeBar", {592, 24, 97, 25}),
+                                 defaultWindowFont());
     letterSizeBar_->setRange(kSmallestLetters, kLargestLetters);
     letterSizeBar_->setValue(kCardPoints);
     letterSizeBar_->setFocusPolicy(Qt::StrongFocus);
+    letterSizeBar_->setAccessibleName(QStringLiteral("じのおおきさ"));
     connect(letterSizeBar_, &QScrollBar::valueChanged, this, &BoardWindow::setLetterSize);
 
     // Drawn beneath the cards, and never in the way of a click.
-    winLabel_ = placed(new Label(QStringLiteral("やったね！"), Alignment::Left, this), "winLabel", {64, 152, 561, 265});
-    winLabel_->setFont(cheerFont());
+    winLabel_ = layout_.add(
+        placed(new Label(QStringLiteral("やったね！"), Alignment::Left, this), "winLabel", {64, 152, 561, 265}),
+        cheerFont());
     winLabel_->setTextColor(kCheerColor);
     winLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     winLabel_->hide();
+    readAsAlert(*winLabel_);
 
     clockTimer_ = new QTimer(this);
     clockTimer_->setObjectName(QStringLiteral("clockTimer"));
@@ -89,14 +129,17 @@ void BoardWindow::createCards()
     for (int i = 0; i < kSetSize; ++i) {
         auto* card = new CardButton(cardColor_, this);
         card->setObjectName(QStringLiteral("card%1").arg(i));
+        card->setFocusPolicy(Qt::ClickFocus);
         card->hide();
         connect(card, &QPushButton::clicked, this, [this, i] { turnCard(i); });
         cards_[i] = card;
     }
-    // Tab goes from the top row's controls to the cards in slot order.
+    // Tab goes from the top row's controls to the cards, which it takes as
+    // one stop, and on round to the deal button.
     QWidget::setTabOrder(letterSizeBar_, cards_[0]);
     for (int i = 1; i < kSetSize; ++i)
         QWidget::setTabOrder(cards_[i - 1], cards_[i]);
+    makeTabStop(0);
     winLabel_->lower();
 }
 
@@ -108,10 +151,12 @@ void BoardWindow::layOut(const CardSet& cards, int count)
 
 void BoardWindow::showState()
 {
+    moveFocusOffTakenCard();
     for (int i = 0; i < kSetSize; ++i)
         showCard(i);
+    keepTabStopOnTable();
     dealButton_->setText(QString::fromStdString(board_.startCaption()));
-    clockLabel_->setText(QString::fromStdString(board_.clockText()));
+    showClock();
     winLabel_->setVisible(board_.winShown());
     runClock(board_.clockRunning());
 }
@@ -121,9 +166,27 @@ void BoardWindow::showCard(int slot)
     const CardSlot& state = board_.slot(slot);
     CardButton* card = cards_[slot];
     card->setText(QString::fromStdString(state.caption));
-    if (const auto place = slotGeometry(board_.count(), slot); place && slot < board_.count())
-        card->setGeometry(place->left, place->top, place->width, place->height);
+    // Told only when it changes: a screen reader says the focused card's
+    // name again at each change.
+    if (const QString name = cardName(slot, state); card->accessibleName() != name)
+        card->setAccessibleName(name);
+    placeCard(slot);
     card->setVisible(state.visible);
+}
+
+void BoardWindow::placeCard(int slot)
+{
+    if (const auto place = slotGeometry(board_.count(), slot); place && slot < board_.count())
+        cards_[slot]->setGeometry(layout_.place(QRect(place->left, place->top, place->width, place->height)));
+}
+
+void BoardWindow::showClock()
+{
+    const QString seconds = QString::fromStdString(board_.clockText());
+    if (seconds == clockLabel_->text())
+        return;
+    clockLabel_->setText(seconds);
+    announceNumber(*clockLabel_);
 }
 
 void BoardWindow::runClock(bool running)
@@ -143,6 +206,10 @@ void BoardWindow::deal()
 {
     board_.deal();
     showState();
+    // From the keyboard, the game goes straight on at its first card.
+    if (keyboardInUse_)
+        if (const auto first = nextCardOnTable(0))
+            focusCard(*first);
 }
 
 void BoardWindow::turnCard(int slot)
@@ -162,7 +229,7 @@ void BoardWindow::endPause()
 void BoardWindow::tick()
 {
     board_.tick();
-    clockLabel_->setText(QString::fromStdString(board_.clockText()));
+    showClock();
 }
 
 void BoardWindow::chooseCardColor()
@@ -178,13 +245,146 @@ void BoardWindow::chooseCardColor()
 
 void BoardWindow::setLetterSize(int points)
 {
+    letterPoints_ = points;
+    scaleLetters();
+}
+
+void BoardWindow::scaleLetters()
+{
     for (CardButton* card : cards_)
-        card->setLetterSize(points);
+        card->setLetterSize(letterPoints_ * layout_.factor());
 }
 
 void BoardWindow::goBack()
 {
     close();
+}
+
+void BoardWindow::resizeEvent(QResizeEvent* event)
+{
+    GameWindow::resizeEvent(event);
+    layout_.fit(size());
+    layout_.apply();
+    for (int i = 0; i < kSetSize; ++i)
+        placeCard(i);
+    scaleLetters();
+}
+
+void BoardWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F11)
+        setWindowState(windowState() ^ Qt::WindowFullScreen);
+    else if (event->key() == Qt::Key_Escape)
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    else
+        GameWindow::keyPressEvent(event);
+}
+
+// Every control's keys and clicks pass here first: they tell whether the
+// keyboard is in use, and the cards take the arrow keys and Enter.
+bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const int slot = slotOf(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        showKeyboardFocus(true);
+        if (slot >= 0 && takeCardKey(slot, *static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
+    case QEvent::MouseButtonPress:
+        showKeyboardFocus(false);
+        break;
+    case QEvent::FocusIn:
+        if (slot >= 0)
+            makeTabStop(slot);
+        break;
+    default:
+        break;
+    }
+    return GameWindow::eventFilter(watched, event);
+}
+
+int BoardWindow::slotOf(const QObject* object) const
+{
+    const auto found = std::find(cards_.begin(), cards_.end(), object);
+    return found == cards_.end() ? -1 : int(found - cards_.begin());
+}
+
+bool BoardWindow::onTable(int slot) const
+{
+    return slot < board_.count() && board_.slot(slot).visible;
+}
+
+// The first card on the table from slot `from` on, in reading order, round
+// to the first card when none lies after it.
+std::optional<int> BoardWindow::nextCardOnTable(int from) const
+{
+    const int count = board_.count();
+    for (int i = 0; i < count; ++i)
+        if (const int slot = (from + i) % count; onTable(slot))
+            return slot;
+    return std::nullopt;
+}
+
+// Enter turns the card, as Space does by Qt; an arrow key moves to the
+// next card that way, and never out of the cards.
+bool BoardWindow::takeCardKey(int slot, const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        if (!key.isAutoRepeat())
+            cards_[slot]->click();
+        return true;
+    }
+    const auto direction = arrowDirection(key.key());
+    if (!direction)
+        return false;
+    if (const auto to = slotToward(board_.count(), slot, *direction, [this](int s) { return onTable(s); }))
+        focusCard(*to);
+    return true;
+}
+
+void BoardWindow::focusCard(int slot)
+{
+    makeTabStop(slot);
+    cards_[slot]->setFocus(Qt::OtherFocusReason);
+}
+
+void BoardWindow::makeTabStop(int slot)
+{
+    cards_[tabStop_]->setFocusPolicy(Qt::ClickFocus);
+    tabStop_ = slot;
+    cards_[slot]->setFocusPolicy(Qt::StrongFocus);
+}
+
+// A card that leaves the table hands the focus on to the next card, or
+// after the last one to the deal button. Done before it hides, which would
+// hand the focus to the next control in the tab order.
+void BoardWindow::moveFocusOffTakenCard()
+{
+    const int focused = slotOf(focusWidget());
+    if (focused < 0 || onTable(focused))
+        return;
+    if (const auto next = nextCardOnTable(focused + 1))
+        focusCard(*next);
+    else
+        dealButton_->setFocus(Qt::OtherFocusReason);
+}
+
+void BoardWindow::keepTabStopOnTable()
+{
+    if (onTable(tabStop_))
+        return;
+    if (const auto next = nextCardOnTable(tabStop_))
+        makeTabStop(*next);
+}
+
+void BoardWindow::showKeyboardFocus(bool shown)
+{
+    if (shown == keyboardInUse_)
+        return;
+    keyboardInUse_ = shown;
+    for (CardButton* card : cards_)
+        card->showKeyboardFocus(shown);
 }
 
 }  // namespace numorika

@@ -1,15 +1,20 @@
 // The board window: the card slots, the deal button, the clock, the way back
 // and the card colour and letter size. It shows the Board and hands it every
-// click and tick.
+// click, key and tick. It can be made any size, or full screen (F11, Esc to
+// leave): everything on it grows alike, centred. The arrow keys move among
+// the cards on the table, Space and Enter turn one.
 #pragma once
 
 #include "board/board.h"
 #include "qt/game_window.h"
+#include "qt/scaled_layout.h"
 
 #include <QColor>
 
 #include <array>
+#include <optional>
 
+class QKeyEvent;
 class QPushButton;
 class QScrollBar;
 class QTimer;
@@ -42,18 +47,44 @@ public:
     void setLetterSize(int points);
     void goBack();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void createControls();
     void createCards();
     void start(std::chrono::milliseconds length) override;
     void showState();
     void showCard(int slot);
+    void placeCard(int slot);
+    void showClock();
     void runClock(bool running);
+    void scaleLetters();
+
+    int slotOf(const QObject* object) const;
+    bool onTable(int slot) const;
+    std::optional<int> nextCardOnTable(int from) const;
+    bool takeCardKey(int slot, const QKeyEvent& key);
+    void focusCard(int slot);
+    void makeTabStop(int slot);
+    void moveFocusOffTakenCard();
+    void keepTabStopOnTable();
+    void showKeyboardFocus(bool shown);
 
     GameSettings& settings_;
     Dialogs& dialogs_;
     Board board_;
+    ScaledLayout layout_;
     QColor cardColor_;
+    int letterPoints_;  // the cards' letter size chosen, at the designed size
+    // The one card Tab stops at: the cards are one stop in the tab order,
+    // and the arrow keys move among them.
+    int tabStop_ = 0;
+    // Since the last key or click, the keyboard has been used: the focused
+    // card shows it.
+    bool keyboardInUse_ = false;
     std::array<CardButton*, kSetSize> cards_{};
     FlatButton* dealButton_ = nullptr;
     Label* clockLabel_ = nullptr;

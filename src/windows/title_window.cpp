@@ -3,6 +3,7 @@
 #include "board/board_layout.h"
 #include "cards/card_set_report.h"
 #include "qt/card_set_messages.h"
+#include "qt/accessibility.h"
 #include "qt/controls.h"
 #include "qt/fonts.h"
 #include "qt/full_width.h"
@@ -108,13 +109,21 @@ void TitleWindow::createCountButtons()
                               qPrintable(QStringLiteral("countButton%1").arg(count)),
                               {248, kCountButtonTop + int(i) * kCountButtonPitch, 81, 25});
         button->setCheckable(true);
+        // The group keeps them exclusive; this tells screen readers they are
+        // radio buttons rather than check boxes.
+        button->setAutoExclusive(true);
         countButtons_->addButton(button, count);
         // Tab order follows the window from top left to bottom right.
         QWidget::setTabOrder(previous, button);
         previous = button;
     }
     countButtons_->button(kCardCounts.front())->setChecked(true);
-    connect(countButtons_, &QButtonGroup::idClicked, this, &TitleWindow::chooseCount);
+    // Checked, not clicked: a screen reader checks a radio button without a
+    // click.
+    connect(countButtons_, &QButtonGroup::idToggled, this, [this](int count, bool checked) {
+        if (checked)
+            chooseCount(count);
+    });
     QWidget::setTabOrder(previous, startButton_);
     QWidget::setTabOrder(startButton_, endButton_);
     QWidget::setTabOrder(endButton_, helpButton_);

@@ -1,0 +1,66 @@
+#include "qt/accessibility.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+
+namespace numorika {
+namespace {
+
+// A label showing a whole number, read by its name with the number as value.
+class NumberLabelAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit NumberLabelAccessible(QLabel& label) : QAccessibleWidget(&label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? label().text() : QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return label().text().toInt(); }
+    void setCurrentValue(const QVariant&) override {}  // only the game sets it
+    QVariant minimumValue() const override { return 0; }
+    // A count that has no end: the highest it has reached is what it shows.
+    QVariant maximumValue() const override { return currentValue(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    const QLabel& label() const { return *static_cast<const QLabel*>(widget()); }
+};
+
+// Puts iface in place of whatever Qt has made for its widget so far: a
+// label tells screen readers of its text as soon as it has one.
+void replaceInterface(QAccessibleInterface* iface)
+{
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(iface->object()))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    QAccessible::registerAccessibleInterface(iface);
+}
+
+}  // namespace
+
+void readAsNumber(QLabel& label, const QString& name)
+{
+    label.setAccessibleName(name);
+    replaceInterface(new NumberLabelAccessible(label));
+}
+
+void announceNumber(QLabel& label)
+{
+    QAccessibleValueChangeEvent event(&label, label.text().toInt());
+    QAccessible::updateAccessibility(&event);
+}
+
+void readAsAlert(QLabel& label)
+{
+    label.setAccessibleName(label.text());
+    replaceInterface(new QAccessibleWidget(&label, QAccessible::AlertMessage));
+}
+
+}  // namespace numorika

@@ -1,0 +1,21 @@
+// What screen readers are told of the game's controls beyond what Qt tells
+// them by itself.
+#pragma once
+
+#include <QString>
+
+class QLabel;
+
+namespace numorika {
+
+// Lets screen readers read label as `name`, with the number it shows as its
+// value (AT-SPI's Value), which a reader may ask for at any time.
+void readAsNumber(QLabel& label, const QString& name);
+// Tells screen readers that the number on label has changed.
+void announceNumber(QLabel& label);
+
+// Lets screen readers read label as an alert: they say its text when it
+// appears.
+void readAsAlert(QLabel& label);
+
+}  // namespace numorika

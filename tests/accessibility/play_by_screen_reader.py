@@ -1,0 +1,217 @@
+#!/usr/bin/python3
+"""Plays a whole game of ヌモリカ the way a screen reader's user does: every
+control found through AT-SPI by its role and name, pressed through its
+accessible action, and the cards told apart by what the screen reader says
+of them. Run inside tests/accessibility/with_atspi.sh:
+
+    play_by_screen_reader.py NUMORIKA CARD_SET_FILE
+
+Reads the card set (code page 932) only to know which two items are a pair;
+what each card hides it learns by turning it. At each step it prints the
+screen reader's view of the board, so that a failure shows it. Exits 77
+(skipped) when pyatspi is not installed.
+"""
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+try:
+    import pyatspi
+except ImportError:
+    print("no pyatspi for /usr/bin/python3: skipped")
+    sys.exit(77)
+
+COUNT = 10
+COUNT_CAPTION = "１０まい"
+FACE_DOWN = "うら"
+CARD_NAME = re.compile(r"^([０-９]+)まいめ　(.*)$", re.S)
+TIMEOUT = 15
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, find, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.05)
+    raise Failure(f"never came: {what}")
+
+
+def showing(acc):
+    return acc.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def checked(acc):
+    return acc.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def shown_children(acc):
+    return [child for child in acc if child is not None and showing(child)]
+
+
+def find(acc, role, name_test):
+    """The first showing descendant of acc with role whose name passes."""
+    for child in shown_children(acc):
+        if child.getRoleName() == role and name_test(child.name):
+            return child
+        inner = find(child, role, name_test)
+        if inner:
+            return inner
+    return None
+
+
+def named(acc, role, name):
+    return find(acc, role, lambda n: n == name)
+
+
+def press(acc):
+    """Presses a button, or checks a radio button, by its accessible action."""
+    action = acc.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "Toggle"):
+            action.doAction(i)
+            return
+    raise Failure(f"{acc.getRoleName()} '{acc.name}' cannot be pressed")
+
+
+def read_pairs(path):
+    """Which pair each item of the set belongs to, by its text."""
+    items = re.split("[、，,]", open(path, "rb").read().decode("cp932"))
+    items = items[:next(i for i, item in enumerate(items) if item in ("end", "ｅｎｄ"))]
+    return {item: i // 2 for i, item in enumerate(items[:COUNT])}
+
+
+class Board:
+    def __init__(self, window):
+        self.window = window
+
+    def cards(self):
+        """Place number -> (accessible, what it shows), of the cards shown."""
+        found = {}
+        for child in shown_children(self.window):
+            match = CARD_NAME.match(child.name or "")
+            if child.getRoleName() == "push button" and match:
+                place = int(match.group(1).translate(str.maketrans("０１２３４５６７８９", "0123456789")))
+                found[place] = (child, match.group(2))
+        return found
+
+    def dump(self, step):
+        print(f"--- {step}")
+        for child in shown_children(self.window):
+            print(f"    {child.getRoleName()}: {child.name}")
+        sys.stdout.flush()
+
+    def face(self, place):
+        card = self.cards().get(place)
+        return card[1] if card else None
+
+    def turn(self, place):
+        """Turns a face-down card and returns what the screen reader says it shows."""
+        press(self.cards()[place][0])
+        return wait_for(f"card {place} turned", lambda: (self.face(place) or FACE_DOWN) != FACE_DOWN
+                        and self.face(place))
+
+    def wait_turn_over(self, first, second):
+        """Until the two cards of a turn have left, or lie face down again."""
+        def over():
+            faces = (self.face(first), self.face(second))
+            return faces == (None, None) or faces == (FACE_DOWN, FACE_DOWN)
+        wait_for(f"cards {first} and {second} taken or turned back", over)
+        return self.face(first) is None
+
+
+def play(board, pairs):
+    known = {}  # place -> what it showed
+
+    def partner_of(place):
+        return next((p for p, text in known.items()
+                     if p != place and pairs[text] == pairs[known[place]] and p in board.cards()), None)
+
+    while board.cards():
+        waiting = sorted(board.cards())
+        first = next((p for p in waiting if p in known and partner_of(p)), None)
+        if first is None:
+            first = next(p for p in waiting if p not in known)
+        known[first] = board.turn(first)
+        board.dump(f"card {first} turned")
+        second = partner_of(first) or next(p for p in waiting if p not in known and p != first)
+        known[second] = board.turn(second)
+        board.dump(f"card {second} turned")
+        taken = board.wait_turn_over(first, second)
+        if taken != (pairs[known[first]] == pairs[known[second]]):
+            raise Failure(f"cards {first} and {second}: taken {taken}, a pair {not taken}")
+        board.dump("pair taken" if taken else "turned back")
+
+
+def main():
+    numorika, card_set = sys.argv[1:3]
+    pairs = read_pairs(card_set)
+    board = None
+    with tempfile.TemporaryDirectory() as scratch:
+        game = subprocess.Popen([numorika], cwd=scratch)
+        try:
+            desktop = pyatspi.Registry.getDesktop(0)
+            app = wait_for("the game on the AT-SPI desktop",
+                           lambda: next((a for a in desktop if a is not None and a.name == "numorika"), None))
+            title = wait_for("the title window", lambda: next(
+                (w for w in app if named(w, "push button", "ファイルからさがす")), None))
+
+            press(named(title, "push button", "ファイルからさがす"))
+            dialog = wait_for("the file dialog", lambda: next((w for w in app if w.getRoleName() == "dialog"), None))
+            file_name = wait_for("the file name field", lambda: find(dialog, "text", lambda n: True))
+            file_name.queryEditableText().setTextContents(card_set)
+            press(find(dialog, "push button", lambda n: n.startswith("開く")))
+            wait_for("the dialog to close", lambda: not any(w.getRoleName() == "dialog" for w in app))
+
+            eight = named(title, "radio button", "８まい")
+            if not checked(eight):
+                raise Failure("８まい is not the checked radio button")
+            press(named(title, "radio button", COUNT_CAPTION))
+            wait_for(f"{COUNT_CAPTION} checked", lambda: checked(named(title, "radio button", COUNT_CAPTION)))
+            if checked(eight):
+                raise Failure("８まい stayed checked")
+
+            press(named(title, "push button", "スタート"))
+            window = wait_for("the board", lambda: next(
+                (w for w in app if find(w, "push button", lambda n: n.endswith("> スタート"))), None))
+            board = Board(window)
+            wait_for(f"{COUNT} cards", lambda: len(board.cards()) == COUNT)
+            board.dump("board open, the set face up")
+            clock = named(window, "label", "とけい")
+            if clock is None or clock.queryValue().currentValue != 0:
+                raise Failure("no clock at 0 seconds")
+
+            press(find(window, "push button", lambda n: n.endswith("> スタート")))
+            wait_for("every card face down", lambda: all(face == FACE_DOWN for _, face in board.cards().values()))
+            board.dump("dealt")
+            play(board, pairs)
+
+            cheer = wait_for("the cheer", lambda: named(window, "alert", "やったね！"))
+            board.dump("won")
+            print(f"won; the cheer is a showing {cheer.getRoleName()}, "
+                  f"the clock says {clock.queryValue().currentValue:.0f} seconds")
+
+            press(named(window, "push button", "もどる"))
+            press(named(title, "push button", "おわり"))
+            if game.wait(timeout=TIMEOUT) != 0:
+                raise Failure("the game did not end well")
+            return 0
+        except Failure as failure:
+            if board:
+                board.dump("when it failed")
+            print(f"FAIL: {failure}")
+            return 1
+        finally:
+            if game.poll() is None:
+                game.kill()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

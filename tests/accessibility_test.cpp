@@ -1,0 +1,211 @@
+// What screen readers are told of the windows, asked through Qt's
+// accessibility interfaces, and the events they follow. Qt raises those
+// events only while a screen reader may listen, so these tests run on a real
+// X server with the AT-SPI bus (tests/accessibility/with_atspi.sh).
+#include "qt/accessibility.h"
+#include "qt/full_width.h"
+#include "window_test_support.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace numorika {
+namespace {
+
+using testing::GameRig;
+using testing::click;
+using testing::control;
+using testing::pairsOnBoard;
+
+const std::string kKanji = NUMORIKA_DATA_DIR "/crdir/kanji.txt";  // 30 cards
+
+// Qt turns accessibility on once the AT-SPI bus has answered.
+bool accessibilityActive()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!QAccessible::isActive() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return QAccessible::isActive();
+}
+
+// Records the events raised for screen readers while it lives.
+class EventRecorder {
+public:
+    EventRecorder()
+    {
+        recording_ = this;
+        previous_ = QAccessible::installUpdateHandler(&EventRecorder::record);
+    }
+    ~EventRecorder()
+    {
+        QAccessible::installUpdateHandler(previous_);
+        recording_ = nullptr;
+    }
+
+    int count(const QObject* object, QAccessible::Event type) const
+    {
+        int found = 0;
+        for (const auto& [what, kind] : events_)
+            found += what == object && kind == type;
+        return found;
+    }
+    void clear() { events_.clear(); }
+
+private:
+    static void record(QAccessibleEvent* event) { recording_->events_.emplace_back(event->object(), event->type()); }
+
+    static inline EventRecorder* recording_ = nullptr;
+    QAccessible::UpdateHandler previous_;
+    std::vector<std::pair<const QObject*, QAccessible::Event>> events_;
+};
+
+QAccessibleInterface* accessibleOf(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString nameOf(QObject* object)
+{
+    return accessibleOf(object)->text(QAccessible::Name);
+}
+
+QString fullWidthPlace(int slot)
+{
+    return fullWidthNumber(slot + 1) + "まいめ";
+}
+
+class Accessibility : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(accessibilityActive()) << "no AT-SPI bus answered"; }
+};
+
+struct BoardRig : GameRig {
+    explicit BoardRig(int count)
+    {
+        loadCardSet(kKanji);
+        chooseCount(count);
+        start();
+    }
+};
+
+TEST_F(Accessibility, CountButtonsAreRadioButtonsThatChooseTheCountWhenChecked)
+{
+    GameRig rig;
+    EventRecorder events;
+    rig.chooseCount(12);
+    for (int count : kCardCounts) {
+        QAccessibleInterface* button = accessibleOf(control(&rig.title, QString("countButton%1").arg(count)));
+        EXPECT_EQ(button->role(), QAccessible::RadioButton) << count;
+        EXPECT_TRUE(button->state().checkable) << count;
+        EXPECT_EQ(button->state().checked, count == 12) << count;
+    }
+    EXPECT_EQ(events.count(control(&rig.title, "countButton12"), QAccessible::StateChanged), 1);
+    EXPECT_EQ(events.count(control(&rig.title, "countButton8"), QAccessible::StateChanged), 1);
+
+    // A screen reader checks a radio button by its action, with no click.
+    QAccessibleInterface* sixteen = accessibleOf(control(&rig.title, "countButton16"));
+    ASSERT_TRUE(sixteen->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    sixteen->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(sixteen->state().checked);
+    EXPECT_EQ(rig.settings.cardCount, 16);
+}
+
+// Every control a player can reach has a name to be read by: its caption,
+// or words of the game for those that have none.
+TEST_F(Accessibility, EveryControlHasAName)
+{
+    BoardRig rig(8);
+    for (QWidget* window : {static_cast<QWidget*>(&rig.title), static_cast<QWidget*>(&rig.board())})
+        for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible()) {
+                EXPECT_FALSE(nameOf(child).isEmpty()) << child->objectName().toStdString();
+            }
+        }
+    EXPECT_EQ(nameOf(control<QScrollBar>(&rig.board(), "letterSizeBar")), "じのおおきさ");
+}
+
+// A card says where it lies and what it shows: the set's item before the
+// deal, うら face down, its face when turned; every change is told.
+TEST_F(Accessibility, CardsTellTheirPlaceAndFaceAndEveryChange)
+{
+    BoardRig rig(20);
+    EXPECT_EQ(nameOf(rig.card(0)), "１まいめ　" + QString::fromStdString(rig.settings.cards.items[0]));
+    EXPECT_EQ(accessibleOf(rig.card(0))->role(), QAccessible::Button);
+    EventRecorder events;
+    rig.deal();
+    for (int i = 0; i < 20; ++i)
+        EXPECT_GE(events.count(rig.card(i), QAccessible::NameChanged), 1) << i;
+    EXPECT_EQ(nameOf(rig.card(0)), "１まいめ　うら");
+    EXPECT_EQ(nameOf(rig.card(19)), "２０まいめ　うら");
+
+    const auto pairs = pairsOnBoard(rig.board().board(), 20);
+    const int first = pairs[0].first;
+    const int other = pairs[1].first;
+    events.clear();
+    click(rig.card(first));
+    const QString face = QString::fromStdString(rig.board().board().face(first).text);
+    EXPECT_EQ(nameOf(rig.card(first)), fullWidthPlace(first) + "　" + face);
+    EXPECT_GE(events.count(rig.card(first), QAccessible::NameChanged), 1);
+    EXPECT_EQ(events.count(rig.card(other), QAccessible::NameChanged), 0) << "only a change is told";
+
+    click(rig.card(other));
+    events.clear();
+    rig.endPause();  // no pair: both face down again
+    EXPECT_EQ(nameOf(rig.card(first)), fullWidthPlace(first) + "　うら");
+    EXPECT_GE(events.count(rig.card(first), QAccessible::NameChanged), 1);
+
+    events.clear();
+    rig.turnPair(pairs[0].first, pairs[0].second);
+    for (int taken : {pairs[0].first, pairs[0].second}) {
+        EXPECT_TRUE(accessibleOf(rig.card(taken))->state().invisible) << taken;
+        EXPECT_EQ(events.count(rig.card(taken), QAccessible::ObjectHide), 1) << taken;
+        EXPECT_FALSE(rig.card(taken)->focusPolicy() & Qt::TabFocus) << taken;
+    }
+}
+
+TEST_F(Accessibility, TheClockIsReadAsItsSeconds)
+{
+    BoardRig rig(8);
+    QLabel* clock = control<QLabel>(&rig.board(), "clockLabel");
+    QAccessibleInterface* accessible = accessibleOf(clock);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "とけい");
+    ASSERT_NE(accessible->valueInterface(), nullptr);
+    EXPECT_EQ(accessible->valueInterface()->currentValue().toInt(), 0);
+
+    rig.deal();
+    EventRecorder events;
+    rig.clock.now += 12.2;
+    rig.board().tick();
+    rig.clock.now += 0.2;
+    rig.board().tick();  // the same second: nothing new to tell
+    EXPECT_EQ(accessible->valueInterface()->currentValue().toInt(), 12);
+    EXPECT_EQ(accessible->text(QAccessible::Value), "12");
+    EXPECT_EQ(events.count(clock, QAccessible::ValueChanged), 1);
+}
+
+TEST_F(Accessibility, TheCheerIsAnAlertThatAppearsWithTheWin)
+{
+    BoardRig rig(8);
+    QLabel* cheer = control<QLabel>(&rig.board(), "winLabel");
+    EXPECT_EQ(accessibleOf(cheer)->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(nameOf(cheer), "やったね！");
+    EXPECT_TRUE(accessibleOf(cheer)->state().invisible);
+    rig.deal();
+    EventRecorder events;
+    for (const auto& [first, second] : pairsOnBoard(rig.board().board(), 8))
+        rig.turnPair(first, second);
+    EXPECT_FALSE(accessibleOf(cheer)->state().invisible);
+    EXPECT_EQ(events.count(cheer, QAccessible::ObjectShow), 1);
+}
+
+}  // namespace
+}  // namespace numorika

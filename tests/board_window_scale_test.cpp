@@ -1,0 +1,181 @@
+// The board at any size: everything on it grows by one factor, the same
+// across and down, centred with even margins; at its designed size it is
+// exactly as designed. F11 makes it full screen, Esc leaves that.
+#include "board/board_layout.h"
+#include "qt/fonts.h"
+#include "window_test_support.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace numorika {
+namespace {
+
+using testing::GameRig;
+using testing::click;
+using testing::control;
+using testing::pairsOnBoard;
+
+const std::string kKanji = NUMORIKA_DATA_DIR "/crdir/kanji.txt";  // 30 cards
+
+struct ScaleRig : GameRig {
+    explicit ScaleRig(int count)
+    {
+        loadCardSet(kKanji);
+        chooseCount(count);
+        start();
+    }
+
+    // The board resized and its resize handled.
+    void resize(QSize size)
+    {
+        board().resize(size);
+        QCoreApplication::processEvents();
+    }
+
+    QWidget* named(const char* name) { return board().findChild<QWidget*>(name, Qt::FindDirectChildrenOnly); }
+};
+
+// The board's controls that are not cards, where they were designed, and
+// the font they were designed with.
+struct DesignedControl {
+    const char* name;
+    QRect place;
+    QFont font;
+};
+
+std::vector<DesignedControl> designedControls()
+{
+    return {{"dealButton", {16, 8, 265, 41}, boardButtonFont()},
+            {"clockLabel", {304, 8, 89, 41}, clockFont()},
+            {"backButton", {424, 8, 81, 41}, boardButtonFont()},
+            {"colorButton", {536, 8, 41, 41}, defaultWindowFont()},
+            {"letterSizeLabel", {592, 8, 97, 17}, defaultWindowFont()},
+            {"letterSizeBar", {592, 24, 97, 25}, defaultWindowFont()},
+            {"winLabel", {64, 152, 561, 265}, cheerFont()}};
+}
+
+QRect tableRect(int count, int slot)
+{
+    const SlotGeometry place = *slotGeometry(count, slot);
+    return QRect(place.left, place.top, place.width, place.height);
+}
+
+QRect scaled(const QRect& designed, int factor, QPoint margin)
+{
+    return QRect(designed.topLeft() * factor + margin, designed.size() * factor);
+}
+
+struct SizeCase {
+    QSize window;
+    QPoint margin;  // left and top; the right and bottom ones are the same
+};
+
+// Twice the designed size, then wider and taller than that: the board grows
+// by the smaller factor, two, and the room left over is shared evenly.
+TEST(BoardScale, EveryControlGrowsByOneFactorCentredWithEvenMargins)
+{
+    ScaleRig rig(20);
+    rig.deal();
+    for (const SizeCase& c : {SizeCase{{1418, 958}, {0, 0}}, SizeCase{{2000, 958}, {291, 0}},
+                              SizeCase{{1418, 1200}, {0, 121}}}) {
+        rig.resize(c.window);
+        for (int i = 0; i < 20; ++i) {
+            EXPECT_EQ(rig.card(i)->geometry(), scaled(tableRect(20, i), 2, c.margin)) << "card " << i;
+            EXPECT_EQ(rig.card(i)->font().pointSizeF(), 2 * kCardPoints) << "card " << i;
+        }
+        for (const DesignedControl& control : designedControls()) {
+            EXPECT_EQ(rig.named(control.name)->geometry(), scaled(control.place, 2, c.margin)) << control.name;
+            EXPECT_EQ(rig.named(control.name)->font().pointSizeF(), 2 * control.font.pointSizeF()) << control.name;
+        }
+        const QRect cards = rig.card(0)->geometry().united(rig.card(19)->geometry());
+        EXPECT_EQ(cards.left() - 2 * 16, c.window.width() - cards.right() - 1 - 2 * (709 - 694))
+            << "margins left and right";
+    }
+}
+
+// A layout laid out while the board is large lies at the large size too,
+// and the letter size chosen grows with the board.
+TEST(BoardScale, LayoutsAndLetterSizesChosenWhileLargeAreScaled)
+{
+    ScaleRig rig(8);
+    rig.resize({1418, 958});
+    auto* bar = control<QScrollBar>(&rig.board(), "letterSizeBar");
+    bar->setValue(20);
+    EXPECT_EQ(bar->minimum(), 7);
+    EXPECT_EQ(bar->maximum(), 100);
+    EXPECT_EQ(rig.card(0)->font().pointSizeF(), 40);
+
+    rig.chooseCount(12);
+    rig.start();
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(rig.card(i)->geometry(), scaled(tableRect(12, i), 2, {})) << "card " << i;
+    EXPECT_EQ(rig.card(11)->font().pointSizeF(), 40);
+
+    rig.resize({709, 479});
+    EXPECT_EQ(rig.card(11)->geometry(), tableRect(12, 11));
+    EXPECT_EQ(rig.card(11)->font().pointSizeF(), 20);
+}
+
+// At its designed size the board is exactly as designed, before and after
+// it has been large.
+TEST(BoardScale, BackAtTheDesignedSizeTheBoardIsTheSameToThePixel)
+{
+    ScaleRig rig(12);
+    rig.board().activateWindow();  // the clicked card shows the focus in both pictures
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.board()));
+    rig.deal();
+    const auto pairs = pairsOnBoard(rig.board().board(), 12);
+    rig.turnPair(pairs[0].first, pairs[0].second);
+    click(rig.card(pairs[1].first));
+    const QImage before = rig.board().grab().toImage();
+    ASSERT_EQ(before.size(), QSize(709, 479));
+
+    rig.resize({1418, 958});
+    EXPECT_NE(rig.board().grab().toImage().size(), before.size());
+    rig.resize({709, 479});
+    EXPECT_TRUE(rig.board().grab().toImage() == before);
+}
+
+TEST(BoardScale, OnlyTheBoardCanBeResizedAndNeverBelowItsDesignedSize)
+{
+    ScaleRig rig(8);
+    EXPECT_EQ(rig.board().minimumSize(), QSize(709, 479));
+    EXPECT_GT(rig.board().maximumWidth(), 10000);
+    EXPECT_EQ(rig.title.minimumSize(), rig.title.maximumSize());
+    rig.title.showHelp();
+    EXPECT_EQ(rig.title.about()->minimumSize(), rig.title.about()->maximumSize());
+}
+
+// F11 from any control turns full screen on and off, Esc only off; a
+// maximized board goes back to maximized. Full screen fills the screen.
+TEST(BoardScale, F11TogglesFullScreenAndEscLeavesIt)
+{
+    ScaleRig rig(8);
+    BoardWindow& board = rig.board();
+    QTest::keyClick(rig.card(0), Qt::Key_F11);
+    EXPECT_TRUE(board.isFullScreen());
+    QCoreApplication::processEvents();
+    const QSize screen = board.screen()->geometry().size();
+    EXPECT_EQ(board.size(), screen);
+    const qreal factor = std::min(screen.width() / 709.0, screen.height() / 479.0);
+    EXPECT_NEAR(rig.card(0)->width(), 153 * factor, 1);
+
+    QTest::keyClick(control(&board, "dealButton"), Qt::Key_Escape);
+    EXPECT_FALSE(board.isFullScreen());
+    QTest::keyClick(&board, Qt::Key_Escape);
+    EXPECT_FALSE(board.isFullScreen()) << "Esc never turns it on";
+
+    board.showMaximized();
+    QTest::keyClick(rig.card(0), Qt::Key_F11);
+    EXPECT_TRUE(board.isFullScreen());
+    QTest::keyClick(rig.card(0), Qt::Key_F11);
+    EXPECT_FALSE(board.isFullScreen());
+    EXPECT_TRUE(board.isMaximized());
+}
+
+}  // namespace
+}  // namespace numorika
