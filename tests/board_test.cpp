@@ -81,7 +81,7 @@ TEST_F(BoardGame, PreparationShowsTheFirstCardsFaceUpAndTheTitleOnce)
         EXPECT_EQ(board.slot(i).visible, i < 8) << i;
         EXPECT_EQ(board.slot(i).caption, i < 8 ? cards.items[i] : "") << i;
     }
-    EXPECT_EQ(board.startCaption(), "< どうぶつ > スタート");
+    EXPECT_EQ(board.title(), "どうぶつ");
     EXPECT_EQ(board.clockText(), "0");
     EXPECT_FALSE(board.clockRunning());
 }
@@ -354,7 +354,7 @@ TEST(BoardLayout, TheSameCountKeepsTheGameAndANewSetComesWithTheNextDeal)
     f.board.layOut(cardSetOf({"a", "a", "b", "b", "c", "c", "d", "d"}, "new"), 8);
     EXPECT_TRUE(f.board.clockRunning());
     EXPECT_EQ(f.board.firstPick(), 0);
-    EXPECT_EQ(f.board.startCaption(), "< どうぶつ > スタート");
+    EXPECT_EQ(f.board.title(), "どうぶつ");
     f.board.deal();
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(f.board.face(i).text.size(), 1u) << i;

@@ -23,7 +23,7 @@ void Board::prepare(const CardSet& cards, int count)
         slots_[i].visible = i < count;
         slots_[i].caption = i < count ? cards.items[i] : std::string();
     }
-    startCaption_ = "< " + cards.title + " > " + startCaption_;
+    title_ = cards.title;
 }
 
 void Board::layOut(const CardSet& cards, int count)

@@ -14,8 +14,6 @@
 
 namespace numorika {
 
-constexpr const char* kStartCaption = "スタート";
-
 // How long the two faces of a turn stay up before they leave or turn back.
 constexpr std::chrono::milliseconds kMismatchPause{800};
 constexpr std::chrono::milliseconds kMatchPause{400};
@@ -42,7 +40,7 @@ public:
     Board(BoardServices services, PauseTimer& pause);
 
     // A new board: every slot hidden but the first count, which lie face up
-    // in file order, and the set's title in the start caption.
+    // in file order, and the set's title for the deal button.
     void prepare(const CardSet& cards, int count);
     // From now on the board plays games of count cards of cards, and shows
     // no slot outside them. A game of another count that was being played
@@ -68,7 +66,9 @@ public:
     bool clockRunning() const { return clockRunning_; }
     const std::string& clockText() const { return clockText_; }
     bool winShown() const { return winShown_; }
-    const std::string& startCaption() const { return startCaption_; }
+    // The title of the set the board was prepared with, which its deal
+    // button shows for as long as the board is open.
+    const std::string& title() const { return title_; }
 
 private:
     struct PausedTurn {
@@ -108,7 +108,7 @@ private:
     bool clockRunning_ = false;
     std::string clockText_ = "0";
     bool winShown_ = false;
-    std::string startCaption_ = kStartCaption;
+    std::string title_;
     bool keepGoingPlayed_ = false;
 };
 

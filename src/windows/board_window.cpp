@@ -27,6 +27,19 @@ const QColor kClockColor(224, 224, 224);
 const QColor kBackButtonColor(128, 128, 255);
 const QColor kCheerColor(255, 0, 0);
 
+// What the board window says, in one place.
+QString windowCaption() { return BoardWindow::tr("ヌモリカ"); }
+QString clockName() { return BoardWindow::tr("とけい"); }
+QString backCaption() { return BoardWindow::tr("もどる"); }
+QString colorCaption() { return BoardWindow::tr("カードの色"); }
+QString letterSizeCaption() { return BoardWindow::tr("じのおおきさ"); }
+QString cheer() { return BoardWindow::tr("やったね！"); }
+QString faceDown() { return BoardWindow::tr("うら"); }
+// The deal button: "< どうぶつ > スタート".
+QString dealCaption(const std::string& title) { return BoardWindow::tr("< %1 > スタート").arg(QString::fromStdString(title)); }
+// "３まいめ　いぬ": the card's place in the game, then what it shows.
+QString cardNameText(int place, const QString& face) { return BoardWindow::tr("%1まいめ　%2").arg(fullWidthNumber(place), face); }
+
 QColor cardColorOf(const GameSettings& settings)
 {
     return settings.cardColor ? toQColor(*settings.cardColor) : kDefaultCardColor;
@@ -47,14 +60,14 @@ std::optional<Direction> arrowDirection(int key)
 // shows, or うら when it lies face down. "３まいめ　うら".
 QString cardName(int slot, const CardSlot& state)
 {
-    const QString face = state.caption.empty() ? QStringLiteral("うら") : QString::fromStdString(state.caption);
-    return fullWidthNumber(slot + 1) + QStringLiteral("まいめ　") + face;
+    const QString face = state.caption.empty() ? faceDown() : QString::fromStdString(state.caption);
+    return cardNameText(slot + 1, face);
 }
 
 }  // namespace
 
 BoardWindow::BoardWindow(GameSettings& settings, Dialogs& dialogs, BoardServices services)
-    : GameWindow({.caption = QStringLiteral("ヌモリカ"), .client = kDesignedSize, .position = QPoint(49, 55),
+    : GameWindow({.caption = windowCaption(), .client = kDesignedSize, .position = QPoint(49, 55),
                   .resizable = true}),
       settings_(settings),
       dialogs_(dialogs),
@@ -81,19 +94,19 @@ void BoardWindow::createControls()
     clockLabel_ = layout_.add(placed(new Label(QString(), Alignment::Centred, this), "clockLabel", {304, 8, 89, 41}),
                               clockFont());
     clockLabel_->setBoxed(kClockColor);
-    readAsNumber(*clockLabel_, QStringLiteral("とけい"));
+    readAsNumber(*clockLabel_, clockName());
 
     auto* back = layout_.add(
-        placed(new FlatButton(QStringLiteral("もどる"), kBackButtonColor, this), "backButton", {424, 8, 81, 41}),
+        placed(new FlatButton(backCaption(), kBackButtonColor, this), "backButton", {424, 8, 81, 41}),
         boardButtonFont());
     connect(back, &QPushButton::clicked, this, &BoardWindow::goBack);
 
     auto* color = layout_.add(
-        placed(new CaptionButton(QStringLiteral("カードの色"), this), "colorButton", {536, 8, 41, 41}),
+        placed(new CaptionButton(colorCaption(), this), "colorButton", {536, 8, 41, 41}),
         defaultWindowFont());
     connect(color, &QPushButton::clicked, this, &BoardWindow::chooseCardColor);
 
-    layout_.add(placed(new Label(QStringLiteral("じのおおきさ"), Alignment::Centred, this), "letterSizeLabel",
+    layout_.add(placed(new Label(letterSizeCaption(), Alignment::Centred, this), "letterSizeLabel",
                        {592, 8, 97, 17}),
                 defaultWindowFont());
     letterSizeBar_ = layout_.add(placed(new QScrollBar(Qt::Horizontal, this), "letterSizeBar", {592, 24, 97, 25}),
@@ -101,12 +114,12 @@ void BoardWindow::createControls()
     letterSizeBar_->setRange(kSmallestLetters, kLargestLetters);
     letterSizeBar_->setValue(kCardPoints);
     letterSizeBar_->setFocusPolicy(Qt::StrongFocus);
-    letterSizeBar_->setAccessibleName(QStringLiteral("じのおおきさ"));
+    letterSizeBar_->setAccessibleName(letterSizeCaption());
     connect(letterSizeBar_, &QScrollBar::valueChanged, this, &BoardWindow::setLetterSize);
 
     // Drawn beneath the cards, and never in the way of a click.
     winLabel_ = layout_.add(
-        placed(new Label(QStringLiteral("やったね！"), Alignment::Left, this), "winLabel", {64, 152, 561, 265}),
+        placed(new Label(cheer(), Alignment::Left, this), "winLabel", {64, 152, 561, 265}),
         cheerFont());
     winLabel_->setTextColor(kCheerColor);
     winLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -155,7 +168,7 @@ void BoardWindow::showState()
     for (int i = 0; i < kSetSize; ++i)
         showCard(i);
     keepTabStopOnTable();
-    dealButton_->setText(QString::fromStdString(board_.startCaption()));
+    dealButton_->setText(dealCaption(board_.title()));
     showClock();
     winLabel_->setVisible(board_.winShown());
     runClock(board_.clockRunning());

@@ -4,6 +4,7 @@
 #include "qt/data_paths.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,8 +14,13 @@ namespace numorika {
 namespace {
 
 const QString kCardSetFolderName = QStringLiteral("crdir");
-const QString kCardSetFilter = QStringLiteral("テキストファイル(*.txt)");
-const QString kMessageCaption = QStringLiteral("ヌモリカ");
+// What the dialogs say, in one place.
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("QtDialogs", text);
+}
+QString cardSetFilter() { return tr("テキストファイル(*.txt)"); }
+QString messageCaption() { return tr("ヌモリカ"); }
 
 }  // namespace
 
@@ -29,7 +35,7 @@ QString cardSetFolder()
 
 std::string QtDialogs::openCardSetFile(QWidget* parent)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), cardSetFolder(), kCardSetFilter).toStdString();
+    return QFileDialog::getOpenFileName(parent, QString(), cardSetFolder(), cardSetFilter()).toStdString();
 }
 
 std::optional<std::uint32_t> QtDialogs::chooseColor(QWidget* parent, std::uint32_t current)
@@ -42,7 +48,7 @@ std::optional<std::uint32_t> QtDialogs::chooseColor(QWidget* parent, std::uint32
 
 void QtDialogs::message(QWidget* parent, const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, kMessageCaption, QString::fromStdString(text), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, messageCaption(), QString::fromStdString(text), QMessageBox::Ok, parent);
     box.exec();
 }
 
