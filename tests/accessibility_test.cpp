@@ -21,11 +21,11 @@ namespace numorika {
 namespace {
 
 using testing::GameRig;
+using testing::kKanji;
 using testing::click;
 using testing::control;
 using testing::pairsOnBoard;
 
-const std::string kKanji = NUMORIKA_DATA_DIR "/crdir/kanji.txt";  // 30 cards
 
 // Qt turns accessibility on once the AT-SPI bus has answered.
 bool accessibilityActive()

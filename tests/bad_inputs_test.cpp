@@ -14,10 +14,10 @@ namespace numorika {
 namespace {
 
 using testing::GameRig;
+using testing::kAnimals;
 using testing::control;
 using ::testing::ElementsAre;
 
-const std::string kAnimals = NUMORIKA_DATA_DIR "/crdir/doubutsu.txt";
 
 std::string reasonOf(CardSetError error)
 {

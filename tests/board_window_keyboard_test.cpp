@@ -16,11 +16,11 @@ namespace numorika {
 namespace {
 
 using testing::GameRig;
+using testing::kKanji;
 using testing::click;
 using testing::control;
 using testing::pairsOnBoard;
 
-const std::string kKanji = NUMORIKA_DATA_DIR "/crdir/kanji.txt";  // 30 cards
 
 // A board of count cards, its window active and so taking the keys.
 struct KeyboardRig : GameRig {

@@ -15,11 +15,11 @@ namespace numorika {
 namespace {
 
 using testing::GameRig;
+using testing::kKanji;
 using testing::click;
 using testing::control;
 using testing::pairsOnBoard;
 
-const std::string kKanji = NUMORIKA_DATA_DIR "/crdir/kanji.txt";  // 30 cards
 
 struct ScaleRig : GameRig {
     explicit ScaleRig(int count)

@@ -17,13 +17,12 @@ namespace numorika {
 namespace {
 
 using testing::GameRig;
+using testing::kAnimals;
+using testing::kKanji;
 using testing::click;
 using testing::control;
 using testing::pairsOnBoard;
 
-const std::string kDataDir = NUMORIKA_DATA_DIR;
-const std::string kAnimals = kDataDir + "/crdir/doubutsu.txt";  // 16 cards, "どうぶつ"
-const std::string kKanji = kDataDir + "/crdir/kanji.txt";       // 30 cards
 
 // The title window with a set read and a board started for count cards.
 struct BoardRig : GameRig {

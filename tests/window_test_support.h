@@ -47,6 +47,10 @@ private:
     }
 };
 
+// Card sets that come with the game.
+inline const std::string kAnimals = NUMORIKA_DATA_DIR "/crdir/doubutsu.txt";  // 16 cards, "どうぶつ"
+inline const std::string kKanji = NUMORIKA_DATA_DIR "/crdir/kanji.txt";       // 30 cards
+
 // The first lines of the title window's refusal of a file: that it is no
 // card set, its name, and the reason.
 inline std::string refusalStart(const std::string& fileName, const std::string& reason)
