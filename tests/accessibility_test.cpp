@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -170,6 +171,34 @@ TEST_F(Accessibility, CardsTellTheirPlaceAndFaceAndEveryChange)
         EXPECT_EQ(events.count(rig.card(taken), QAccessible::ObjectHide), 1) << taken;
         EXPECT_FALSE(rig.card(taken)->focusPolicy() & Qt::TabFocus) << taken;
     }
+}
+
+// What a reader lists of the board: its controls and the cards still on the
+// table, in order; taken cards and the hidden cheer are no part of it.
+TEST_F(Accessibility, TakenCardsLeaveTheBoardsTree)
+{
+    BoardRig rig(8);
+    rig.deal();
+    const auto listed = [&] {
+        std::vector<QObject*> children;
+        QAccessibleInterface* board = accessibleOf(&rig.board());
+        for (int i = 0; i < board->childCount(); ++i) {
+            children.push_back(board->child(i)->object());
+            EXPECT_EQ(board->indexOfChild(board->child(i)), i);
+        }
+        return children;
+    };
+    const std::vector<QObject*> before = listed();
+    EXPECT_EQ(std::count(before.begin(), before.end(), control<QLabel>(&rig.board(), "winLabel")), 0);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(std::count(before.begin(), before.end(), rig.card(i)), 1) << i;
+
+    const auto pairs = pairsOnBoard(rig.board().board(), 8);
+    rig.turnPair(pairs[0].first, pairs[0].second);
+    const std::vector<QObject*> after = listed();
+    EXPECT_EQ(after.size(), before.size() - 2);
+    for (int taken : {pairs[0].first, pairs[0].second})
+        EXPECT_EQ(std::count(after.begin(), after.end(), rig.card(taken)), 0) << taken;
 }
 
 TEST_F(Accessibility, TheClockIsReadAsItsSeconds)

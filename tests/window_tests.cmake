@@ -20,6 +20,7 @@ gtest_discover_tests(window_tests
 # Pictures of the windows for the documentation, taken by scripts/screenshots.
 add_executable(window_screenshots window_screenshots.cpp)
 target_link_libraries(window_screenshots PRIVATE numorika_windows Qt6::Test)
+target_compile_definitions(window_screenshots PRIVATE NUMORIKA_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
 
 # Without a single font on the machine the windows still open and play.
 set(no_fonts_dir ${CMAKE_CURRENT_BINARY_DIR}/no-fonts)

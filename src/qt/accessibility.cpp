@@ -34,6 +34,35 @@ private:
     const QLabel& label() const { return *static_cast<const QLabel*>(widget()); }
 };
 
+// A window whose tree holds only the controls that are not hidden.
+class ShownControlsAccessible final : public QAccessibleWidget {
+public:
+    ShownControlsAccessible(QWidget& window, QAccessible::Role role) : QAccessibleWidget(&window, role) {}
+
+    int childCount() const override { return int(shownControls().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> controls = shownControls();
+        return index >= 0 && index < controls.size() ? QAccessible::queryAccessibleInterface(controls[index]) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(shownControls().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+
+private:
+    QList<QWidget*> shownControls() const
+    {
+        QList<QWidget*> shown;
+        for (QWidget* control : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!control->isWindow() && !control->isHidden())
+                shown << control;
+        return shown;
+    }
+};
+
 // Puts iface in place of whatever Qt has made for its widget so far: a
 // label tells screen readers of its text as soon as it has one.
 void replaceInterface(QAccessibleInterface* iface)
@@ -49,6 +78,12 @@ void readAsNumber(QLabel& label, const QString& name)
 {
     label.setAccessibleName(name);
     replaceInterface(new NumberLabelAccessible(label));
+}
+
+void readShownControlsOnly(QWidget& window)
+{
+    const QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&window);
+    replaceInterface(new ShownControlsAccessible(window, made ? made->role() : QAccessible::Window));
 }
 
 void announceNumber(QLabel& label)

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QWidget;
 
 namespace numorika {
 
@@ -13,6 +14,11 @@ namespace numorika {
 void readAsNumber(QLabel& label, const QString& name);
 // Tells screen readers that the number on label has changed.
 void announceNumber(QLabel& label);
+
+// Lets screen readers see only the controls of window that are shown: a
+// control hidden on it, as a card taken from the board, leaves the tree they
+// read.
+void readShownControlsOnly(QWidget& window);
 
 // Lets screen readers read label as an alert: they say its text when it
 // appears.

@@ -125,6 +125,7 @@ void BoardWindow::createControls()
     winLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     winLabel_->hide();
     readAsAlert(*winLabel_);
+    readShownControlsOnly(*this);
 
     clockTimer_ = new QTimer(this);
     clockTimer_->setObjectName(QStringLiteral("clockTimer"));
