@@ -97,25 +97,21 @@ bool cp932Holds(std::string_view utf8)
 }
 
 FileByteSource::FileByteSource(const std::filesystem::path& path, std::size_t chunkBytes)
-    : chunk_(chunkBytes)
+    : file_(openPlainFile(path)), chunk_(chunkBytes)
 {
-    std::error_code error;
-    if (std::filesystem::is_regular_file(path, error))
-        file_.open(path, std::ios::binary);
 }
 
 std::string_view FileByteSource::next()
 {
-    if (!file_.is_open() || file_.bad())
+    if (!file_ || std::ferror(file_.get()))
         return {};
-    file_.read(chunk_.data(), std::streamsize(chunk_.size()));
-    return {chunk_.data(), std::size_t(file_.gcount())};
+    return {chunk_.data(), std::fread(chunk_.data(), 1, chunk_.size(), file_.get())};
 }
 
 void FileByteSource::rewind()
 {
-    file_.clear();
-    file_.seekg(0);
+    if (file_)
+        std::rewind(file_.get());
 }
 
 MemoryByteSource::MemoryByteSource(std::string_view bytes, std::size_t chunkBytes)

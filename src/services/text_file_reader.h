@@ -2,9 +2,10 @@
 // glibc's iconv, from a file or from memory.
 #pragma once
 
+#include "services/plain_file.h"
+
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,12 +49,12 @@ public:
     static constexpr std::size_t kDefaultChunkBytes = 64 * 1024;
 
     explicit FileByteSource(const std::filesystem::path& path, std::size_t chunkBytes = kDefaultChunkBytes);
-    bool isOpen() const { return file_.is_open(); }
+    bool isOpen() const { return file_ != nullptr; }
     std::string_view next() override;
     void rewind() override;
 
 private:
-    std::ifstream file_;
+    PlainFile file_;
     std::vector<char> chunk_;
 };
 

@@ -1,14 +1,10 @@
 #include "sound/wav_file.h"
 
+#include "services/plain_file.h"
+
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <memory>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace numorika {
 namespace {
@@ -26,33 +22,6 @@ struct ChunkHeader {
     char id[4];
     std::uint32_t size;
 };
-
-struct CloseFile {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, CloseFile>;
-
-// Opens path for reading only when it is a plain file. A named pipe or a
-// device could keep the reader waiting for ever, so they are never opened;
-// the open itself does not wait either, and what it opened is looked at
-// again in case the file was swapped in between.
-File openPlainFile(const std::filesystem::path& path)
-{
-    struct stat info;
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return nullptr;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return nullptr;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return nullptr;
-    }
-    File file(::fdopen(fd, "rb"));
-    if (!file)
-        ::close(fd);
-    return file;
-}
 
 bool readBytes(std::FILE* file, void* bytes, std::size_t count)
 {
@@ -83,7 +52,7 @@ bool isKnownFormat(std::FILE* file, std::uint32_t chunkSize)
 
 bool isPlayableWav(const std::filesystem::path& path)
 {
-    const File file = openPlainFile(path);
+    const PlainFile file = openPlainFile(path);
     char riff[12];
     if (!file || !readBytes(file.get(), riff, sizeof riff) || std::memcmp(riff, "RIFF", 4) != 0 ||
         std::memcmp(riff + 8, "WAVE", 4) != 0)
