@@ -169,11 +169,8 @@ void FlatButton::paintButton(QPainter& painter)
     painter.fillRect(rect(), isEnabled() ? backColor_ : kDisabledFace);
     const bool sunk = isSunk();
     drawEdges(painter, rect(), sunk ? kDarkEdge : kLightEdge, sunk ? kLightEdge : kDarkEdge);
-    if (isChecked()) {
-        const qreal inset = kButtonBorder + kChosenFrameWidth / 2.0;
-        painter.setPen(QPen(kChosenFrame, kChosenFrameWidth));
-        painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
-    }
+    if (isChecked())
+        drawBand(painter, faceRect(), kChosenFrameWidth, kChosenFrame);
 }
 
 QColor FlatButton::captionColor() const
