@@ -1,5 +1,7 @@
 #include "qt/full_width.h"
 
+#include <QCoreApplication>
+
 namespace numorika {
 
 QString fullWidthNumber(int number)
@@ -8,6 +10,11 @@ QString fullWidthNumber(int number)
     for (QChar& digit : digits)
         digit = QChar(digit.unicode() - u'0' + u'０');
     return digits;
+}
+
+QString cardCountCaption(int count)
+{
+    return QCoreApplication::translate("CardCounts", "%1まい").arg(fullWidthNumber(count));
 }
 
 }  // namespace numorika

@@ -8,4 +8,7 @@ namespace numorika {
 // "８", "１０" ...: number, not negative, in full-width digits.
 QString fullWidthNumber(int number);
 
+// A card count as the windows name it: "８まい", "１０まい" ...
+QString cardCountCaption(int count);
+
 }  // namespace numorika

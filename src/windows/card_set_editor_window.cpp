@@ -47,8 +47,6 @@ QString saveKeys() { return CardSetEditorWindow::tr("Ctrl+S"); }
 QString playCaption() { return CardSetEditorWindow::tr("あそぶ"); }
 QString closeCaption() { return CardSetEditorWindow::tr("とじる"); }
 QString countsCaption() { return CardSetEditorWindow::tr("あそべる まいすう"); }
-// "８まい", "１０まい" ...: the count in full-width digits.
-QString countCaption(int count) { return CardSetEditorWindow::tr("%1まい").arg(fullWidthNumber(count)); }
 QString countName(const QString& caption, bool fills)
 {
     return fills ? CardSetEditorWindow::tr("%1: あそべます").arg(caption)
@@ -300,7 +298,7 @@ void CardSetEditorWindow::createCountControls()
 {
     placed(new Label(countsCaption(), Alignment::Left, this), "countsLabel", {16, 580, 120, 20});
     for (std::size_t i = 0; i < kCardCounts.size(); ++i) {
-        auto* label = placed(new Label(countCaption(kCardCounts[i]), Alignment::Centred, this),
+        auto* label = placed(new Label(cardCountCaption(kCardCounts[i]), Alignment::Centred, this),
                              qPrintable(QStringLiteral("countLabel%1").arg(kCardCounts[i])),
                              {140 + int(i) * 64, 576, 58, 24});
         label->setFont(gameFont(kPGothic, 10.5, true));
@@ -535,7 +533,7 @@ void CardSetEditorWindow::showCounts(const std::vector<SetProblem>& problems)
     const std::vector<int> fillable = fillableCounts(draft_.set());
     QStringList playable;
     for (std::size_t i = 0; i < kCardCounts.size(); ++i) {
-        const QString caption = countCaption(kCardCounts[i]);
+        const QString caption = cardCountCaption(kCardCounts[i]);
         const bool fills = std::find(fillable.begin(), fillable.end(), kCardCounts[i]) != fillable.end();
         countLabels_[i]->setBoxed(fills ? kFillableColor : kUnfillableColor);
         countLabels_[i]->setTextColor(fills ? Qt::black : Qt::gray);

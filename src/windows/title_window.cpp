@@ -40,12 +40,6 @@ QString refusalMessage(StartRefusal refusal)
     return {};
 }
 
-// "８まい", "１０まい" ...: the count in full-width digits.
-QString countButtonCaption(int count)
-{
-    return TitleWindow::tr("%1まい").arg(fullWidthNumber(count));
-}
-
 const QColor kFileButtonColor(255, 255, 192);
 const QColor kCountButtonColor(128, 255, 128);
 const QColor kStartButtonColor(128, 128, 255);
@@ -105,7 +99,7 @@ void TitleWindow::createCountButtons()
     QWidget* previous = fileButton_;
     for (std::size_t i = 0; i < kCardCounts.size(); ++i) {
         const int count = kCardCounts[i];
-        auto* button = placed(new FlatButton(countButtonCaption(count), kCountButtonColor, this),
+        auto* button = placed(new FlatButton(cardCountCaption(count), kCountButtonColor, this),
                               qPrintable(QStringLiteral("countButton%1").arg(count)),
                               {248, kCountButtonTop + int(i) * kCountButtonPitch, 81, 25});
         button->setCheckable(true);
