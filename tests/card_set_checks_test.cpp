@@ -69,6 +69,15 @@ Found inTitle(ProblemKind kind, bool stopsSaving)
     return {kind, ProblemPlace::Title, -1, -1, stopsSaving};
 }
 
+// n pairs that share no card: "1a"/"1b", "2a"/"2b", ...
+PairedSet distinctPairs(int n)
+{
+    PairedSet set{"t", {}};
+    for (int i = 1; i <= n; ++i)
+        set.pairs.push_back({std::to_string(i) + "a", std::to_string(i) + "b"});
+    return set;
+}
+
 struct CheckCase {
     const char* name;
     PairedSet set;
@@ -117,7 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {warns(K::SharedCard, 2, -1), warns(K::SharedCard, 3, -1)}},
         CheckCase{"ThreePairsAreTooFew", PairedSet{"t", {{"a", "b"}, {"c", "d"}, {"e", "f"}}},
                   {{K::TooFewPairs, ProblemPlace::WholeSet, -1, -1, false}}},
-        CheckCase{"NoPairs", PairedSet{"t", {}}, {{K::TooFewPairs, ProblemPlace::WholeSet, -1, -1, false}}}),
+        CheckCase{"NoPairs", PairedSet{"t", {}}, {{K::TooFewPairs, ProblemPlace::WholeSet, -1, -1, false}}},
+        CheckCase{"FifteenPairsAreAllPlayed", distinctPairs(kMaxPairs), {}},
+        CheckCase{"PairsPastTheFifteenthAreNotPlayed", distinctPairs(kMaxPairs + 2),
+                  {warns(K::PairNotPlayed, kMaxPairs, -1), warns(K::PairNotPlayed, kMaxPairs + 1, -1),
+                   {K::TooManyPairs, ProblemPlace::WholeSet, -1, -1, false}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What the texts of the problems tell: the item as typed, the characters at
@@ -157,7 +170,7 @@ TEST(CardSetChecks, FillableCountsNeedFourFiveSixEightAndTenPairs)
 {
     const std::vector<std::pair<int, std::vector<int>>> cases = {
         {3, {}}, {4, {8}}, {5, {8, 10}}, {7, {8, 10, 12}}, {8, {8, 10, 12, 16}}, {9, {8, 10, 12, 16}},
-        {10, {8, 10, 12, 16, 20}}, {15, {8, 10, 12, 16, 20}}};
+        {10, {8, 10, 12, 16, 20}}, {15, {8, 10, 12, 16, 20}}, {16, {}}, {20, {}}};
     for (const auto& [pairs, counts] : cases) {
         const PairedSet set{"t", std::vector<CardPair>(pairs, CardPair{"a", "b"})};
         EXPECT_EQ(fillableCounts(set), counts) << pairs << " pairs";

@@ -235,6 +235,100 @@ TEST(CardSetDraft, ASavedFileKeepsTheOldFilesPermissions)
     EXPECT_EQ(saved.st_mode & 07777, 0644u);
 }
 
+// A file of more pairs than the game reads: "1a、1b、2a、2b、...、end、title、".
+std::string pairsText(int pairs, const std::string& title)
+{
+    std::string text;
+    for (int i = 1; i <= pairs; ++i)
+        text += std::to_string(i) + "a、" + std::to_string(i) + "b、";
+    return text + "end、" + title + "、";
+}
+
+TEST(OpenDraft, KeepsEveryPairOfAFileOfMoreThanTheGameReadsAndSavesThemAll)
+{
+    testing::TempDir dir;
+    const auto path = dir.writeCp932("twenty.txt", pairsText(20, "にじゅう"));
+    DraftOpening opened = openDraft(path);
+    ASSERT_TRUE(opened.draft);
+    EXPECT_FALSE(opened.refused);
+    EXPECT_FALSE(opened.draft->hasChanges());
+    ASSERT_EQ(opened.draft->set().pairs.size(), 20u);
+    EXPECT_EQ(opened.draft->set().title, "にじゅう");
+    EXPECT_EQ(opened.draft->set().pairs.back(), (CardPair{"20a", "20b"}));
+    EXPECT_TRUE(opened.draft->isFull());
+    EXPECT_FALSE(opened.draft->insertPair(0));
+    opened.draft->removePair(0);
+    opened.draft->putBackPair(0, {"1a", "1b"});
+    EXPECT_FALSE(opened.draft->hasChanges());
+
+    opened.draft->setCard(19, 1, "にじゅう");
+    ASSERT_EQ(opened.draft->save(path).result, SaveOutcome::Result::Saved);
+    const PairedSet saved = openDraft(path).draft->set();
+    EXPECT_EQ(saved, opened.draft->set());
+    EXPECT_EQ(saved.pairs[19].second, "にじゅう");
+}
+
+// Undone by hand, an edit leaves nothing to save.
+TEST(CardSetDraft, ChangesUndoneAreNoChanges)
+{
+    CardSetDraft draft(animals());
+    draft.setCard(0, 0, "いぬ!");
+    draft.setCard(0, 0, "いぬ");
+    EXPECT_FALSE(draft.hasChanges());
+    draft.removePair(1);
+    EXPECT_TRUE(draft.hasChanges());
+    draft.putBackPair(1, animals().pairs[1]);
+    EXPECT_FALSE(draft.hasChanges());
+}
+
+struct RepairCase {
+    const char* name;
+    std::string bytes;
+    CardSetError refusal;
+    PairedSet repaired;
+    friend void PrintTo(const RepairCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RepairsARefusedFile : public ::testing::TestWithParam<RepairCase> {};
+
+// The words of a file the game refuses come into the editor as a set to
+// mend; the file itself stays as it was until the set is saved.
+TEST_P(RepairsARefusedFile, WithEveryWordItHolds)
+{
+    const RepairCase& c = GetParam();
+    testing::TempDir dir;
+    const auto path = dir.write("refused.txt", c.bytes);
+    const DraftOpening opened = openDraft(path);
+    ASSERT_TRUE(opened.draft);
+    ASSERT_TRUE(opened.refused);
+    EXPECT_EQ(opened.refused->error, c.refusal);
+    EXPECT_EQ(opened.draft->set(), c.repaired);
+    EXPECT_EQ(opened.draft->path(), path);
+    EXPECT_TRUE(opened.draft->hasChanges());
+    EXPECT_EQ(contents(path), c.bytes);
+}
+
+const PairedSet kTwoAnimals{"どうぶつ", {{"いぬ", "犬"}, {"ねこ", "猫"}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    OpenDraft, RepairsARefusedFile,
+    ::testing::Values(
+        RepairCase{"WordPerLine", *encodeCp932("いぬ\r\n犬\r\nねこ\r\n猫\r\nend\r\nどうぶつ\r\n"),
+                   CardSetError::MissingDelimiter, kTwoAnimals},
+        RepairCase{"PairPerLineWithBlanks", "いぬ 犬\nねこ　猫\nend どうぶつ\n", CardSetError::MissingDelimiter,
+                   kTwoAnimals},
+        RepairCase{"MiddleDots", *encodeCp932("いぬ・犬・ねこ･猫、end、どうぶつ、"), CardSetError::OddEndMarker, kTwoAnimals},
+        RepairCase{"FullStops", "いぬ。犬。ねこ。猫。end。どうぶつ。", CardSetError::MissingDelimiter, kTwoAnimals},
+        RepairCase{"EndInCapitals", "いぬ、犬、ねこ、猫、END、どうぶつ、", CardSetError::NoEndMarker, kTwoAnimals},
+        RepairCase{"NoDelimiterAfterTheTitle", "いぬ、犬、ねこ、猫、end、どうぶつ", CardSetError::MissingDelimiter,
+                   kTwoAnimals},
+        RepairCase{"ACardWithoutAPartner", "いぬ、犬、ねこ、end、どうぶつ、", CardSetError::OddEndMarker,
+                   {"どうぶつ", {{"いぬ", "犬"}, {"ねこ", ""}}}},
+        RepairCase{"BytesThatAreNoText", *encodeCp932("いぬ、犬、ねこ、猫、") + "\x81\x20、end、t、",
+                   CardSetError::NotText, {"", {{"いぬ", "犬"}, {"ねこ", "猫"}}}},
+        RepairCase{"EmptyFile", "", CardSetError::NoEndMarker, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CardSetDraft, AddsRemovesAndMovesPairsUpToFifteen)
 {
     CardSetDraft draft(animals());
@@ -275,7 +369,7 @@ TEST(CardSetDraft, ChangesLastUntilASaveThatSucceeds)
     EXPECT_FALSE(draft.hasChanges());
 }
 
-TEST(OpenDraft, ReadsASetRefusesWhatTheGameRefusesAndStartsANewOneWhereNoFileIs)
+TEST(OpenDraft, ReadsASetRefusesAFolderAndStartsANewOneWhereNoFileIs)
 {
     testing::TempDir dir;
     const auto good = dir.writeCp932("good.txt", "いぬ、犬、ねこ、猫、とり、鳥、うま、馬、end、どうぶつ、");
@@ -286,9 +380,11 @@ TEST(OpenDraft, ReadsASetRefusesWhatTheGameRefusesAndStartsANewOneWhereNoFileIs)
     EXPECT_FALSE(opened.isNewFile);
     EXPECT_FALSE(opened.draft->hasChanges());
 
-    const DraftOpening refused = openDraft(dir.write("odd.txt", "a、end、t、"));
-    EXPECT_FALSE(refused.draft);
-    EXPECT_EQ(refused.error, CardSetError::OddEndMarker);
+    EXPECT_FALSE(opened.refused);
+
+    const DraftOpening folder = openDraft(dir.path());
+    EXPECT_FALSE(folder.draft);
+    EXPECT_EQ(folder.error, CardSetError::CannotOpen);
 
     const DraftOpening fresh = openDraft(dir.path() / "new.txt");
     ASSERT_TRUE(fresh.draft);

@@ -111,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "ﾈｺ"},
         // UTF-8 whose characters beyond ASCII all take two bytes is valid code page 932 too.
         EncodingCase{"Utf8LatinAccents", "café,café,crème,crème,a,a,b,b,end,t,", TextEncoding::Cp932, "cafﾃｩ"},
-        EncodingCase{"AsciiBeforeKanaAfterTheTitle", cardItems(8) + "end,t,いぬ", TextEncoding::Cp932, "c0"}),
+        EncodingCase{"AsciiBeforeKanaAfterTheTitle", cardItems(8) + "end,t,いぬ", TextEncoding::Cp932, "c0"},
+        // Code page 932 cannot read it; UTF-8 reads every byte: a phone's file.
+        EncodingCase{"Utf8LatinAccentsBeforeKana", "café、カフェ、" + kUtf8Animals, TextEncoding::Utf8, "café"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Counts the bytes taken from a file.
@@ -176,7 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"InvalidCp932", cardItems(4) + "\x81\x20,end,t,", CardSetError::NotText},
         FailureCase{"CutOffDoubleByte", cardItems(8) + "end,\x82", CardSetError::NotText},
         FailureCase{"NulByte", std::string("a\0,b,", 5) + cardItems(6) + "end,t,", CardSetError::NotText},
-        FailureCase{"BinaryFile", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10), CardSetError::NotText}),
+        FailureCase{"BinaryFile", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10), CardSetError::NotText},
+        // UTF-8 gets its second chance only when it reads the whole file.
+        FailureCase{"Utf8AccentsBeforeKanaThenABadByte", "café、カフェ、" + kUtf8Animals + "\xFF", CardSetError::NotText},
+        // Read again as UTF-8, the file is refused for what it lacks as UTF-8.
+        FailureCase{"Utf8AccentsBeforeKanaWithoutEnd", "café、カフェ、いぬ、犬、", CardSetError::NoEndMarker}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LookalikeCase {

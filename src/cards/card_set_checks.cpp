@@ -33,7 +33,8 @@ char32_t codePoint(std::string_view c)
     }
 }
 
-// "End", "ＥＮＤ", " end": what a person might take for the end marker.
+}  // namespace
+
 bool looksLikeEndMarker(const std::string& item)
 {
     std::string folded;
@@ -48,6 +49,8 @@ bool looksLikeEndMarker(const std::string& item)
     }
     return folded == "end" && !isEndMarker(item);
 }
+
+namespace {
 
 // The problems of one item, the title or a card, as they are added.
 class ItemChecks {
@@ -140,6 +143,8 @@ PairedSet pairedSet(const CardSetFile& file)
 
 std::vector<int> fillableCounts(const PairedSet& set)
 {
+    if (int(set.pairs.size()) > kMaxPairs)
+        return {};
     // The title of a set of n pairs stands at 2n + 1.
     return playableCounts(2 * int(set.pairs.size()) + 1);
 }
@@ -158,6 +163,8 @@ bool SetProblem::stopsSaving() const
     case ProblemKind::SharedCard:
     case ProblemKind::EmptyTitle:
     case ProblemKind::TooFewPairs:
+    case ProblemKind::TooManyPairs:
+    case ProblemKind::PairNotPlayed:
         break;
     }
     return false;
@@ -171,9 +178,13 @@ std::vector<SetProblem> checkCardSet(const PairedSet& set)
         ItemChecks(problems, ProblemPlace::Pair, pair, 0, set.pairs[pair].first).checkCard();
         ItemChecks(problems, ProblemPlace::Pair, pair, 1, set.pairs[pair].second).checkCard();
         checkSharedCards(set.pairs, pair, problems);
+        if (pair >= kMaxPairs)
+            problems.push_back({.kind = ProblemKind::PairNotPlayed, .place = ProblemPlace::Pair, .pair = pair});
     }
     if (int(set.pairs.size()) < kFewestPairs)
         problems.push_back({.kind = ProblemKind::TooFewPairs, .place = ProblemPlace::WholeSet});
+    if (int(set.pairs.size()) > kMaxPairs)
+        problems.push_back({.kind = ProblemKind::TooManyPairs, .place = ProblemPlace::WholeSet});
     return problems;
 }
 

@@ -25,8 +25,9 @@ struct PairedSet {
     friend bool operator==(const PairedSet&, const PairedSet&) = default;
 };
 
-// The most pairs a set holds: the end marker and the title take the last
-// two of its items.
+// The most pairs the game reads from a set: the end marker and the title
+// take the last two of its items. A file may hold more, and the editor keeps
+// them, but the game then finds no end marker and deals none.
 constexpr int kMaxPairs = (kSetSize - 2) / 2;
 
 // The fewest pairs that fill a count.
@@ -37,8 +38,12 @@ constexpr int kFewestPairs = kCardCounts.front() / 2;
 // more than 20 cards). A set without an end marker has no title.
 PairedSet pairedSet(const CardSetFile& file);
 
-// The card counts the pairs of set fill, smallest first.
+// The card counts the pairs of set fill, smallest first; none for a set of
+// more pairs than the game reads.
 std::vector<int> fillableCounts(const PairedSet& set);
+
+// "End", "ＥＮＤ", " end": what a person might take for the end marker.
+bool looksLikeEndMarker(const std::string& item);
 
 enum class ProblemKind {
     // Never saved: the game would deal other cards than these, or none.
@@ -53,6 +58,8 @@ enum class ProblemKind {
     SharedCard,          // a card also in another pair: they look alike but never match
     EmptyTitle,
     TooFewPairs,         // fewer than 4 pairs: no count can be played
+    TooManyPairs,        // more than 15 pairs: the game finds no end marker and plays none
+    PairNotPlayed,       // a pair past the 15th, which the game never reads
 };
 
 // Where a problem is: the title, one pair, or the set as a whole.

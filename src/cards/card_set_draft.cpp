@@ -1,5 +1,6 @@
 #include "cards/card_set_draft.h"
 
+#include "cards/card_set_repair.h"
 #include "services/file_replacement.h"
 
 #include <algorithm>
@@ -61,37 +62,40 @@ TextEncoding savingEncoding(const PairedSet& set)
     return cp932Holds(cardSetText(set)) ? TextEncoding::Cp932 : TextEncoding::Utf8;
 }
 
-CardSetDraft::CardSetDraft(PairedSet set, std::filesystem::path path)
+CardSetDraft::CardSetDraft(PairedSet set, std::filesystem::path path, bool asInFile)
     : set_(std::move(set)), path_(std::move(path))
 {
+    if (asInFile)
+        saved_ = set_;
 }
 
 void CardSetDraft::setTitle(std::string title)
 {
     set_.title = std::move(title);
-    hasChanges_ = true;
 }
 
 void CardSetDraft::setCard(int pair, int side, std::string text)
 {
     CardPair& cards = set_.pairs.at(pair);
     (side == 0 ? cards.first : cards.second) = std::move(text);
-    hasChanges_ = true;
 }
 
 bool CardSetDraft::insertPair(int at)
 {
     if (isFull())
         return false;
-    set_.pairs.insert(set_.pairs.begin() + at, CardPair{});
-    hasChanges_ = true;
+    putBackPair(at, {});
     return true;
+}
+
+void CardSetDraft::putBackPair(int at, CardPair pair)
+{
+    set_.pairs.insert(set_.pairs.begin() + at, std::move(pair));
 }
 
 void CardSetDraft::removePair(int pair)
 {
     set_.pairs.erase(set_.pairs.begin() + pair);
-    hasChanges_ = true;
 }
 
 void CardSetDraft::movePair(int from, int to)
@@ -101,7 +105,6 @@ void CardSetDraft::movePair(int from, int to)
         std::rotate(pairs + from, pairs + from + 1, pairs + to + 1);
     else
         std::rotate(pairs + to, pairs + from, pairs + from + 1);
-    hasChanges_ = hasChanges_ || from != to;
 }
 
 SaveOutcome CardSetDraft::save(const std::filesystem::path& path)
@@ -117,7 +120,7 @@ SaveOutcome CardSetDraft::save(const std::filesystem::path& path)
                 .failure = failure(error),
                 .fileWasThere = fileWasThere};
     path_ = path;
-    hasChanges_ = false;
+    saved_ = set_;
     return {.result = SaveOutcome::Result::Saved, .encoding = encoding};
 }
 
@@ -126,10 +129,20 @@ DraftOpening openDraft(const std::filesystem::path& path)
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored))
         return {CardSetDraft({}, path), true};
-    const CardSetReading reading = readCardSetFile(path);
-    if (!reading.cards)
+    CardSetReading reading = readCardSetFile(path);
+    if (reading.cards && reading.cards->title)
+        return {CardSetDraft(pairedSet(*reading.cards), path)};
+    if (!reading.cards && reading.error == CardSetError::CannotOpen)
         return {std::nullopt, false, reading.error};
-    return {CardSetDraft(pairedSet(*reading.cards), path)};
+    // The game reads no further than 32 items: a set of more pairs has its
+    // end marker further on, and a refused file has words to mend.
+    const TextEncoding readBy = reading.cards ? reading.cards->encoding : reading.found.encoding;
+    const EveryItem file = readEveryItem(path, readBy);
+    if (reading.cards && file.hasTitle)
+        return {CardSetDraft(pairedSet(file), path)};
+    if (reading.cards)
+        return {CardSetDraft(pairedSet(file), path, false)};
+    return {CardSetDraft(repairedSet(file), path, false), false, reading.error, std::move(reading)};
 }
 
 }  // namespace numorika

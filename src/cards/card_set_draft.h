@@ -35,19 +35,27 @@ struct SaveOutcome {
 
 class CardSetDraft {
 public:
-    explicit CardSetDraft(PairedSet set = {}, std::filesystem::path path = {});
+    // A set as its file holds it (a new set: as good as an empty file), or,
+    // with asInFile false, a set that differs from its file (one mended from
+    // what the game could not read), which has changes from the start.
+    explicit CardSetDraft(PairedSet set = {}, std::filesystem::path path = {}, bool asInFile = true);
 
     const PairedSet& set() const { return set_; }
     // Where the set was read from or last saved; empty for a new set.
     const std::filesystem::path& path() const { return path_; }
-    // Whether the set changed since it was read or saved.
-    bool hasChanges() const { return hasChanges_; }
-    bool isFull() const { return int(set_.pairs.size()) == kMaxPairs; }
+    // Whether the set differs from what was read or saved: changes undone
+    // are no changes.
+    bool hasChanges() const { return !saved_ || set_ != *saved_; }
+    // No pair can be added: the game reads no more. A file may have given
+    // the set more.
+    bool isFull() const { return int(set_.pairs.size()) >= kMaxPairs; }
 
     void setTitle(std::string title);
     void setCard(int pair, int side, std::string text);
-    // Adds an empty pair that becomes pair at. False when the set is full.
+    // Adds an empty pair as pair at. False when the set is full.
     bool insertPair(int at);
+    // Puts a pair that was removed back as pair at, however many there are.
+    void putBackPair(int at, CardPair pair);
     void removePair(int pair);
     // Pair from becomes pair to; the pairs between move up or down by one.
     void movePair(int from, int to);
@@ -59,17 +67,23 @@ public:
 private:
     PairedSet set_;
     std::filesystem::path path_;
-    bool hasChanges_ = false;
+    std::optional<PairedSet> saved_;  // what the file at path_ holds, when it is a set like this
 };
 
 struct DraftOpening {
     std::optional<CardSetDraft> draft;
     bool isNewFile = false;                         // no file was there yet
     CardSetError error = CardSetError::CannotOpen;  // why there is no draft
+    // The game refuses the file: why, and what it found. The draft holds the
+    // words the editor could take from it, and nothing is written until the
+    // set is saved.
+    std::optional<CardSetReading> refused = {};
 };
 
-// The set in the file at path, ready to be changed. Where there is no file
-// yet, an empty set that will be saved there.
+// The set in the file at path, ready to be changed, all of it: every pair
+// of a file of more than the game reads, and the words of a file the game
+// refuses (see card_set_repair.h). Where there is no file yet, an empty set
+// that will be saved there. No draft only when the file cannot be opened.
 DraftOpening openDraft(const std::filesystem::path& path);
 
 }  // namespace numorika

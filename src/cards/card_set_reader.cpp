@@ -5,9 +5,8 @@
 namespace numorika {
 namespace {
 
-enum class ItemEnd { Delimiter, EndOfFile, InvalidText };
+}  // namespace
 
-// Reads characters into item up to the next delimiter, which is dropped.
 ItemEnd readItem(TextFileReader& reader, std::string& item)
 {
     char32_t c;
@@ -25,6 +24,8 @@ ItemEnd readItem(TextFileReader& reader, std::string& item)
     }
 }
 
+namespace {
+
 // Why the file ended before the set did.
 CardSetError endedEarly(const CardSetFile& cards, const std::string& unfinishedItem)
 {
@@ -41,21 +42,28 @@ CardSetReading failure(CardSetError error, CardSetFile found = {}, std::string u
     return CardSetReading{std::nullopt, error, std::move(found), std::move(unfinishedItem)};
 }
 
+}  // namespace
+
+std::vector<std::string_view> lookalikeCharacters(LookalikeDelimiter lookalike)
+{
+    switch (lookalike) {
+    case LookalikeDelimiter::LineBreak: return {"\r", "\n"};
+    case LookalikeDelimiter::MiddleDot: return {"・", "･"};
+    case LookalikeDelimiter::FullStop: return {"。", "｡"};
+    case LookalikeDelimiter::Blank: break;
+    }
+    return {" ", "\t", "　"};
+}
+
 std::optional<LookalikeDelimiter> lookalikeIn(std::string_view item)
 {
     const std::string_view inner = withoutBlanksAtEnds(item);
-    if (inner.find_first_of("\r\n") != std::string_view::npos)
-        return LookalikeDelimiter::LineBreak;
-    if (inner.find("・") != std::string_view::npos || inner.find("･") != std::string_view::npos)
-        return LookalikeDelimiter::MiddleDot;
-    if (inner.find("。") != std::string_view::npos || inner.find("｡") != std::string_view::npos)
-        return LookalikeDelimiter::FullStop;
-    if (inner.find_first_of(" \t") != std::string_view::npos || inner.find("　") != std::string_view::npos)
-        return LookalikeDelimiter::Blank;
+    for (LookalikeDelimiter lookalike : kLookalikeDelimiters)
+        for (std::string_view character : lookalikeCharacters(lookalike))
+            if (inner.find(character) != std::string_view::npos)
+                return lookalike;
     return std::nullopt;
 }
-
-}  // namespace
 
 bool isDelimiter(char32_t c)
 {
@@ -114,13 +122,28 @@ CardSetReading readCardSet(TextFileReader& reader)
     return CardSetReading{std::move(cards), CardSetError::CannotOpen, {}, {}};
 }
 
+std::optional<TextEncoding> secondChanceEncoding(TextEncoding refusedAs, ByteSource& source)
+{
+    if (refusedAs == TextEncoding::Cp932 && readsWhollyAs(source, TextEncoding::Utf8))
+        return TextEncoding::Utf8;
+    return std::nullopt;
+}
+
 CardSetReading readCardSetFile(const std::filesystem::path& path)
 {
     FileByteSource source(path);
     if (!source.isOpen())
         return failure(CardSetError::CannotOpen);
     TextFileReader reader(source);
-    return readCardSet(reader);
+    CardSetReading reading = readCardSet(reader);
+    if (reading.cards)
+        return reading;
+    const auto utf8 = secondChanceEncoding(reading.found.encoding, source);
+    if (!utf8)
+        return reading;
+    source.rewind();
+    TextFileReader again(source, *utf8);
+    return readCardSet(again);
 }
 
 std::optional<LookalikeDelimiter> lookalikeDelimiter(const CardSetReading& reading)

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace numorika {
 
@@ -41,6 +42,18 @@ struct CardSetReading {
 // game parts them only at 「、」「，」 and ",".
 enum class LookalikeDelimiter { LineBreak, MiddleDot, FullStop, Blank };
 
+// Each kind, in the order they are looked for: a line break first, as an
+// item of words one per line may have blanks in its words too.
+inline constexpr std::array kLookalikeDelimiters = {LookalikeDelimiter::LineBreak, LookalikeDelimiter::MiddleDot,
+                                                    LookalikeDelimiter::FullStop, LookalikeDelimiter::Blank};
+
+// The characters of one kind, each as UTF-8.
+std::vector<std::string_view> lookalikeCharacters(LookalikeDelimiter lookalike);
+
+// The first kind that stands between the words of item; line breaks and
+// blanks at its ends do not count.
+std::optional<LookalikeDelimiter> lookalikeIn(std::string_view item);
+
 // The first such character standing between the words of an item of a file
 // that ended before its set did, up to an "end" that stands second in a
 // pair: what usually stands where a delimiter was meant. Line breaks and
@@ -53,12 +66,25 @@ bool isEndMarker(const std::string& item);
 // its ends.
 std::string_view withoutBlanksAtEnds(std::string_view item);
 
+enum class ItemEnd { Delimiter, EndOfFile, InvalidText };
+
+// Reads characters into item up to the next delimiter, which is dropped.
+ItemEnd readItem(TextFileReader& reader, std::string& item);
+
 // Reads a set from the characters the reader hands out, and no further than
 // the title's delimiter.
 CardSetReading readCardSet(TextFileReader& reader);
 
+// The encoding to read a file in again when it was refused as read in
+// refusedAs: UTF-8 when the text settled on code page 932 but UTF-8 reads
+// every byte of the file (UTF-8 from a phone or a web page, without a
+// byte-order mark, whose first character beyond ASCII takes two bytes, such
+// as "café" before kana). Nothing otherwise.
+std::optional<TextEncoding> secondChanceEncoding(TextEncoding refusedAs, ByteSource& source);
+
 // Reads a set from a file, its encoding settled by the text (see
-// TextFileReader).
+// TextFileReader); a file refused in that encoding has a second chance in
+// the one secondChanceEncoding gives.
 CardSetReading readCardSetFile(const std::filesystem::path& path);
 
 // Makes the set that was read the game's set. A set without an end marker

@@ -228,4 +228,15 @@ void TextFileReader::decode()
     bytes_.erase(0, bytes_.size() - inLeft);
 }
 
+bool readsWhollyAs(ByteSource& source, TextEncoding encoding)
+{
+    source.rewind();
+    TextFileReader reader(source, encoding);
+    char32_t c;
+    TextFileReader::Status status;
+    while ((status = reader.read(c)) == TextFileReader::Status::Character) {
+    }
+    return status == TextFileReader::Status::EndOfFile;
+}
+
 }  // namespace numorika

@@ -128,4 +128,8 @@ private:
     bool atStart_ = true;
 };
 
+// Whether every byte of source, from its start, is text in encoding: no
+// invalid bytes, no character cut off at the end, no NUL.
+bool readsWhollyAs(ByteSource& source, TextEncoding encoding);
+
 }  // namespace numorika
