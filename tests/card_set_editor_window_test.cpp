@@ -23,7 +23,6 @@ namespace numorika {
 namespace {
 
 using testing::click;
-using testing::control;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -37,19 +36,31 @@ public:
     std::deque<std::string> filesToOpen;  // "" = cancelled
     std::vector<QString> openedIn;        // the folder each open dialog started in
     std::deque<std::string> filesToSave;  // "" = cancelled
+    std::vector<QString> suggested;       // the path each save dialog offered
     std::deque<Answer> answers;           // to the unsaved-changes question
+    std::deque<bool> savingAnswers;       // to a warning before saving; none = no
     int saveDialogs = 0;
     int questions = 0;
+    int warnings = 0;
 
     std::string openCardSetFile(QWidget*, const QString& folder) override
     {
         openedIn.push_back(folder);
         return next(filesToOpen);
     }
-    std::string saveCardSetFile(QWidget*, const QString&) override
+    std::string saveCardSetFile(QWidget*, const QString& suggestedPath) override
     {
         ++saveDialogs;
+        suggested.push_back(suggestedPath);
         return next(filesToSave);
+    }
+    bool confirmSaving(QWidget*, const QString&) override
+    {
+        ++warnings;
+        const bool answer = !savingAnswers.empty() && savingAnswers.front();
+        if (!savingAnswers.empty())
+            savingAnswers.pop_front();
+        return answer;
     }
     UnsavedChanges askAboutUnsavedChanges(QWidget*) override
     {
@@ -88,14 +99,22 @@ struct EditorRig {
         QApplication::setActiveWindow(&editor);
     }
 
-    QLineEdit* field(const QString& name) { return control<QLineEdit>(&editor, name); }
+    // The editor's controls lie in areas that scroll.
+    template <typename Control = QAbstractButton>
+    Control* find(const QString& name)
+    {
+        Control* found = editor.findChild<Control*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    QLineEdit* field(const QString& name) { return find<QLineEdit>(name); }
     QLineEdit* card(int pair, int side)
     {
         return field(QString(side == 0 ? "firstCard%1" : "secondCard%1").arg(pair + 1));
     }
-    QString text(const QString& labelName) { return control<QLabel>(&editor, labelName)->text(); }
+    QString text(const QString& labelName) { return find<QLabel>(labelName)->text(); }
     QString problems(int pair) { return text(QString("pairProblems%1").arg(pair + 1)); }
-    void press(const char* button) { click(control(&editor, button)); }
+    void press(const char* button) { click(find(button)); }
 
     // Types text over what the field holds, as a person would: Japanese
     // comes from the input method, which hands the field what was typed.
@@ -121,7 +140,7 @@ struct EditorRig {
     {
         std::vector<int> counts;
         for (int count : kCardCounts)
-            if (control<QLabel>(&editor, QString("countLabel%1").arg(count))->accessibleName().endsWith("あそべます"))
+            if (find<QLabel>(QString("countLabel%1").arg(count))->accessibleName().endsWith("あそべます"))
                 counts.push_back(count);
         return counts;
     }
@@ -183,7 +202,7 @@ TEST(CardSetEditorWindow, PairsAreAddedMovedAndRemovedWithTheButtonsAndTheKeys)
     rig.press("moveUpButton");
     EXPECT_THAT(firsts(), ElementsAre("ねこ", "いぬ", "とり"));
     EXPECT_EQ(rig.card(0, 0)->text(), "ねこ");
-    EXPECT_FALSE(control(&rig.editor, "moveUpButton")->isEnabled());
+    EXPECT_FALSE(rig.find("moveUpButton")->isEnabled());
 
     // The keys act on the pair whose card has the focus, which follows it.
     rig.card(0, 1)->setFocus();
@@ -202,7 +221,7 @@ TEST(CardSetEditorWindow, PairsAreAddedMovedAndRemovedWithTheButtonsAndTheKeys)
     EXPECT_EQ(QApplication::focusWidget(), rig.card(1, 0));
     EXPECT_THAT(rig.problems(1).toStdString(), HasSubstr("なにも かいて ありません"));
 
-    while (control(&rig.editor, "addPairButton")->isEnabled())
+    while (rig.find("addPairButton")->isEnabled())
         rig.press("addPairButton");
     EXPECT_EQ(rig.editor.draft().set().pairs.size(), std::size_t(kMaxPairs));
     EXPECT_TRUE(rig.card(kMaxPairs - 1, 1)->isVisible());
@@ -267,7 +286,7 @@ TEST(CardSetEditorWindow, TheGamesEndWaitsForItsUnsavedChanges)
     rig.dialogs.answers = {Answer::Cancel};
     bool ended = false;
     QTimer::singleShot(0, [&] {
-        click(control(&rig.game.title, "endButton"));
+        click(testing::control(&rig.game.title, "endButton"));
         ended = !rig.editor.isVisible();
         QCoreApplication::exit(7);  // the game went on: leave the loop
     });
@@ -277,7 +296,7 @@ TEST(CardSetEditorWindow, TheGamesEndWaitsForItsUnsavedChanges)
     EXPECT_TRUE(rig.game.title.isVisible());
 
     rig.dialogs.answers = {Answer::Discard};
-    QTimer::singleShot(0, [&] { click(control(&rig.game.title, "endButton")); });
+    QTimer::singleShot(0, [&] { click(testing::control(&rig.game.title, "endButton")); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(rig.editor.isVisible());
 }
@@ -340,24 +359,219 @@ TEST(CardSetEditorWindow, AnExampleOpensFromTheGamesOwnSetsPlaysAsItIsAndSavesAs
     EXPECT_EQ(readCardSetFile(dir.path() / "mine.txt").cards->items[1], "わんわん！");
 }
 
-TEST(CardSetEditorWindow, AFileTheGameCannotReadLeavesTheSetAndAFailedSaveSaysSo)
+// The person's own folder of sets, in a scratch folder for the test.
+class OwnDataFolder {
+public:
+    OwnDataFolder() : before_(qgetenv("XDG_DATA_HOME")) { qputenv("XDG_DATA_HOME", dir_.path().c_str()); }
+    ~OwnDataFolder() { qputenv("XDG_DATA_HOME", before_); }
+    std::filesystem::path cardSets() const { return dir_.path() / "numorika" / "crdir"; }
+
+private:
+    testing::TempDir dir_;
+    QByteArray before_;
+};
+
+TEST(CardSetEditorWindow, AFileThatCannotBeOpenedLeavesTheSetAndAFailedSaveOffersAnotherPlace)
 {
     testing::TempDir dir;
+    OwnDataFolder own;
     EditorRig rig;
     const auto notAFolder = dir.write("file", "x");
     rig.editor.openFile((notAFolder / "new.txt").string());
     EXPECT_THAT(rig.text("statusLabel").toStdString(), HasSubstr("まだ ありません"));
     rig.type(rig.field("setTitleEdit"), "かな");
 
-    rig.editor.openFile(dir.write("odd.txt", "a、end、t、").string());
-    EXPECT_EQ(rig.text("statusLabel").toStdString(), std::string("「odd.txt」は カードに できません。「end」のまえのカードが、ペアになっていません。"));
+    rig.editor.openFile(dir.path().string());
+    EXPECT_THAT(rig.text("statusLabel").toStdString(), HasSubstr("ひらけませんでした"));
     EXPECT_EQ(rig.field("setTitleEdit")->text(), "かな");
+
+    // Another place is offered at once, in the person's own folder; turned
+    // down, the set stays as it was, still to be saved.
+    rig.press("saveButton");
+    EXPECT_EQ(rig.dialogs.saveDialogs, 1);
+    EXPECT_EQ(rig.dialogs.suggested.at(0).toStdString(), (own.cardSets() / "かな.txt").string());
+    EXPECT_TRUE(std::filesystem::is_directory(own.cardSets()));
+    EXPECT_THAT(rig.text("statusLabel").toStdString(), HasSubstr("ほぞんできませんでした。その フォルダは ありません。"));
+    EXPECT_THAT(rig.text("statusLabel").toStdString(), HasSubstr("「べつの なまえで ほぞん」"));
+    EXPECT_TRUE(rig.editor.isWindowModified());
+    EXPECT_EQ(rig.field("setTitleEdit")->text(), "かな");
+
+    // Taken, it saves there.
+    rig.dialogs.filesToSave.push_back((own.cardSets() / "かな.txt").string());
+    rig.press("playButton");
+    EXPECT_EQ(rig.dialogs.saveDialogs, 2);
+    EXPECT_FALSE(rig.editor.isWindowModified());
+    EXPECT_EQ(rig.editor.draft().path(), own.cardSets() / "かな.txt");
+    EXPECT_EQ(openDraft(own.cardSets() / "かな.txt").draft->set().title, "かな");
+}
+
+TEST(CardSetEditorWindow, SaveAsWritesTheSetUnderAnotherNameAndKeepsTheFirstFile)
+{
+    testing::TempDir dir;
+    const auto first = dir.writeCp932("set.txt", "あ、ア、い、イ、う、ウ、え、エ、end、かな、");
+    const std::string before = contents(first);
+    EditorRig rig;
+    rig.editor.openFile(first.string());
+    rig.type(rig.card(0, 0), "か");
+    rig.dialogs.filesToSave.push_back((dir.path() / "other.txt").string());
+    QTest::keyClick(rig.card(0, 0), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(rig.dialogs.saveDialogs, 1);
+    EXPECT_EQ(rig.dialogs.suggested.at(0).toStdString(), (dir.path() / "かな.txt").string());
+    EXPECT_EQ(contents(first), before);
+    EXPECT_EQ(openDraft(dir.path() / "other.txt").draft->set().pairs[0].first, "か");
+    EXPECT_EQ(rig.editor.draft().path(), dir.path() / "other.txt");
+    EXPECT_EQ(rig.find("saveAsButton")->toolTip(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S).toString(QKeySequence::NativeText));
+}
+
+TEST(CardSetEditorWindow, ANewSetIsSavedInThePersonsOwnFolderOfSets)
+{
+    OwnDataFolder own;
+    EditorRig rig;
+    rig.type(rig.field("setTitleEdit"), "いろ");
+    for (const char* colour : {"あか", "あお", "きいろ", "しろ"})
+        rig.addPair(colour, colour + QString("!"));
+    rig.press("saveButton");
+    ASSERT_EQ(rig.dialogs.suggested.size(), 1u);
+    EXPECT_EQ(rig.dialogs.suggested[0].toStdString(), (own.cardSets() / "いろ.txt").string());
+    EXPECT_TRUE(std::filesystem::is_directory(own.cardSets()));
+}
+
+// 20 pairs: more than the game reads. Every one is shown, those past the
+// fifteenth marked, and all of them are saved, title too, once the person
+// has been told.
+TEST(CardSetEditorWindow, AFileOfTwentyPairsRoundTripsWithEveryPairAndItsTitle)
+{
+    testing::TempDir dir;
+    std::string text;
+    for (int i = 1; i <= 20; ++i)
+        text += "p" + std::to_string(i) + "、q" + std::to_string(i) + "、";
+    const auto path = dir.writeCp932("twenty.txt", text + "end、にじゅう、");
+    EditorRig rig;
+    rig.editor.openFile(path.string());
+    EXPECT_EQ(rig.field("setTitleEdit")->text(), "にじゅう");
+    for (int pair = 0; pair < 20; ++pair) {
+        EXPECT_TRUE(rig.card(pair, 1)->isVisibleTo(&rig.editor)) << pair;
+        EXPECT_EQ(rig.card(pair, 1)->text().toStdString(), "q" + std::to_string(pair + 1));
+    }
+    EXPECT_THAT(rig.problems(14).toStdString(), IsEmpty());
+    EXPECT_THAT(rig.problems(15).toStdString(), HasSubstr("つかいません"));
+    EXPECT_THAT(rig.text("noticeLabel").toStdString(), HasSubstr("20くみ"));
+    EXPECT_THAT(rig.playableCounts(), IsEmpty());
+    rig.card(14, 1)->setFocus();
+    QTest::keyClick(rig.card(14, 1), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), rig.card(15, 0));
+    QTest::keyClick(rig.card(15, 0), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), rig.card(15, 1));
+
+    rig.type(rig.card(19, 0), "さいご");
+    rig.press("saveButton");
+    EXPECT_EQ(rig.dialogs.warnings, 1);
+    EXPECT_EQ(contents(path), *encodeCp932(text + "end、にじゅう、"));
+    EXPECT_TRUE(rig.editor.isWindowModified());
+
+    rig.dialogs.savingAnswers = {true};
+    rig.press("saveButton");
+    EXPECT_FALSE(rig.editor.isWindowModified());
+    PairedSet expected = rig.editor.draft().set();
+    ASSERT_EQ(expected.pairs.size(), 20u);
+    EXPECT_EQ(expected.pairs[19].first, "さいご");
+    EXPECT_EQ(openDraft(path).draft->set(), expected);
+}
+
+std::vector<std::string> firstCards(const CardSetEditorWindow& editor)
+{
+    std::vector<std::string> cards;
+    for (const CardPair& pair : editor.draft().set().pairs)
+        cards.push_back(pair.first);
+    return cards;
+}
+
+// Every edit goes back with the desktop's undo key or the button, and
+// comes again with redo; the fields show the set as it then is.
+TEST(CardSetEditorWindow, EveryEditIsUndoneAndRedone)
+{
+    EditorRig rig;
+    rig.type(rig.field("setTitleEdit"), "どうぶつ");
+    for (const char* animal : {"いぬ", "ねこ", "とり"})
+        rig.addPair(animal, animal);
+    const PairedSet typed = rig.editor.draft().set();
+
+    rig.card(1, 0)->setFocus();
+    QTest::keyClick(rig.card(1, 0), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_THAT(firstCards(rig.editor), ElementsAre("いぬ", "とり"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rig.editor.draft().set(), typed);
+    EXPECT_EQ(rig.card(1, 0)->text(), "ねこ");
+    EXPECT_EQ(rig.card(2, 0)->text(), "とり");
+    EXPECT_TRUE(rig.card(2, 0)->isVisibleTo(&rig.editor));
+    rig.press("redoButton");
+    EXPECT_THAT(firstCards(rig.editor), ElementsAre("いぬ", "とり"));
+    EXPECT_FALSE(rig.card(2, 0)->isVisibleTo(&rig.editor));
+    rig.press("undoButton");
+    EXPECT_EQ(rig.editor.draft().set(), typed);
+
+    rig.card(0, 0)->setFocus();
+    QTest::keyClick(rig.card(0, 0), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_THAT(firstCards(rig.editor), ElementsAre("ねこ", "いぬ", "とり"));
+    rig.press("undoButton");
+    EXPECT_EQ(rig.editor.draft().set(), typed);
+
+    // What was typed in one field goes back in one step, the title too.
+    rig.type(rig.card(2, 1), "鳥");
+    rig.type(rig.field("setTitleEdit"), "いきもの");
+    QTest::keyClick(rig.field("setTitleEdit"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rig.field("setTitleEdit")->text(), "どうぶつ");
+    QTest::keyClick(rig.field("setTitleEdit"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rig.card(2, 1)->text(), "とり");
+    EXPECT_EQ(rig.editor.draft().set(), typed);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Redo);
+    EXPECT_EQ(rig.card(2, 1)->text(), "鳥");
+
+    // Undone to the set as it was opened, nothing is left to save.
+    while (rig.find("undoButton")->isEnabled())
+        rig.press("undoButton");
+    EXPECT_THAT(firstCards(rig.editor), IsEmpty());
+    EXPECT_FALSE(rig.editor.isWindowModified());
+    EXPECT_FALSE(rig.find("undoButton")->isEnabled());
+}
+
+// Typing in one field leaves what was typed in the others as it was, so
+// that each can still take back its own typing from its menu.
+TEST(CardSetEditorWindow, TypingInOneFieldKeepsTheOthersOwnUndo)
+{
+    EditorRig rig;
+    rig.addPair("いぬ", "犬");
+    rig.type(rig.field("setTitleEdit"), "どうぶつ");
+    rig.type(rig.card(0, 1), "いぬ");
+    EXPECT_TRUE(rig.card(0, 0)->isUndoAvailable());
+    EXPECT_TRUE(rig.field("setTitleEdit")->isUndoAvailable());
+}
+
+// A file the game refuses opens with every word the editor could take from
+// it, what was wrong says so at the top, and nothing is written until the
+// set is saved.
+TEST(CardSetEditorWindow, AFileTheGameRefusesOpensWithItsWordsToMend)
+{
+    testing::TempDir dir;
+    const std::string words = *encodeCp932("いぬ\r\n犬\r\nねこ\r\n猫\r\nとり\r\n鳥\r\nうま\r\n馬\r\nend\r\nどうぶつ\r\n");
+    const auto path = dir.write("lines.txt", words);
+    EditorRig rig;
+    rig.editor.openFile(path.string());
+    EXPECT_EQ(rig.field("setTitleEdit")->text(), "どうぶつ");
+    EXPECT_THAT(firstCards(rig.editor), ElementsAre("いぬ", "ねこ", "とり", "うま"));
+    EXPECT_EQ(rig.card(3, 1)->text(), "馬");
+    const std::string notice = rig.text("noticeLabel").toStdString();
+    EXPECT_THAT(notice, HasSubstr("「lines.txt」は ゲームで よめません"));
+    EXPECT_THAT(notice, HasSubstr("かいぎょう"));
+    EXPECT_TRUE(rig.find<QWidget>("noticeLabel")->isVisibleTo(&rig.editor));
+    EXPECT_TRUE(rig.editor.isWindowModified());
+    EXPECT_EQ(contents(path), words);
 
     rig.press("saveButton");
     EXPECT_EQ(rig.dialogs.saveDialogs, 0);
-    EXPECT_THAT(rig.text("statusLabel").toStdString(), HasSubstr("その フォルダは ありません"));
-    EXPECT_EQ(rig.text("statusLabel"), "ほぞんできませんでした。その フォルダは ありません。");
-    EXPECT_TRUE(rig.editor.isWindowModified());
+    ASSERT_TRUE(readCardSetFile(path).cards);
+    EXPECT_EQ(pairedSet(*readCardSetFile(path).cards).pairs.size(), 4u);
+    EXPECT_FALSE(rig.find<QWidget>("noticeLabel")->isVisibleTo(&rig.editor));
 }
 
 TEST(CardSetEditorWindow, ASetThatCannotBeSavedNamesEachProblemThatStopsIt)

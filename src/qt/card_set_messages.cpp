@@ -71,6 +71,12 @@ QStringList refusalReasons(const CardSetReading& reading)
     return lines;
 }
 
+QString refusalInOneLine(const CardSetReading& reading)
+{
+    const auto lookalike = lookalikeDelimiter(reading);
+    return (lookalike ? lookalikeText(*lookalike) : QString()) + refusalReason(reading.error);
+}
+
 QString warningText(const CardSetWarning& warning)
 {
     using Kind = CardSetWarning::Kind;
@@ -141,6 +147,11 @@ QString problemText(const SetProblem& problem)
         return tr("だいめいが ありません。");
     case ProblemKind::TooFewPairs:
         return tr("ペアが %1くみ ないと、どの まいすうでも あそべません。").arg(kFewestPairs);
+    case ProblemKind::TooManyPairs:
+        return tr("1つの セットは %1くみまでです。いまの ままでは ゲームが「end」を みつけられず、どの まいすうでも あそべません。")
+            .arg(kMaxPairs);
+    case ProblemKind::PairNotPlayed:
+        return tr("%1くみめより あとの ペアは、ゲームで つかいません。").arg(kMaxPairs);
     }
     return {};
 }

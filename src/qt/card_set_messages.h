@@ -17,6 +17,10 @@ QString refusalReason(CardSetError error);
 // Why the reader refused a file, what it found, and what to do: a line each.
 QStringList refusalReasons(const CardSetReading& reading);
 
+// Why the reader refused a file in one line: what stood where a delimiter
+// was meant first, as that is what to mend, then the reason.
+QString refusalInOneLine(const CardSetReading& reading);
+
 // A warning about a set, in one or two sentences.
 QString warningText(const CardSetWarning& warning);
 

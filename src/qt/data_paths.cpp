@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 namespace numorika {
 namespace {
@@ -26,6 +27,12 @@ QString bundledDataDir()
         if (dir.exists(probe))
             return dir.canonicalPath();
     return {};
+}
+
+QString teacherCardSetFolder()
+{
+    const QDir own(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return own.filePath(QStringLiteral("crdir"));
 }
 
 std::filesystem::path gameSoundsDir()

@@ -14,6 +14,10 @@ namespace numorika {
 // tree's data/ that the game was built from. Empty when neither is there.
 QString bundledDataDir();
 
+// The folder of the person's own card sets: where the card-set editor saves
+// a new set by default, and where the game looks for sets. Not made here.
+QString teacherCardSetFolder();
+
 // The game's own sounds.
 std::filesystem::path gameSoundsDir();
 

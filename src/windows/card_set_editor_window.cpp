@@ -5,15 +5,23 @@
 #include "qt/data_paths.h"
 #include "qt/fonts.h"
 #include "qt/full_width.h"
+#include "windows/card_set_editor_texts.h"
 #include "windows/editor_dialogs.h"
+#include "windows/pair_table.h"
 #include "windows/qt_dialogs.h"
+#include "windows/set_edit.h"
 #include "windows/title_window.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <functional>
@@ -21,130 +29,46 @@
 namespace numorika {
 namespace {
 
-// What the editor says, in one place.
-QString windowCaption() { return CardSetEditorWindow::tr("カードをつくる"); }
-QString headingCaption() { return CardSetEditorWindow::tr("カードをつくる"); }
-QString setTitleCaption() { return CardSetEditorWindow::tr("だいめい"); }
-QString firstCardsCaption() { return CardSetEditorWindow::tr("ひだりの カード"); }
-QString secondCardsCaption() { return CardSetEditorWindow::tr("みぎの カード"); }
-QString problemsCaption() { return CardSetEditorWindow::tr("ちゅうい"); }
-QString cardName(int pair, int side)
-{
-    return CardSetEditorWindow::tr("%1ばんめの ペアの %2の カード").arg(QString::number(pair + 1), cardSideName(side));
-}
-QString addPairCaption() { return CardSetEditorWindow::tr("ペアを ふやす"); }
-QString addPairKeys() { return CardSetEditorWindow::tr("Ctrl+Enter"); }
-QString removePairCaption() { return CardSetEditorWindow::tr("ペアを けす"); }
-QString removePairKeys() { return CardSetEditorWindow::tr("Ctrl+Delete"); }
-QString moveUpCaption() { return CardSetEditorWindow::tr("うえへ"); }
-QString moveUpKeys() { return CardSetEditorWindow::tr("Alt+↑"); }
-QString moveDownCaption() { return CardSetEditorWindow::tr("したへ"); }
-QString moveDownKeys() { return CardSetEditorWindow::tr("Alt+↓"); }
-QString openCaption() { return CardSetEditorWindow::tr("ひらく"); }
-QString exampleCaption() { return CardSetEditorWindow::tr("おてほん"); }
-QString saveCaption() { return CardSetEditorWindow::tr("ほぞん"); }
-QString saveKeys() { return CardSetEditorWindow::tr("Ctrl+S"); }
-QString playCaption() { return CardSetEditorWindow::tr("あそぶ"); }
-QString closeCaption() { return CardSetEditorWindow::tr("とじる"); }
-QString countsCaption() { return CardSetEditorWindow::tr("あそべる まいすう"); }
-QString countName(const QString& caption, bool fills)
-{
-    return fills ? CardSetEditorWindow::tr("%1: あそべます").arg(caption)
-                 : CardSetEditorWindow::tr("%1: ペアが たりません").arg(caption);
-}
-QString summaryText(int pairs, const QStringList& playableCounts)
-{
-    return CardSetEditorWindow::tr("ペアが %1くみ: %2で あそべます。ゲームは うえの ペアから じゅんに つかいます。")
-        .arg(fullWidthNumber(pairs), playableCounts.join(CardSetEditorWindow::tr("、")));
-}
-QString newSetName() { return CardSetEditorWindow::tr("あたらしい カード"); }
-QString windowTitleText(const QString& name, bool isExample)
-{
-    return isExample ? CardSetEditorWindow::tr("%1（おてほん）[*] - カードをつくる").arg(name)
-                     : CardSetEditorWindow::tr("%1[*] - カードをつくる").arg(name);
-}
-QString suggestedFileName(const QString& title)
-{
-    return (title.isEmpty() ? CardSetEditorWindow::tr("カード") : title) + QStringLiteral(".txt");
-}
-QString notACardSetStatus(const QString& name, CardSetError error)
-{
-    return CardSetEditorWindow::tr("「%1」は カードに できません。%2").arg(name, refusalReason(error));
-}
-QString newFileStatus(const QString& name)
-{
-    return CardSetEditorWindow::tr("「%1」は まだ ありません。ほぞんすると できます。").arg(name);
-}
-QString openedStatus(const QString& name) { return CardSetEditorWindow::tr("「%1」を ひらきました。").arg(name); }
-QString exampleStatus(const QString& title)
-{
-    return CardSetEditorWindow::tr("おてほんの「%1」です。ほぞんすると、あたらしい ファイルに なります。").arg(title);
-}
-QString notSavedStatus() { return CardSetEditorWindow::tr("ほぞんしませんでした。"); }
-
-QString savedStatus(TextEncoding encoding)
-{
-    if (encoding == TextEncoding::Cp932)
-        return CardSetEditorWindow::tr("ほぞんしました（シフトJIS）。");
-    return CardSetEditorWindow::tr("ほぞんしました（UTF-8）。シフトJISに ない もじが あるからです。");
-}
-
-QString refusedStatus(const std::vector<SetProblem>& stoppingProblems)
-{
-    QStringList lines{CardSetEditorWindow::tr("ほぞんできません。")};
-    for (const SetProblem& problem : stoppingProblems)
-        lines << problemWithPlace(problem);
-    return lines.join(QChar('\n'));
-}
-
-QString whyNotWritten(SaveOutcome::Failure failure)
-{
-    switch (failure) {
-    case SaveOutcome::Failure::NotWritable: return CardSetEditorWindow::tr("ここには かきこめません。");
-    case SaveOutcome::Failure::DiskFull: return CardSetEditorWindow::tr("もう かきこめる ばしょが ありません。");
-    case SaveOutcome::Failure::NoSuchFolder: return CardSetEditorWindow::tr("その フォルダは ありません。");
-    case SaveOutcome::Failure::Other: break;
-    }
-    return CardSetEditorWindow::tr("ファイルに かけませんでした。");
-}
-
-QString failedStatus(const SaveOutcome& outcome)
-{
-    const QString failed = CardSetEditorWindow::tr("ほぞんできませんでした。%1").arg(whyNotWritten(outcome.failure));
-    if (!outcome.fileWasThere)
-        return failed;
-    return failed + QChar('\n') + CardSetEditorWindow::tr("もとの ファイルは そのままです。");
-}
-
-}  // namespace
-
-QString CardSetEditorWindow::saveOutcomeText(const SaveOutcome& outcome)
-{
-    switch (outcome.result) {
-    case SaveOutcome::Result::Saved: return savedStatus(outcome.encoding);
-    case SaveOutcome::Result::Refused: return refusedStatus(outcome.stoppingProblems);
-    case SaveOutcome::Result::Failed: break;
-    }
-    return failedStatus(outcome);
-}
-
-namespace {
+using Texts = EditorTexts;
 
 const QColor kFileButtonColor(255, 255, 192);
 const QColor kPlayButtonColor(128, 128, 255);
 const QColor kFillableColor(128, 255, 128);
 const QColor kUnfillableColor(224, 224, 224);
-const QColor kCurrentPairColor(200, 220, 255);
-const QColor kStopsColor(192, 0, 0);
-const QColor kStopsFieldColor(255, 210, 210);
+const QColor kTroubleColor(192, 0, 0);
 const QColor kWarnsColor(150, 90, 0);
-const QColor kWarnsFieldColor(255, 240, 190);
 
-// Where the rows of pairs lie.
-constexpr int kRowTop = 116;
-constexpr int kRowPitch = 30;
-constexpr int kButtonLeft = 736;
-constexpr int kButtonWidth = 108;
+// The window as designed, and the least it shrinks to: below the size its
+// controls need, the whole of it scrolls.
+const QSize kDesignedSize(860, 690);
+const QSize kSmallestSize(480, 360);
+constexpr int kButtonWidth = 116;
+constexpr int kCardColumnWidth = 156;
+constexpr int kNumberColumnWidth = 28;
+constexpr int kColumnGap = 8;
+
+// Keys for what the buttons do, so that the hands stay on the rows.
+const QKeySequence kAddPairKeys(Qt::CTRL | Qt::Key_Return);
+const QKeySequence kAddPairKeypadKeys(Qt::CTRL | Qt::Key_Enter);
+const QKeySequence kRemovePairKeys(Qt::CTRL | Qt::Key_Delete);
+const QKeySequence kMoveUpKeys(Qt::ALT | Qt::Key_Up);
+const QKeySequence kMoveDownKeys(Qt::ALT | Qt::Key_Down);
+
+// The desktop's keys for saving under another name; where it has none,
+// those most desktops use.
+QKeySequence saveAsKeys()
+{
+    const QList<QKeySequence> desktops = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    return desktops.isEmpty() ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) : desktops.front();
+}
+
+// Numbers the title and the card fields for the undo stack, which merges
+// what is typed on in one field.
+constexpr int kTitleField = 0;
+int cardField(int pair, int side)
+{
+    return 1 + 2 * pair + side;
+}
 
 QString qs(const std::string& text)
 {
@@ -156,40 +80,6 @@ QString fileName(const std::filesystem::path& path)
     return QFileInfo(qs(path.string())).fileName();
 }
 
-// Tints a field by the worst of its problems: red when one stops saving.
-void tint(QLineEdit* field, const std::vector<const SetProblem*>& problems)
-{
-    QPalette palette = field->parentWidget()->palette();
-    const bool stops = std::any_of(problems.begin(), problems.end(), [](auto* p) { return p->stopsSaving(); });
-    if (!problems.empty())
-        palette.setColor(QPalette::Base, stops ? kStopsFieldColor : kWarnsFieldColor);
-    field->setPalette(palette);
-}
-
-QString joinedTexts(const std::vector<const SetProblem*>& problems)
-{
-    QStringList texts;
-    for (const SetProblem* problem : problems)
-        texts << problemText(*problem);
-    return texts.join(QChar(' '));
-}
-
-// The problems in a label beside the fields they are about; a field shows
-// those of its own side, and those of no side in particular.
-void showBeside(Label* label, const std::vector<const SetProblem*>& problems, const std::vector<QLineEdit*>& fields)
-{
-    const bool stops = std::any_of(problems.begin(), problems.end(), [](auto* p) { return p->stopsSaving(); });
-    label->setText(joinedTexts(problems));
-    label->setTextColor(stops ? kStopsColor : kWarnsColor);
-    for (int side = 0; side < int(fields.size()); ++side) {
-        std::vector<const SetProblem*> own;
-        std::copy_if(problems.begin(), problems.end(), std::back_inserter(own),
-                     [&](auto* p) { return p->side == side || p->side < 0; });
-        tint(fields[side], own);
-        fields[side]->setAccessibleDescription(joinedTexts(own));
-    }
-}
-
 std::vector<const SetProblem*> problemsAt(const std::vector<SetProblem>& problems, ProblemPlace place, int pair = -1)
 {
     std::vector<const SetProblem*> found;
@@ -199,133 +89,197 @@ std::vector<const SetProblem*> problemsAt(const std::vector<SetProblem>& problem
     return found;
 }
 
+Label* boldLabel(const QString& text, const char* name, qreal points, QWidget* parent)
+{
+    auto* label = new Label(text, Alignment::Left, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(gameFont(kPGothic, points, true));
+    label->setFixedHeight(int(points * 2));
+    return label;
+}
+
 }  // namespace
 
-CardSetEditorWindow::CardSetEditorWindow(EditorServices services)
-    : GameWindow({windowCaption(), QSize(860, 690), QPoint(80, 30)}),
-      services_(services)
+QString CardSetEditorWindow::saveOutcomeText(const SaveOutcome& outcome)
 {
-    createTitleControls();
-    createRows();
-    createButtons();
-    createCountControls();
+    return Texts::saveOutcome(outcome);
+}
+
+CardSetEditorWindow::CardSetEditorWindow(EditorServices services)
+    : GameWindow({Texts::windowCaption(), kDesignedSize, QPoint(80, 30), true}),
+      services_(services),
+      undoStack_(new QUndoStack(this))
+{
+    setMinimumSize(kSmallestSize);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->addWidget(boldLabel(Texts::heading(), "titleLabel", 18, content));
+    notice_ = new Label(QString(), Alignment::Left, content);
+    notice_->setObjectName("noticeLabel");
+    notice_->setFixedHeight(40);
+    notice_->setTextColor(kTroubleColor);
+    column->addWidget(notice_);
+    column->addLayout(createTitleControls());
+    auto* middle = new QHBoxLayout;
+    auto* table = new QVBoxLayout;
+    auto* headings = new QHBoxLayout;
+    headings->setSpacing(kColumnGap);
+    headings->addSpacing(kNumberColumnWidth);
+    for (const auto& [text, name] : {std::pair{Texts::firstCardsCaption(), "firstCardsLabel"},
+                                     std::pair{Texts::secondCardsCaption(), "secondCardsLabel"},
+                                     std::pair{Texts::problemsCaption(), "problemsLabel"}}) {
+        Label* heading = boldLabel(text, name, 10.5, content);
+        if (std::string_view(name) != "problemsLabel")
+            heading->setFixedWidth(kCardColumnWidth);
+        headings->addWidget(heading);
+    }
+    table->addLayout(headings);
+    pairs_ = new PairTable(content);
+    pairs_->setObjectName("pairTable");
+    table->addWidget(pairs_, 1);
+    middle->addLayout(table, 1);
+    middle->addLayout(createButtons());
+    column->addLayout(middle, 1);
+    column->addLayout(createCountControls());
+
+    auto* scroller = new QScrollArea(this);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidget(content);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->addWidget(scroller);
+
+    connect(pairs_, &PairTable::cardEdited, this, &CardSetEditorWindow::typeCard);
+    connect(pairs_, &PairTable::pairEntered, this, &CardSetEditorWindow::choosePair);
     createShortcuts();
+    // A small screen gets a window that fits it.
+    if (const QScreen* shown = screen())
+        resize(size().boundedTo(shown->availableGeometry().size()));
     startEditing(CardSetDraft(), false, QString());
 }
 
-void CardSetEditorWindow::createTitleControls()
+QLayout* CardSetEditorWindow::createTitleControls()
 {
-    auto* heading = placed(new Label(headingCaption(), Alignment::Left, this), "titleLabel",
-                           {16, 8, 300, 36});
-    heading->setFont(gameFont(kPGothic, 18, true));
-    auto* caption = placed(new Label(setTitleCaption(), Alignment::Left, this), "setTitleLabel",
-                           {16, 56, 72, 24});
-    caption->setFont(gameFont(kPGothic, 12, true));
-    titleEdit_ = placed(new QLineEdit(this), "setTitleEdit", {92, 52, 276, 28});
+    auto* row = new QHBoxLayout;
+    row->setSpacing(kColumnGap);
+    row->addWidget(boldLabel(Texts::setTitleCaption(), "setTitleLabel", 12, this));
+    titleEdit_ = new QLineEdit(this);
+    titleEdit_->setObjectName("setTitleEdit");
     titleEdit_->setFont(gameFont(kPGothic, 12));
-    titleEdit_->setAccessibleName(setTitleCaption());
-    connect(titleEdit_, &QLineEdit::textEdited, this, [this](const QString& title) {
-        draft_.setTitle(title.toStdString());
-        showProblems();
-    });
-    titleProblems_ = placed(new Label(QString(), Alignment::Left, this), "setTitleProblems", {376, 50, 344, 34});
-
-    struct ColumnHeading {
-        QString text;
-        const char* name;
-        int left;
-    };
-    for (const ColumnHeading& heading : {ColumnHeading{firstCardsCaption(), "firstCardsLabel", 48},
-                                         ColumnHeading{secondCardsCaption(), "secondCardsLabel", 212},
-                                         ColumnHeading{problemsCaption(), "problemsLabel", 376}})
-        placed(new Label(heading.text, Alignment::Left, this), heading.name,
-               {heading.left, 94, 156, 20})
-            ->setFont(gameFont(kPGothic, 10.5, true));
+    titleEdit_->setFixedSize(276, 28);
+    titleEdit_->setAccessibleName(Texts::setTitleCaption());
+    titleEdit_->installEventFilter(this);
+    connect(titleEdit_, &QLineEdit::textEdited, this, &CardSetEditorWindow::typeTitle);
+    row->addWidget(titleEdit_);
+    titleProblems_ = new Label(QString(), Alignment::Left, this);
+    titleProblems_->setObjectName("setTitleProblems");
+    titleProblems_->setFixedHeight(34);
+    row->addWidget(titleProblems_, 1);
+    return row;
 }
 
-void CardSetEditorWindow::createRows()
+QLayout* CardSetEditorWindow::createButtons()
 {
-    for (int pair = 0; pair < kMaxPairs; ++pair) {
-        PairRow& row = rows_[pair];
-        const int top = kRowTop + pair * kRowPitch;
-        const QString number = QString::number(pair + 1);
-        // The number's box is as high as its text, level with the fields.
-        row.number = placed(new Label(number, Alignment::Centred, this), qPrintable("pairNumber" + number),
-                            {16, top + 3, 28, 20});
-        for (int side = 0; side < 2; ++side) {
-            const char* name = side == 0 ? "firstCard" : "secondCard";
-            QLineEdit* card = placed(new QLineEdit(this), qPrintable(name + number), {48 + side * 164, top, 156, 26});
-            card->setFont(gameFont(kPGothic, 12));
-            card->setAccessibleName(cardName(pair, side));
-            card->installEventFilter(this);
-            connect(card, &QLineEdit::textEdited, this, [this, pair, side](const QString& text) {
-                draft_.setCard(pair, side, text.toStdString());
-                showProblems();
-            });
-            row.cards[side] = card;
-        }
-        row.problems = placed(new Label(QString(), Alignment::Left, this), qPrintable("pairProblems" + number),
-                              {376, top - 1, 344, 28});
-    }
-}
-
-void CardSetEditorWindow::createButtons()
-{
-    const auto button = [this](QPushButton* made, const char* name, int top, int height, const QString& keys,
-                               std::function<void()> action) {
-        placed(made, name, {kButtonLeft, top, kButtonWidth, height});
+    auto* buttons = new QVBoxLayout;
+    const auto button = [&](QPushButton* made, const char* name, int height, const QKeySequence& keys,
+                            std::function<void()> action) {
+        made->setObjectName(QString::fromLatin1(name));
+        made->setFixedSize(kButtonWidth, height);
         if (!keys.isEmpty())
-            made->setToolTip(keys);
+            made->setToolTip(Texts::keysText(keys));
         connect(made, &QPushButton::clicked, this, std::move(action));
+        buttons->addWidget(made);
         return made;
     };
-    addButton_ = button(new CaptionButton(addPairCaption(), this), "addPairButton", kRowTop, 32, addPairKeys(),
+    addButton_ = button(new CaptionButton(Texts::addPairCaption(), this), "addPairButton", 30, kAddPairKeys,
                         [this] { addPair(); });
-    removeButton_ = button(new CaptionButton(removePairCaption(), this), "removePairButton", 154, 32,
-                           removePairKeys(), [this] { removePair(); });
-    upButton_ = button(new CaptionButton(moveUpCaption(), this), "moveUpButton", 192, 32, moveUpKeys(),
+    removeButton_ = button(new CaptionButton(Texts::removePairCaption(), this), "removePairButton", 30,
+                           kRemovePairKeys, [this] { removePair(); });
+    upButton_ = button(new CaptionButton(Texts::moveUpCaption(), this), "moveUpButton", 30, kMoveUpKeys,
                        [this] { movePair(-1); });
-    downButton_ = button(new CaptionButton(moveDownCaption(), this), "moveDownButton", 230, 32, moveDownKeys(),
+    downButton_ = button(new CaptionButton(Texts::moveDownCaption(), this), "moveDownButton", 30, kMoveDownKeys,
                          [this] { movePair(1); });
-    button(new CaptionButton(openCaption(), this), "openButton", 296, 32, QString(), [this] { chooseFile(); });
-    button(new CaptionButton(exampleCaption(), this), "exampleButton", 334, 32, QString(), [this] { chooseExample(); });
-    button(new FlatButton(saveCaption(), kFileButtonColor, this), "saveButton", 400, 44, saveKeys(), [this] { save(); });
-    button(new FlatButton(playCaption(), kPlayButtonColor, this), "playButton", 452, 56, QString(), [this] { play(); });
-    button(new CaptionButton(closeCaption(), this), "closeButton", 534, 32, QString(), [this] { close(); });
+    buttons->addSpacing(8);
+    QPushButton* undoButton = button(new CaptionButton(Texts::undoCaption(), this), "undoButton", 30,
+                                     QKeySequence::Undo, [this] { undo(); });
+    QPushButton* redoButton = button(new CaptionButton(Texts::redoCaption(), this), "redoButton", 30,
+                                     QKeySequence::Redo, [this] { redo(); });
+    connect(undoStack_, &QUndoStack::canUndoChanged, undoButton, &QWidget::setEnabled);
+    connect(undoStack_, &QUndoStack::canRedoChanged, redoButton, &QWidget::setEnabled);
+    undoButton->setEnabled(false);
+    redoButton->setEnabled(false);
+    buttons->addSpacing(8);
+    button(new CaptionButton(Texts::openCaption(), this), "openButton", 30, QKeySequence::Open,
+           [this] { chooseFile(); });
+    button(new CaptionButton(Texts::exampleCaption(), this), "exampleButton", 30, {}, [this] { chooseExample(); });
+    buttons->addSpacing(8);
+    button(new FlatButton(Texts::saveCaption(), kFileButtonColor, this), "saveButton", 40, QKeySequence::Save,
+           [this] { save(); });
+    button(new CaptionButton(Texts::saveAsCaption(), this), "saveAsButton", 40, saveAsKeys(),
+           [this] { saveAs(); });
+    button(new FlatButton(Texts::playCaption(), kPlayButtonColor, this), "playButton", 48, {}, [this] { play(); });
+    buttons->addSpacing(8);
+    button(new CaptionButton(Texts::closeCaption(), this), "closeButton", 30, {}, [this] { close(); });
+    buttons->addStretch(1);
+    return buttons;
 }
 
-void CardSetEditorWindow::createCountControls()
+QLayout* CardSetEditorWindow::createCountControls()
 {
-    placed(new Label(countsCaption(), Alignment::Left, this), "countsLabel", {16, 580, 120, 20});
+    auto* lines = new QVBoxLayout;
+    auto* counts = new QHBoxLayout;
+    auto* caption = new Label(Texts::countsCaption(), Alignment::Left, this);
+    caption->setObjectName("countsLabel");
+    caption->setFixedSize(120, 24);
+    counts->addWidget(caption);
     for (std::size_t i = 0; i < kCardCounts.size(); ++i) {
-        auto* label = placed(new Label(cardCountCaption(kCardCounts[i]), Alignment::Centred, this),
-                             qPrintable(QStringLiteral("countLabel%1").arg(kCardCounts[i])),
-                             {140 + int(i) * 64, 576, 58, 24});
+        auto* label = new Label(cardCountCaption(kCardCounts[i]), Alignment::Centred, this);
+        label->setObjectName(QStringLiteral("countLabel%1").arg(kCardCounts[i]));
+        label->setFixedSize(58, 24);
         label->setFont(gameFont(kPGothic, 10.5, true));
+        counts->addWidget(label);
         countLabels_[i] = label;
     }
-    summary_ = placed(new Label(QString(), Alignment::Left, this), "summaryLabel", {16, 608, 704, 20});
-    status_ = placed(new Label(QString(), Alignment::Left, this), "statusLabel", {16, 634, 828, 48});
+    counts->addStretch(1);
+    lines->addLayout(counts);
+    summary_ = new Label(QString(), Alignment::Left, this);
+    summary_->setObjectName("summaryLabel");
+    summary_->setFixedHeight(40);
+    lines->addWidget(summary_);
+    status_ = new Label(QString(), Alignment::Left, this);
+    status_->setObjectName("statusLabel");
+    status_->setFixedHeight(48);
+    lines->addWidget(status_);
+    return lines;
 }
 
-// Keys for what the pair buttons do, so that the hands stay on the rows.
 void CardSetEditorWindow::createShortcuts()
 {
-    const auto shortcut = [this](QKeyCombination keys, std::function<void()> action) {
-        connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this, std::move(action));
+    const auto shortcut = [this](const QKeySequence& keys, std::function<void()> action) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, std::move(action));
     };
-    shortcut(Qt::CTRL | Qt::Key_Return, [this] { addPair(); });
-    shortcut(Qt::CTRL | Qt::Key_Enter, [this] { addPair(); });
-    shortcut(Qt::CTRL | Qt::Key_Delete, [this] { removePair(); });
-    shortcut(Qt::ALT | Qt::Key_Up, [this] { movePair(-1); });
-    shortcut(Qt::ALT | Qt::Key_Down, [this] { movePair(1); });
-    shortcut(Qt::CTRL | Qt::Key_S, [this] { save(); });
+    shortcut(kAddPairKeys, [this] { addPair(); });
+    shortcut(kAddPairKeypadKeys, [this] { addPair(); });
+    shortcut(kRemovePairKeys, [this] { removePair(); });
+    shortcut(kMoveUpKeys, [this] { movePair(-1); });
+    shortcut(kMoveDownKeys, [this] { movePair(1); });
+    shortcut(QKeySequence::Undo, [this] { undo(); });
+    shortcut(QKeySequence::Redo, [this] { redo(); });
+    shortcut(QKeySequence::Open, [this] { chooseFile(); });
+    shortcut(QKeySequence::Save, [this] { save(); });
+    shortcut(saveAsKeys(), [this] { saveAs(); });
 }
 
-void CardSetEditorWindow::startEditing(CardSetDraft draft, bool isExample, const QString& status)
+void CardSetEditorWindow::startEditing(CardSetDraft draft, bool isExample, const QString& status,
+                                       const QString& notice)
 {
     draft_ = std::move(draft);
     isExample_ = isExample;
+    undoStack_->clear();
+    notice_->setText(notice);
+    notice_->setVisible(!notice.isEmpty());
     showSet();
     choosePair(-1);
     showStatus(status, false);
@@ -336,11 +290,17 @@ void CardSetEditorWindow::openFile(const std::string& path)
     DraftOpening opening = openDraft(path);
     const QString name = fileName(path);
     if (!opening.draft) {
-        showStatus(notACardSetStatus(name, opening.error), true);
+        showStatus(Texts::cannotOpenStatus(name), true);
         return;
     }
+    const int pairs = int(opening.draft->set().pairs.size());
+    QString notice;
+    if (opening.refused)
+        notice = Texts::repairedNotice(name, *opening.refused);
+    else if (pairs > kMaxPairs)
+        notice = Texts::tooManyPairsNotice(name, pairs);
     startEditing(std::move(*opening.draft), false,
-                 opening.isNewFile ? newFileStatus(name) : openedStatus(name));
+                 opening.isNewFile ? Texts::newFileStatus(name) : Texts::openedStatus(name), notice);
 }
 
 void CardSetEditorWindow::chooseFile()
@@ -361,34 +321,68 @@ void CardSetEditorWindow::chooseExample()
     if (path.empty())
         return;
     DraftOpening opening = openDraft(path);
-    if (!opening.draft) {
-        showStatus(refusalReason(opening.error), true);
+    if (!opening.draft || opening.refused) {
+        showStatus(refusalReason(opening.refused ? opening.refused->error : opening.error), true);
         return;
     }
     const QString title = qs(opening.draft->set().title);
-    startEditing(std::move(*opening.draft), true, exampleStatus(title));
+    startEditing(std::move(*opening.draft), true, Texts::exampleStatus(title));
 }
 
 bool CardSetEditorWindow::save()
 {
+    if (draft_.path().empty() || isExample_)
+        return saveAs();
+    return saveTo(draft_.path());
+}
+
+bool CardSetEditorWindow::saveAs()
+{
+    // A set of the person's own goes beside its file; a new one or an
+    // example into their own folder of sets.
+    const bool hasOwnFile = !draft_.path().empty() && !isExample_;
+    const QString folder = hasOwnFile ? QFileInfo(qs(draft_.path().string())).absolutePath() : teacherCardSetFolder();
+    const std::filesystem::path path = askWhereToSave(folder);
+    return !path.empty() && saveTo(path);
+}
+
+std::filesystem::path CardSetEditorWindow::askWhereToSave(const QString& folder)
+{
     if (const std::vector<SetProblem> stopping = problemsStoppingSave(draft_.set()); !stopping.empty()) {
-        showStatus(refusedStatus(stopping), true);
-        return false;
+        showStatus(Texts::saveOutcome({.result = SaveOutcome::Result::Refused, .stoppingProblems = stopping}), true);
+        return {};
     }
-    std::filesystem::path path = draft_.path();
-    if (path.empty() || isExample_) {
-        const QString title = qs(draft_.set().title).replace(QChar('/'), QChar('_'));
-        path = services_.dialogs.saveCardSetFile(this, suggestedFileName(title));
-        if (path.empty()) {
-            showStatus(notSavedStatus(), false);
-            return false;
-        }
+    QDir().mkpath(folder);
+    const QString title = qs(draft_.set().title).replace(QChar('/'), QChar('_'));
+    const std::string path =
+        services_.dialogs.saveCardSetFile(this, QDir(folder).filePath(Texts::suggestedFileName(title)));
+    if (path.empty())
+        showStatus(Texts::notSavedStatus(), false);
+    return path;
+}
+
+bool CardSetEditorWindow::saveTo(const std::filesystem::path& path)
+{
+    if (pairCount() > kMaxPairs &&
+        !services_.dialogs.confirmSaving(this, Texts::tooManyPairsQuestion(pairCount()))) {
+        showStatus(Texts::notSavedStatus(), false);
+        return false;
     }
     const SaveOutcome outcome = draft_.save(path);
     const bool saved = outcome.result == SaveOutcome::Result::Saved;
+    if (outcome.result == SaveOutcome::Result::Failed) {
+        // Another place may take it: the set stays as it is meanwhile.
+        showStatus(Texts::saveOutcome(outcome) + QChar('\n') + Texts::saveAsOffer(), true);
+        const std::filesystem::path elsewhere = askWhereToSave(teacherCardSetFolder());
+        if (elsewhere.empty())
+            showStatus(Texts::saveOutcome(outcome) + QChar('\n') + Texts::saveAsOffer(), true);
+        return !elsewhere.empty() && saveTo(elsewhere);
+    }
     isExample_ = isExample_ && !saved;
+    if (saved)
+        notice_->hide();
     showFileName();
-    showStatus(saveOutcomeText(outcome), !saved);
+    showStatus(Texts::saveOutcome(outcome), !saved);
     return saved;
 }
 
@@ -435,63 +429,100 @@ void CardSetEditorWindow::closeEvent(QCloseEvent* event)
 
 bool CardSetEditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn)
-        for (int pair = 0; pair < pairCount(); ++pair)
-            if (std::find(rows_[pair].cards.begin(), rows_[pair].cards.end(), watched) != rows_[pair].cards.end())
-                choosePair(pair);
+    if (keepUndoKeysFromField(event))
+        return true;
     return GameWindow::eventFilter(watched, event);
 }
 
-std::optional<int> CardSetEditorWindow::focusedSide() const
+void CardSetEditorWindow::edit(std::function<void()> make, std::function<void()> takeBack, int typedIn)
 {
-    for (const PairRow& row : rows_)
-        for (int side = 0; side < 2; ++side)
-            if (row.cards[side]->hasFocus())
-                return side;
-    return std::nullopt;
+    undoStack_->push(new SetEdit(std::move(make), std::move(takeBack), {typedIn, typingRun_}));
+}
+
+void CardSetEditorWindow::undo()
+{
+    ++typingRun_;
+    undoStack_->undo();
+}
+
+void CardSetEditorWindow::redo()
+{
+    ++typingRun_;
+    undoStack_->redo();
+}
+
+void CardSetEditorWindow::typeCard(int pair, int side, const QString& text)
+{
+    const CardPair& cards = draft_.set().pairs.at(pair);
+    const std::string before = side == 0 ? cards.first : cards.second;
+    const std::string after = text.toStdString();
+    const auto setCard = [this, pair, side](const std::string& card) {
+        return [this, pair, side, card] {
+            draft_.setCard(pair, side, card);
+            showEdit(pair, side);
+        };
+    };
+    edit(setCard(after), setCard(before), cardField(pair, side));
+}
+
+void CardSetEditorWindow::typeTitle(const QString& title)
+{
+    const auto setTitle = [this](const std::string& text) {
+        return [this, text] {
+            draft_.setTitle(text);
+            showEdit(currentPair_, std::nullopt);
+            if (titleEdit_->text() != qs(text))
+                titleEdit_->setText(qs(text));
+        };
+    };
+    edit(setTitle(title.toStdString()), setTitle(draft_.set().title), kTitleField);
+}
+
+void CardSetEditorWindow::showEdit(int pair, std::optional<int> side)
+{
+    showSet();
+    choosePair(std::min(pair, pairCount() - 1));
+    if (side && currentPair_ >= 0)
+        pairs_->card(currentPair_, *side)->setFocus();
+    else if (side)
+        addButton_->setFocus();
 }
 
 void CardSetEditorWindow::addPair()
 {
     const int at = currentPair_ < 0 ? pairCount() : currentPair_ + 1;
-    if (!draft_.insertPair(at))
+    if (draft_.isFull())
         return;
-    showSet();
-    choosePair(at);
-    rows_[at].cards[0]->setFocus();
+    edit([this, at] { draft_.insertPair(at); showEdit(at, 0); },
+         [this, at] { draft_.removePair(at); showEdit(at - 1, 0); });
 }
 
 void CardSetEditorWindow::removePair()
 {
     if (currentPair_ < 0)
         return;
-    const std::optional<int> side = focusedSide();
-    draft_.removePair(currentPair_);
-    const int next = std::min(currentPair_, pairCount() - 1);
-    showSet();
-    choosePair(next);
-    if (side)
-        (next < 0 ? static_cast<QWidget*>(addButton_) : rows_[next].cards[*side])->setFocus();
+    const int at = currentPair_;
+    const CardPair removed = draft_.set().pairs[at];
+    const std::optional<int> side = pairs_->focusedSide();
+    edit([this, at, side] { draft_.removePair(at); showEdit(at, side); },
+         [this, at, removed, side] { draft_.putBackPair(at, removed); showEdit(at, side.value_or(0)); });
 }
 
 void CardSetEditorWindow::movePair(int by)
 {
-    const int to = currentPair_ + by;
-    if (currentPair_ < 0 || to < 0 || to >= pairCount())
+    const int from = currentPair_;
+    const int to = from + by;
+    if (from < 0 || to < 0 || to >= pairCount())
         return;
-    const std::optional<int> side = focusedSide();
-    draft_.movePair(currentPair_, to);
-    showSet();
-    choosePair(to);
-    if (side)
-        rows_[to].cards[*side]->setFocus();
+    const std::optional<int> side = pairs_->focusedSide();
+    edit([this, from, to, side] { draft_.movePair(from, to); showEdit(to, side); },
+         [this, from, to, side] { draft_.movePair(to, from); showEdit(from, side); });
 }
 
 void CardSetEditorWindow::choosePair(int pair)
 {
     currentPair_ = pair;
-    for (int i = 0; i < kMaxPairs; ++i)
-        rows_[i].number->setBoxed(i == pair ? kCurrentPairColor : palette().color(QPalette::Window));
+    pairs_->markChosen(pair);
     removeButton_->setEnabled(pair >= 0);
     upButton_->setEnabled(pair > 0);
     downButton_->setEnabled(pair >= 0 && pair + 1 < pairCount());
@@ -499,18 +530,9 @@ void CardSetEditorWindow::choosePair(int pair)
 
 void CardSetEditorWindow::showSet()
 {
-    titleEdit_->setText(qs(draft_.set().title));
-    for (int pair = 0; pair < kMaxPairs; ++pair) {
-        const PairRow& row = rows_[pair];
-        const bool shown = pair < pairCount();
-        for (QWidget* control : {static_cast<QWidget*>(row.number), static_cast<QWidget*>(row.cards[0]),
-                                 static_cast<QWidget*>(row.cards[1]), static_cast<QWidget*>(row.problems)})
-            control->setVisible(shown);
-        if (shown) {
-            row.cards[0]->setText(qs(draft_.set().pairs[pair].first));
-            row.cards[1]->setText(qs(draft_.set().pairs[pair].second));
-        }
-    }
+    if (titleEdit_->text() != qs(draft_.set().title))
+        titleEdit_->setText(qs(draft_.set().title));
+    pairs_->showPairs(draft_.set().pairs);
     showFileName();
     showProblems();
 }
@@ -518,16 +540,14 @@ void CardSetEditorWindow::showSet()
 void CardSetEditorWindow::showProblems()
 {
     const std::vector<SetProblem> problems = checkCardSet(draft_.set());
-    showBeside(titleProblems_, problemsAt(problems, ProblemPlace::Title), {titleEdit_});
+    showProblemsBeside(titleProblems_, problemsAt(problems, ProblemPlace::Title), {titleEdit_});
     for (int pair = 0; pair < pairCount(); ++pair)
-        showBeside(rows_[pair].problems, problemsAt(problems, ProblemPlace::Pair, pair),
-                   {rows_[pair].cards[0], rows_[pair].cards[1]});
+        pairs_->showProblems(pair, problemsAt(problems, ProblemPlace::Pair, pair));
     showCounts(problems);
     addButton_->setEnabled(!draft_.isFull());
-    setWindowModified(draft_.hasChanges());
 }
 
-// The counts the set fills, and what the game will do with it.
+// The counts the set fills, and what saving it will do.
 void CardSetEditorWindow::showCounts(const std::vector<SetProblem>& problems)
 {
     const std::vector<int> fillable = fillableCounts(draft_.set());
@@ -537,25 +557,37 @@ void CardSetEditorWindow::showCounts(const std::vector<SetProblem>& problems)
         const bool fills = std::find(fillable.begin(), fillable.end(), kCardCounts[i]) != fillable.end();
         countLabels_[i]->setBoxed(fills ? kFillableColor : kUnfillableColor);
         countLabels_[i]->setTextColor(fills ? Qt::black : Qt::gray);
-        countLabels_[i]->setAccessibleName(countName(caption, fills));
+        countLabels_[i]->setAccessibleName(Texts::countName(caption, fills));
         if (fills)
             playable << caption;
     }
+    const bool savable = std::none_of(problems.begin(), problems.end(),
+                                      [](const SetProblem& problem) { return problem.stopsSaving(); });
     const std::vector<const SetProblem*> ofTheSet = problemsAt(problems, ProblemPlace::WholeSet);
-    summary_->setText(ofTheSet.empty() ? summaryText(pairCount(), playable) : joinedTexts(ofTheSet));
-    summary_->setTextColor(ofTheSet.empty() ? Qt::black : kWarnsColor);
+    QString summary = Texts::summary(pairCount(), playable);
+    if (!ofTheSet.empty()) {
+        QStringList texts;
+        for (const SetProblem* problem : ofTheSet)
+            texts << problemText(*problem);
+        summary = texts.join(QChar(' '));
+    }
+    if (!savable)
+        summary = Texts::notSavableSummary();
+    summary_->setText(summary);
+    summary_->setTextColor(!savable ? kTroubleColor : ofTheSet.empty() ? QColor(Qt::black) : kWarnsColor);
 }
 
 void CardSetEditorWindow::showFileName()
 {
-    setWindowTitle(windowTitleText(draft_.path().empty() ? newSetName() : fileName(draft_.path()), isExample_));
+    setWindowTitle(Texts::windowTitle(draft_.path().empty() ? Texts::newSetName() : fileName(draft_.path()),
+                                      isExample_));
     setWindowModified(draft_.hasChanges());
 }
 
 void CardSetEditorWindow::showStatus(const QString& text, bool isTrouble)
 {
     status_->setText(text);
-    status_->setTextColor(isTrouble ? kStopsColor : Qt::black);
+    status_->setTextColor(isTrouble ? kTroubleColor : Qt::black);
 }
 
 }  // namespace numorika

@@ -1,8 +1,9 @@
 // The card-set editor: a set's title and its pairs, one row a pair, with the
 // counts the set fills and its problems shown while it is typed. It opens
-// any set the game reads and the game's own sets as examples, saves only
-// sets that read back to the same cards, and plays the set in the title
-// window.
+// any set the game reads, every pair of a file that holds more, and the
+// words of a file the game refuses, to be mended; the game's own sets open
+// as examples. Every edit can be undone. It saves only sets that read back
+// to the same cards, and plays the set in the title window.
 #pragma once
 
 #include "cards/card_set_draft.h"
@@ -13,11 +14,13 @@
 
 class QLineEdit;
 class QPushButton;
+class QUndoStack;
 
 namespace numorika {
 
 class EditorDialogs;
 class Label;
+class PairTable;
 class TitleWindow;
 
 struct EditorServices {
@@ -32,7 +35,7 @@ public:
     explicit CardSetEditorWindow(EditorServices services);
 
     // Opens the set in the file at path; where there is no file yet, a new
-    // set that will be saved there. A file the game cannot read leaves the
+    // set that will be saved there. A file that cannot be opened leaves the
     // set being edited as it was.
     void openFile(const std::string& path);
     // 「ひらく」: a set chosen in the file dialog.
@@ -40,8 +43,11 @@ public:
     // 「おてほん」: one of the game's own sets, which saves as a new file.
     void chooseExample();
     // 「ほぞん」: saves where the set came from, or where the person says for
-    // a new set or an example. False when the set was not saved.
+    // a new set or an example. A file that cannot be written offers another
+    // place. False when the set was not saved.
     bool save();
+    // 「べつの なまえで ほぞん」: saves where the person says.
+    bool saveAs();
     // 「あそぶ」: the title window with the set read, saved first if it changed.
     void play();
 
@@ -63,23 +69,27 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct PairRow {
-        Label* number = nullptr;
-        std::array<QLineEdit*, 2> cards{};
-        Label* problems = nullptr;
-    };
-
-    void createTitleControls();
-    void createRows();
-    void createButtons();
-    void createCountControls();
+    QLayout* createTitleControls();
+    QLayout* createButtons();
+    QLayout* createCountControls();
     void createShortcuts();
 
-    void startEditing(CardSetDraft draft, bool isExample, const QString& status);
+    void startEditing(CardSetDraft draft, bool isExample, const QString& status, const QString& notice = {});
     bool settleChanges();
+    bool saveTo(const std::filesystem::path& path);
+    std::filesystem::path askWhereToSave(const QString& folder);
     int pairCount() const { return int(draft_.set().pairs.size()); }
+
+    // Edits, kept on the undo stack; after each, the pair it concerns is
+    // chosen, and the card of side, if one is given, has the focus.
+    void edit(std::function<void()> make, std::function<void()> takeBack, int typedIn = -1);
+    void undo();
+    void redo();
+    void typeCard(int pair, int side, const QString& text);
+    void typeTitle(const QString& title);
+    void showEdit(int pair, std::optional<int> side);
+
     void choosePair(int pair);
-    std::optional<int> focusedSide() const;
     void showSet();
     void showProblems();
     void showCounts(const std::vector<SetProblem>& problems);
@@ -90,9 +100,12 @@ private:
     CardSetDraft draft_;
     bool isExample_ = false;
     int currentPair_ = -1;
+    QUndoStack* undoStack_;
+    int typingRun_ = 0;  // what is typed after an undo or a redo is an edit of its own
+    Label* notice_ = nullptr;
     QLineEdit* titleEdit_ = nullptr;
     Label* titleProblems_ = nullptr;
-    std::array<PairRow, kMaxPairs> rows_;
+    PairTable* pairs_ = nullptr;
     QPushButton* addButton_ = nullptr;
     QPushButton* removeButton_ = nullptr;
     QPushButton* upButton_ = nullptr;

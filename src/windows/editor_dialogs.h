@@ -19,10 +19,13 @@ public:
     // The path of the card-set file chosen in a dialog that starts in
     // folder; empty when nothing was chosen.
     virtual std::string openCardSetFile(QWidget* parent, const QString& folder) = 0;
-    // Where to save the set, with suggestedName offered; empty when cancelled.
-    virtual std::string saveCardSetFile(QWidget* parent, const QString& suggestedName) = 0;
+    // Where to save the set, with suggestedPath offered (its folder is
+    // there); empty when cancelled.
+    virtual std::string saveCardSetFile(QWidget* parent, const QString& suggestedPath) = 0;
     // Whether to save the changes before they would be lost.
     virtual UnsavedChanges askAboutUnsavedChanges(QWidget* parent) = 0;
+    // Whether to save after all, once told question; no saves nothing.
+    virtual bool confirmSaving(QWidget* parent, const QString& question) = 0;
 };
 
 }  // namespace numorika

@@ -1,11 +1,9 @@
 #include "windows/qt_editor_dialogs.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 
 namespace numorika {
 namespace {
@@ -30,10 +28,9 @@ std::string QtEditorDialogs::openCardSetFile(QWidget* parent, const QString& fol
     return QFileDialog::getOpenFileName(parent, QString(), folder, cardSetFilter()).toStdString();
 }
 
-std::string QtEditorDialogs::saveCardSetFile(QWidget* parent, const QString& suggestedName)
+std::string QtEditorDialogs::saveCardSetFile(QWidget* parent, const QString& suggestedPath)
 {
-    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    QFileDialog dialog(parent, QString(), documents.filePath(suggestedName), cardSetFilter());
+    QFileDialog dialog(parent, QString(), suggestedPath, cardSetFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -52,6 +49,15 @@ EditorDialogs::UnsavedChanges QtEditorDialogs::askAboutUnsavedChanges(QWidget* p
     if (box.clickedButton() == save)
         return UnsavedChanges::Save;
     return box.clickedButton() == discard ? UnsavedChanges::Discard : UnsavedChanges::Cancel;
+}
+
+bool QtEditorDialogs::confirmSaving(QWidget* parent, const QString& question)
+{
+    QMessageBox box(QMessageBox::Warning, questionTitle(), question, QMessageBox::NoButton, parent);
+    QPushButton* goOn = box.addButton(saveAnswer(), QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(cancelAnswer(), QMessageBox::RejectRole));
+    box.exec();
+    return box.clickedButton() == goOn;
 }
 
 }  // namespace numorika

@@ -8,8 +8,9 @@ namespace numorika {
 class QtEditorDialogs final : public EditorDialogs {
 public:
     std::string openCardSetFile(QWidget* parent, const QString& folder) override;
-    std::string saveCardSetFile(QWidget* parent, const QString& suggestedName) override;
+    std::string saveCardSetFile(QWidget* parent, const QString& suggestedPath) override;
     UnsavedChanges askAboutUnsavedChanges(QWidget* parent) override;
+    bool confirmSaving(QWidget* parent, const QString& question) override;
 };
 
 }  // namespace numorika
