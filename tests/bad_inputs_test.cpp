@@ -36,6 +36,7 @@ struct BadFile {
     // Makes the bad file in dir and gives the path the dialog answers with.
     std::function<std::filesystem::path(const testing::TempDir& dir)> make;
     CardSetError error;
+    const char* toldFirst = nullptr;  // when the message starts with other than the error's reason
     friend void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -52,7 +53,8 @@ TEST_P(BadCardSetFile, IsRefusedAndTheLoadedSetStays)
     rig.loadCardSet(file.string());
 
     EXPECT_THAT(rig.dialogs.messages, ElementsAre(::testing::StartsWith(
-                                          testing::refusalStart(file.filename().string(), reasonOf(GetParam().error)))));
+                                          testing::refusalStart(file.filename().string(), GetParam().toldFirst ? GetParam().toldFirst
+                                                                                                  : reasonOf(GetParam().error)))));
     EXPECT_EQ(rig.settings.cards.items, before.items);
     EXPECT_EQ(rig.settings.cards.title, "どうぶつ");
     rig.start();
@@ -67,7 +69,7 @@ auto bytes(const char* name, std::string content)
 INSTANTIATE_TEST_SUITE_P(
     BadInputs, BadCardSetFile,
     ::testing::Values(
-        BadFile{"EmptyFile", bytes("empty.txt", ""), CardSetError::NoEndMarker},
+        BadFile{"EmptyFile", bytes("empty.txt", ""), CardSetError::NoEndMarker, "ファイルに なにも かいて ありません。"},
         BadFile{"Folder", [](const testing::TempDir& dir) { return dir.path(); }, CardSetError::CannotOpen},
         BadFile{"RemovedBeforeReading",
                 [](const testing::TempDir& dir) {

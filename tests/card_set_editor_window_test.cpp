@@ -4,6 +4,7 @@
 #include "cards/card_set_draft.h"
 #include "temp_files.h"
 #include "window_test_support.h"
+#include "windows/board_window.h"
 #include "windows/card_set_editor_window.h"
 #include "windows/editor_dialogs.h"
 
@@ -167,6 +168,8 @@ TEST(CardSetEditorWindow, TypingASetShowsTheCountsItFillsAndItsProblemsThenSaves
     // stops saving before any file is asked for.
     rig.type(rig.card(4, 0), "う、し");
     EXPECT_THAT(rig.problems(4).toStdString(), HasSubstr("「う、し」の「、」は くぎりの しるし"));
+    // The line under the counts says what saving will do.
+    EXPECT_EQ(rig.text("summaryLabel"), "あかい ところを なおすと、ほぞんできます。");
     EXPECT_THAT(rig.problems(3).toStdString(), IsEmpty());
     rig.dialogs.filesToSave.push_back((dir.path() / "animals.txt").string());
     rig.press("saveButton");
@@ -533,6 +536,48 @@ TEST(CardSetEditorWindow, EveryEditIsUndoneAndRedone)
     EXPECT_THAT(firstCards(rig.editor), IsEmpty());
     EXPECT_FALSE(rig.editor.isWindowModified());
     EXPECT_FALSE(rig.find("undoButton")->isEnabled());
+}
+
+// A title too long for the board's deal button, where the game shows it,
+// is warned of; one that fits is not.
+TEST(CardSetEditorWindow, ATitleTooLongForTheBoardIsWarnedOf)
+{
+    EditorRig rig;
+    rig.type(rig.field("setTitleEdit"), "どうぶつ");
+    EXPECT_THAT(rig.text("setTitleProblems").toStdString(), IsEmpty());
+    rig.type(rig.field("setTitleEdit"), "どうぶつと その なきごえと すんで いる ところ");
+    EXPECT_THAT(rig.text("setTitleProblems").toStdString(), HasSubstr("ながすぎて"));
+    ASSERT_FALSE(BoardWindow::titleFitsDealButton("どうぶつと その なきごえと すんで いる ところ"));
+    EXPECT_TRUE(BoardWindow::titleFitsDealButton("どうぶつ"));
+}
+
+// The space above and below a label's letters: from the first and the
+// last row of pixels, inside its border, that stand out from its back.
+std::pair<int, int> inkRows(QWidget* label)
+{
+    const QImage image = label->grab().toImage();
+    const int back = qGray(image.pixel(2, 2));
+    int first = -1;
+    int last = -1;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x)
+            if (std::abs(qGray(image.pixel(x, y)) - back) > 40) {
+                first = first < 0 ? y : first;
+                last = y;
+            }
+    return {first, image.height() - 1 - last};
+}
+
+// The counts' chips and the rows' numbers have their letters in the middle.
+TEST(CardSetEditorWindow, ChipsAndRowNumbersAreCentredTopToBottom)
+{
+    EditorRig rig;
+    rig.addPair("いぬ", "犬");
+    for (const char* name : {"countLabel8", "countLabel20", "pairNumber1"}) {
+        const auto [above, below] = inkRows(rig.find<QWidget>(name));
+        ASSERT_GE(above, 0) << name;
+        EXPECT_NEAR(above, below, 2) << name;
+    }
 }
 
 // Typing in one field leaves what was typed in the others as it was, so

@@ -2,6 +2,7 @@
 // card-set editor and numorika-cards show it.
 #include "qt/card_set_messages.h"
 #include "sample_sets.h"
+#include "temp_files.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@ namespace numorika {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using testing::fourPairs;
 
 std::vector<std::string> texts(const PairedSet& set)
@@ -63,6 +65,56 @@ TEST(CardSetMessages, TheTitlesProblemsAndTheWholeSetsSayWhereTheyAre)
                 ElementsAre("だいめい: 「ど、う✓」の「、」は くぎりの しるしなので、だいめいに つかえません。",
                             "だいめい: 「✓」は シフトJISに ない もじなので、UTF-8の ファイルに しか かけません。"));
     EXPECT_THAT(texts({"t", {{"a", "b"}}}), ElementsAre("ペアが 4くみ ないと、どの まいすうでも あそべません。"));
+}
+
+struct RefusalCase {
+    const char* name;
+    std::string text;  // written in code page 932
+    std::vector<std::string> firstLines;
+    friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RefusalOfAFile : public ::testing::TestWithParam<RefusalCase> {};
+
+// The game, the editor and numorika-cards all tell a refused file's author
+// these lines, what to mend first.
+TEST_P(RefusalOfAFile, SaysWhatToMendFirst)
+{
+    const RefusalCase& c = GetParam();
+    testing::TempDir dir;
+    const CardSetReading reading = readCardSetFile(dir.writeCp932("set.txt", c.text));
+    ASSERT_FALSE(reading.cards);
+    std::vector<std::string> lines;
+    for (const QString& line : refusalReasons(reading))
+        lines.push_back(line.toStdString());
+    lines.resize(std::min(lines.size(), c.firstLines.size()));
+    EXPECT_THAT(lines, ElementsAreArray(c.firstLines));
+    EXPECT_EQ(refusalInOneLine(reading).toStdString().rfind(c.firstLines.front(), 0), 0u)
+        << refusalInOneLine(reading).toStdString();
+}
+
+const std::string kNoEnd = "さいごに「end、だいめい、」がありません。";
+const std::string kEmpty = "ファイルに なにも かいて ありません。";
+
+INSTANTIATE_TEST_SUITE_P(
+    CardSetMessages, RefusalOfAFile,
+    ::testing::Values(
+        RefusalCase{"WordPerLine", "いぬ\r\n犬\r\nねこ\r\n猫\r\n",
+                    {"「、」の かわりに かいぎょうで ことばを くぎって いる ところが あります。",
+                     "さいごのことばのあとに「、」がありません。", "よめた ことばは 0こ です。"}},
+        RefusalCase{"EndInCapitals", "いぬ、犬、ねこ、猫、END、どうぶつ、",
+                    {"「END」は ふつうの カードに なります。おわりの しるしは「end」か「ｅｎｄ」だけです。", kNoEnd}},
+        RefusalCase{"FullWidthEndWithBlanks", "いぬ、犬、ねこ、猫、 ｅｎｄ 、どうぶつ、",
+                    {"「␣ｅｎｄ␣」は ふつうの カードに なります。おわりの しるしは「end」か「ｅｎｄ」だけです。", kNoEnd}},
+        RefusalCase{"EmptyFile", "", {kEmpty}},
+        RefusalCase{"BlanksAndLineBreaksOnly", " \r\n　\r\n", {kEmpty}},
+        RefusalCase{"NoEndMarker", "いぬ、犬、", {kNoEnd, "よめた ことばは 2こ です。"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CardSetMessages, AnEmptyFileIsToldOnlyThatItIsEmpty)
+{
+    testing::TempDir dir;
+    EXPECT_THAT(refusalReasons(readCardSetFile(dir.write("empty.txt", ""))), ElementsAre(QString::fromStdString(kEmpty)));
 }
 
 }  // namespace

@@ -162,6 +162,18 @@ TEST(NumorikaCards, RefusedFileGivesStatusOneWithReasonsAndWarnings)
         EXPECT_NE(run.err.find(expected), std::string::npos) << expected << "\n" << run.err;
 }
 
+// The refusal names the word meant to end the set, once.
+TEST(NumorikaCards, AnEndInCapitalsIsNamedOnceAsNoEndMarker)
+{
+    testing::TempDir dir;
+    const ToolRun run = runTool({dir.write("caps.txt", "a,b,c,d,e,f,g,h,END,t,").string()}, dir);
+    EXPECT_EQ(run.status, 1);
+    const std::string told = "「END」は ふつうの カードに なります。おわりの しるしは「end」か「ｅｎｄ」だけです。";
+    const std::size_t first = run.err.find(told);
+    EXPECT_NE(first, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(told, first + 1), std::string::npos) << run.err;
+}
+
 TEST(NumorikaCards, HelpTellsTheExitStatusesAndWrongUseGivesTwo)
 {
     testing::TempDir dir;

@@ -119,7 +119,7 @@ TEST(TitleWindow, ChosenCountThatASetCannotFillStaysChosenAndStartRefuses)
 }
 
 // A set without an end marker fills no count: every count button goes grey
-// and start refuses the count that stays chosen.
+// and start refuses the count that stays chosen, saying why.
 TEST(TitleWindow, SetWithoutEndMarkerHasNoTitleAndStartRefusesItsGreyCount)
 {
     testing::TempDir dir;
@@ -130,8 +130,10 @@ TEST(TitleWindow, SetWithoutEndMarkerHasNoTitleAndStartRefusesItsGreyCount)
     EXPECT_EQ(checkedCount(rig.title), 8);
     EXPECT_EQ(rig.settings.cards.title, "");
     rig.start();
+    // Too many pairs, not too few: the message says so, and where to mend it.
     EXPECT_THAT(rig.dialogs.messages,
-                ElementsAre(::testing::StartsWith("1つの セットは 15ペア"), "データがたりません。"));
+                ElementsAre(::testing::StartsWith("1つの セットは 15ペア"),
+                            "1つの セットは 15ペア（30まい）までです。「カードをつくる」で ペアを へらすと、あそべます。"));
     EXPECT_EQ(rig.title.board(), nullptr);
 }
 
@@ -221,10 +223,10 @@ TEST(TitleWindow, RefusalSaysWhatTheReaderFoundAndWhatToDo)
     EXPECT_THAT(rig.dialogs.messages,
                 ElementsAre("このファイルはカードにできません。\n"
                             "ファイル：lines.txt\n"
+                            "「、」の かわりに かいぎょうで ことばを くぎって いる ところが あります。\n"
                             "さいごに「end、だいめい、」がありません。\n"
                             "よめた ことばは 1こ です。\n"
-                            "ことばと ことばの あいだは「、」「，」「,」の どれかで くぎります。\n"
-                            "「、」の かわりに かいぎょうで ことばを くぎって いる ところが あります。"));
+                            "ことばと ことばの あいだは「、」「，」「,」の どれかで くぎります。"));
 }
 
 // A set read but filling no count: the title window says what to do.

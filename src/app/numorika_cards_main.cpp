@@ -72,14 +72,19 @@ QJsonArray jsonTexts(const QStringList& texts)
 // How the file is laid out, then the checks of its cards, as the card-set
 // editor makes them (the pairs a set too small for any game lacks are told
 // by the first).
-QStringList warningTexts(const CardSetFile& cards, const std::vector<CardSetWarning>& warnings)
+QStringList warningTexts(const CardSetReading& reading, const std::vector<CardSetWarning>& warnings)
 {
+    const CardSetFile& cards = reading.cards ? *reading.cards : reading.found;
     QStringList texts;
     for (const CardSetWarning& warning : warnings)
         texts << warningText(warning);
-    for (const SetProblem& problem : checkCardSet(pairedSet(cards)))
-        if (problem.kind != ProblemKind::TooFewPairs)
+    for (const SetProblem& problem : checkCardSet(pairedSet(cards))) {
+        // The refusal already says that only "end" ends a set.
+        const bool toldInRefusal = !reading.cards && problem.kind == ProblemKind::LooksLikeEndMarker &&
+                                   reading.error == CardSetError::NoEndMarker;
+        if (problem.kind != ProblemKind::TooFewPairs && !toldInRefusal)
             texts << problemWithPlace(problem);
+    }
     return texts;
 }
 
@@ -138,7 +143,7 @@ Status report(const std::string& path, bool json)
     const CardSetFile& cards = reading.cards ? *reading.cards : reading.found;
     FileByteSource source(path);
     const QStringList warnings = warningTexts(
-        cards, source.isOpen() ? cardSetWarnings(cards, source) : std::vector<CardSetWarning>{});
+        reading, source.isOpen() ? cardSetWarnings(cards, source) : std::vector<CardSetWarning>{});
     const QStringList refusal = reading.cards ? QStringList() : refusalReasons(reading);
     if (json)
         printJson(cards, warnings, refusal);

@@ -53,28 +53,74 @@ QString lookalikeText(LookalikeDelimiter lookalike)
     return {};
 }
 
+// Nothing but blanks and line breaks, if anything.
+bool isEmptyFile(const CardSetReading& reading)
+{
+    const bool endedEarly = reading.error == CardSetError::NoEndMarker || reading.error == CardSetError::MissingDelimiter;
+    return endedEarly && reading.found.itemsRead == 0 && withoutBlanksAtEnds(reading.unfinishedItem).empty();
+}
+
+// The first word the reader found that a person may have meant to end the
+// set with, where the reader found none.
+std::optional<std::string> endMarkerLookalike(const CardSetReading& reading)
+{
+    if (reading.error != CardSetError::NoEndMarker)
+        return std::nullopt;
+    const CardSetFile& found = reading.found;
+    for (int i = 0; i < found.itemsRead; ++i)
+        if (looksLikeEndMarker(found.items[i]))
+            return found.items[i];
+    if (looksLikeEndMarker(reading.unfinishedItem))
+        return reading.unfinishedItem;
+    return std::nullopt;
+}
+
+// What is wrong, the thing to mend first: what stands where 「、」 or "end"
+// was meant, then the reader's reason.
+QStringList whatIsWrong(const CardSetReading& reading)
+{
+    if (isEmptyFile(reading))
+        return {tr("ファイルに なにも かいて ありません。")};
+    QStringList lines;
+    if (const auto lookalike = lookalikeDelimiter(reading))
+        lines << lookalikeText(*lookalike);
+    if (const auto endLike = endMarkerLookalike(reading))
+        lines << problemText({.kind = ProblemKind::LooksLikeEndMarker, .place = ProblemPlace::Pair, .item = *endLike});
+    return lines << refusalReason(reading.error);
+}
+
 }  // namespace
 
 QStringList refusalReasons(const CardSetReading& reading)
 {
-    QStringList lines{refusalReason(reading.error)};
+    QStringList lines = whatIsWrong(reading);
     const bool endedEarly = reading.error == CardSetError::MissingDelimiter ||
                             reading.error == CardSetError::NoEndMarker || reading.error == CardSetError::OddEndMarker;
-    if (!endedEarly)
+    if (!endedEarly || isEmptyFile(reading))
         return lines;
     lines << tr("よめた ことばは %1こ です。").arg(reading.found.itemsRead);
-    const auto lookalike = lookalikeDelimiter(reading);
-    if (reading.error != CardSetError::OddEndMarker || lookalike)
+    if (reading.error != CardSetError::OddEndMarker || lookalikeDelimiter(reading))
         lines << tr("ことばと ことばの あいだは「、」「，」「,」の どれかで くぎります。");
-    if (lookalike)
-        lines << lookalikeText(*lookalike);
     return lines;
 }
 
 QString refusalInOneLine(const CardSetReading& reading)
 {
-    const auto lookalike = lookalikeDelimiter(reading);
-    return (lookalike ? lookalikeText(*lookalike) : QString()) + refusalReason(reading.error);
+    return whatIsWrong(reading).join(QString());
+}
+
+namespace {
+
+QString atMostFifteenPairsText()
+{
+    return tr("1つの セットは %1ペア（%2まい）までです。").arg(kMaxPairs).arg(2 * kMaxPairs);
+}
+
+}  // namespace
+
+QString tooManyPairsToPlayText()
+{
+    return atMostFifteenPairsText() + tr("「カードをつくる」で ペアを へらすと、あそべます。");
 }
 
 QString warningText(const CardSetWarning& warning)
@@ -82,8 +128,8 @@ QString warningText(const CardSetWarning& warning)
     using Kind = CardSetWarning::Kind;
     switch (warning.kind) {
     case Kind::TooManyPairs:
-        return tr("1つの セットは 15ペア（30まい）までです。%1ばんめの「%2」で よむのを やめました。")
-            .arg(place(warning), shown(warning.text));
+        return atMostFifteenPairsText() +
+               tr("%1ばんめの「%2」で よむのを やめました。").arg(place(warning), shown(warning.text));
     case Kind::TooFewPairs:
         return tr("８まいで あそぶには、ペアが あと %1こ いります。").arg(warning.pairsMissing);
     case Kind::TextAfterTitle:
@@ -148,8 +194,8 @@ QString problemText(const SetProblem& problem)
     case ProblemKind::TooFewPairs:
         return tr("ペアが %1くみ ないと、どの まいすうでも あそべません。").arg(kFewestPairs);
     case ProblemKind::TooManyPairs:
-        return tr("1つの セットは %1くみまでです。いまの ままでは ゲームが「end」を みつけられず、どの まいすうでも あそべません。")
-            .arg(kMaxPairs);
+        return atMostFifteenPairsText() +
+               tr("いまの ままでは ゲームが「end」を みつけられず、どの まいすうでも あそべません。");
     case ProblemKind::PairNotPlayed:
         return tr("%1くみめより あとの ペアは、ゲームで つかいません。").arg(kMaxPairs);
     }

@@ -14,12 +14,18 @@ namespace numorika {
 // Why the reader refused a file, in one sentence.
 QString refusalReason(CardSetError error);
 
-// Why the reader refused a file, what it found, and what to do: a line each.
+// Why the reader refused a file, what it found, and what to do: a line
+// each, what to mend first.
 QStringList refusalReasons(const CardSetReading& reading);
 
 // Why the reader refused a file in one line: what stood where a delimiter
-// was meant first, as that is what to mend, then the reason.
+// or the end marker was meant first, as that is what to mend, then the
+// reason; or that the file is empty.
 QString refusalInOneLine(const CardSetReading& reading);
+
+// Why a set of more pairs than the game reads plays no count, and where to
+// mend it.
+QString tooManyPairsToPlayText();
 
 // A warning about a set, in one or two sentences.
 QString warningText(const CardSetWarning& warning);

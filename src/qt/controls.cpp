@@ -236,6 +236,18 @@ void Label::setTextColor(const QColor& textColor)
     update();
 }
 
+void Label::setWrap(Wrap wrap)
+{
+    text_.setWrap(wrap);
+    update();
+}
+
+void Label::setPlacement(Placement placement)
+{
+    placement_ = placement;
+    update();
+}
+
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -247,7 +259,7 @@ void Label::paintEvent(QPaintEvent*)
         box.adjust(1, 1, -1, -1);
     }
     painter.setPen(textColor_);
-    text_.get(text(), font(), box.size()).draw(painter, box, Placement::Top);
+    text_.get(text(), font(), box.size()).draw(painter, box, placement_);
 }
 
 void Label::mousePressEvent(QMouseEvent* event)

@@ -95,6 +95,10 @@ public:
     // A single-line border around a background of backColor.
     void setBoxed(const QColor& backColor);
     void setTextColor(const QColor& textColor);
+    // Where lines break; anywhere if needed unless set.
+    void setWrap(Wrap wrap);
+    // The text from the top, unless set around the middle.
+    void setPlacement(Placement placement);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -103,6 +107,7 @@ protected:
 
 private:
     CachedTextBlock text_;
+    Placement placement_ = Placement::Top;
     QColor textColor_ = Qt::black;
     std::optional<QColor> boxColor_;
 };

@@ -259,7 +259,7 @@ const TextBlock& CachedTextBlock::get(const QString& text, const QFont& font, QS
         const Fit fit = fitText(text, font, box, alignment_);
         block_.emplace(text, fit.font, box.width(), alignment_, fit.wrap, fit.margin);
     } else {
-        block_.emplace(text, font, box.width(), alignment_);
+        block_.emplace(text, font, box.width(), alignment_, wrap_);
     }
     text_ = text;
     font_ = font;

@@ -86,10 +86,17 @@ public:
     {
     }
     const TextBlock& get(const QString& text, const QFont& font, QSize box);
+    // Where text that is clipped, not shrunk, breaks.
+    void setWrap(Wrap wrap)
+    {
+        wrap_ = wrap;
+        block_.reset();
+    }
 
 private:
     Alignment alignment_;
     Overflow overflow_;
+    Wrap wrap_ = Wrap::AnywhereIfNeeded;
     QString text_;
     QFont font_;
     QSize box_;

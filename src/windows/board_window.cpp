@@ -23,6 +23,7 @@ constexpr int kLargestLetters = 100;
 
 const QColor kDefaultCardColor(192, 192, 255);
 const QColor kDealButtonColor(192, 192, 0);
+const QRect kDealButtonPlace(16, 8, 265, 41);
 const QColor kClockColor(224, 224, 224);
 const QColor kBackButtonColor(128, 128, 255);
 const QColor kCheerColor(255, 0, 0);
@@ -85,9 +86,18 @@ BoardWindow::BoardWindow(GameSettings& settings, Dialogs& dialogs, BoardServices
     showState();
 }
 
+bool BoardWindow::titleFitsDealButton(const std::string& title)
+{
+    // The deal button as the board makes it, at its designed size.
+    FlatButton button(dealCaption(title), kDealButtonColor, nullptr);
+    button.setFont(boardButtonFont());
+    button.resize(kDealButtonPlace.size());
+    return button.captionBlock().height() <= button.faceRect().height();
+}
+
 void BoardWindow::createControls()
 {
-    dealButton_ = layout_.add(placed(new FlatButton(QString(), kDealButtonColor, this), "dealButton", {16, 8, 265, 41}),
+    dealButton_ = layout_.add(placed(new FlatButton(QString(), kDealButtonColor, this), "dealButton", kDealButtonPlace),
                               boardButtonFont());
     connect(dealButton_, &QPushButton::clicked, this, &BoardWindow::deal);
 

@@ -6,6 +6,7 @@
 #include "qt/fonts.h"
 #include "qt/full_width.h"
 #include "windows/card_set_editor_texts.h"
+#include "windows/board_window.h"
 #include "windows/editor_dialogs.h"
 #include "windows/pair_table.h"
 #include "windows/qt_dialogs.h"
@@ -118,6 +119,7 @@ CardSetEditorWindow::CardSetEditorWindow(EditorServices services)
     notice_->setObjectName("noticeLabel");
     notice_->setFixedHeight(40);
     notice_->setTextColor(kTroubleColor);
+    notice_->setWrap(Wrap::WholeWords);
     column->addWidget(notice_);
     column->addLayout(createTitleControls());
     auto* middle = new QHBoxLayout;
@@ -176,6 +178,7 @@ QLayout* CardSetEditorWindow::createTitleControls()
     titleProblems_ = new Label(QString(), Alignment::Left, this);
     titleProblems_->setObjectName("setTitleProblems");
     titleProblems_->setFixedHeight(34);
+    titleProblems_->setWrap(Wrap::WholeWords);
     row->addWidget(titleProblems_, 1);
     return row;
 }
@@ -239,6 +242,7 @@ QLayout* CardSetEditorWindow::createCountControls()
         label->setObjectName(QStringLiteral("countLabel%1").arg(kCardCounts[i]));
         label->setFixedSize(58, 24);
         label->setFont(gameFont(kPGothic, 10.5, true));
+        label->setPlacement(Placement::Middle);
         counts->addWidget(label);
         countLabels_[i] = label;
     }
@@ -247,10 +251,12 @@ QLayout* CardSetEditorWindow::createCountControls()
     summary_ = new Label(QString(), Alignment::Left, this);
     summary_->setObjectName("summaryLabel");
     summary_->setFixedHeight(40);
+    summary_->setWrap(Wrap::WholeWords);
     lines->addWidget(summary_);
     status_ = new Label(QString(), Alignment::Left, this);
     status_->setObjectName("statusLabel");
     status_->setFixedHeight(48);
+    status_->setWrap(Wrap::WholeWords);
     lines->addWidget(status_);
     return lines;
 }
@@ -541,6 +547,12 @@ void CardSetEditorWindow::showProblems()
 {
     const std::vector<SetProblem> problems = checkCardSet(draft_.set());
     showProblemsBeside(titleProblems_, problemsAt(problems, ProblemPlace::Title), {titleEdit_});
+    // The title's fit depends on the board's font, which the set's checks
+    // know nothing of.
+    if (!BoardWindow::titleFitsDealButton(draft_.set().title)) {
+        const QString shown = titleProblems_->text();
+        titleProblems_->setText((shown.isEmpty() ? shown : shown + QChar(' ')) + Texts::longTitleWarning());
+    }
     for (int pair = 0; pair < pairCount(); ++pair)
         pairs_->showProblems(pair, problemsAt(problems, ProblemPlace::Pair, pair));
     showCounts(problems);

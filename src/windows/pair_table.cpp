@@ -96,7 +96,8 @@ void PairTable::addRow()
     Row row;
     row.number = new Label(number, Alignment::Centred, rowsArea_);
     row.number->setObjectName("pairNumber" + number);
-    row.number->setFixedSize(kNumberWidth, 20);
+    row.number->setFixedSize(kNumberWidth, kRowHeight - 2);
+    row.number->setPlacement(Placement::Middle);
     grid_->addWidget(row.number, pair, 0, Qt::AlignVCenter);
     for (int side = 0; side < 2; ++side) {
         auto* card = new QLineEdit(rowsArea_);
@@ -114,6 +115,7 @@ void PairTable::addRow()
     row.problems = new Label(QString(), Alignment::Left, rowsArea_);
     row.problems->setObjectName("pairProblems" + number);
     row.problems->setMinimumSize(kProblemsWidth / 2, kRowHeight);
+    row.problems->setWrap(Wrap::WholeWords);
     grid_->addWidget(row.problems, pair, 3);
     rows_.push_back(row);
     // Rows for pairs the game does not read come after the buttons unless

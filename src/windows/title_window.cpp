@@ -165,7 +165,9 @@ void TitleWindow::enablePlayableCounts()
 void TitleWindow::startGame()
 {
     if (const auto refusal = startRefusal(services_.settings)) {
-        services_.dialogs.message(this, refusalMessage(*refusal).toStdString());
+        // A set read without an end marker has too many pairs, not too few.
+        const bool tooMany = refusal == StartRefusal::TooFewCards && services_.settings.cards.titleIndex == 0;
+        services_.dialogs.message(this, (tooMany ? tooManyPairsToPlayText() : refusalMessage(*refusal)).toStdString());
         return;
     }
     if (!board_)
