@@ -2,9 +2,9 @@
 // dialogs, and the title window built on them.
 #pragma once
 
+#include "app/data_paths.h"
+#include "app/sound_plugin_loader.h"
 #include "board/board_services.h"
-#include "qt/data_paths.h"
-#include "qt/sound_module.h"
 #include "windows/qt_dialogs.h"
 #include "windows/title_window.h"
 
@@ -14,10 +14,10 @@ struct Game {
     GameSettings settings;
     SteadyClock clock;
     ClockSeededRandom random;
-    SoundModuleOutput sound{gameSoundModulePath(), gameSoundsDir()};
+    SoundPluginOutput sound{gameSoundPluginPath(), gameSoundsDir()};
     CuePlayer cues{sound};
-    QtDialogs dialogs;
-    TitleWindow title{{settings, dialogs, {clock, random, cues}}};
+    QtDialogs dialogs{cardSetFolder()};
+    TitleWindow title{{settings, dialogs, clock, random, cues}};
 };
 
 }  // namespace numorika

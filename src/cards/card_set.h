@@ -1,9 +1,7 @@
-// The card set a game is played with, and the settings every window shares.
+// The card set a game is played with.
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,12 +36,7 @@ constexpr int pairOf(int item)
 // The card counts a set whose title stands at titleIndex can fill.
 std::vector<int> playableCounts(int titleIndex);
 
-// What the title window and the board windows share for the whole run.
-struct GameSettings {
-    CardSet cards;
-    int cardCount = kCardCounts.front();
-    // The card colour chosen on a board, as 0x00BBGGRR; nothing until one is.
-    std::optional<std::uint32_t> cardColor;
-};
+// The folder name card sets are kept in, wherever the game looks for them.
+inline constexpr char kCardSetFolderName[] = "crdir";
 
 }  // namespace numorika

@@ -6,8 +6,10 @@
 #pragma once
 
 #include "board/board.h"
-#include "qt/game_window.h"
-#include "qt/scaled_layout.h"
+#include "widgets/game_window.h"
+#include "widgets/pause_timer.h"
+#include "widgets/scaled_layout.h"
+#include "windows/game_services.h"
 
 #include <QColor>
 
@@ -22,15 +24,14 @@ class QTimer;
 namespace numorika {
 
 class CardButton;
-class Dialogs;
 class FlatButton;
 class Label;
 
-class BoardWindow final : public GameWindow, private PauseTimer {
+class BoardWindow final : public GameWindow {
     Q_OBJECT
 public:
-    // Prepares a new board for the set and count of settings.
-    BoardWindow(GameSettings& settings, Dialogs& dialogs, BoardServices services);
+    // Prepares a new board for the set and count of the game's settings.
+    explicit BoardWindow(GameServices services);
 
     // Places the cards of a game of count cards of cards.
     void layOut(const CardSet& cards, int count);
@@ -55,7 +56,6 @@ protected:
 private:
     void createControls();
     void createCards();
-    void start(std::chrono::milliseconds length) override;
     void showState();
     void showCard(int slot);
     void placeCard(int slot);
@@ -75,6 +75,7 @@ private:
 
     GameSettings& settings_;
     Dialogs& dialogs_;
+    QtPauseTimer pauseTimer_;
     Board board_;
     ScaledLayout layout_;
     QColor cardColor_;
@@ -91,7 +92,6 @@ private:
     QScrollBar* letterSizeBar_ = nullptr;
     Label* winLabel_ = nullptr;
     QTimer* clockTimer_ = nullptr;
-    QTimer* pauseTimer_ = nullptr;
 };
 
 }  // namespace numorika

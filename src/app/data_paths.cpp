@@ -1,7 +1,11 @@
-#include "qt/data_paths.h"
+#include "app/data_paths.h"
+
+#include "cards/card_set.h"
+#include "widgets/file_paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace numorika {
 namespace {
@@ -21,19 +25,33 @@ QDir binaryDir()
 QString bundledDataDir()
 {
     // The card sets tell the game's data folder from any other.
-    const QString probe = QStringLiteral("crdir");
+    const QString probe = QString::fromLatin1(kCardSetFolderName);
     for (const QDir& dir : {QDir(binaryDir().filePath(kDataDirFromBinary)), QDir(kSourceDataDir)})
         if (dir.exists(probe))
             return dir.canonicalPath();
     return {};
 }
 
-std::filesystem::path gameSoundsDir()
+QString bundledCardSetFolder()
 {
-    return std::filesystem::path(bundledDataDir().toStdString()) / "sounds";
+    const QString bundled = bundledDataDir();
+    return bundled.isEmpty() ? QString() : QDir(bundled).filePath(QString::fromLatin1(kCardSetFolderName));
 }
 
-QString gameSoundModulePath()
+QString cardSetFolder()
+{
+    const QFileInfo current(QDir::current(), QString::fromLatin1(kCardSetFolderName));
+    if (current.isDir() && current.isReadable())
+        return current.absoluteFilePath();
+    return bundledCardSetFolder();
+}
+
+std::filesystem::path gameSoundsDir()
+{
+    return toPath(bundledDataDir()) / "sounds";
+}
+
+QString gameSoundPluginPath()
 {
     return QDir(binaryDir().filePath(kModuleDirFromBinary)).filePath(QStringLiteral("numorika-sound"));
 }
