@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace numorika {
 namespace {
@@ -49,6 +50,12 @@ QString cardSetFolder()
 std::filesystem::path gameSoundsDir()
 {
     return toPath(bundledDataDir()) / "sounds";
+}
+
+std::filesystem::path gameRecordsPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return toPath(folder + QStringLiteral("/records.txt"));
 }
 
 QString gameSoundPluginPath()

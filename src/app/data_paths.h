@@ -26,6 +26,9 @@ QString cardSetFolder();
 // The game's own sounds.
 std::filesystem::path gameSoundsDir();
 
+// The player's records, kept in the game's folder of the player's data.
+std::filesystem::path gameRecordsPath();
+
 // The sound plugin, as installed beside the game's binary (the build tree
 // lays it out the same way).
 QString gameSoundPluginPath();

@@ -1,5 +1,5 @@
 // A game as it starts: the settings, the services the board needs, the
-// dialogs, and the title window built on them.
+// dialogs, the player's records, and the title window built on them.
 #pragma once
 
 #include "app/data_paths.h"
@@ -17,7 +17,9 @@ struct Game {
     SoundPluginOutput sound{gameSoundPluginPath(), gameSoundsDir()};
     CuePlayer cues{sound};
     QtDialogs dialogs{cardSetFolder()};
-    TitleWindow title{{settings, dialogs, clock, random, cues}};
+    LoadedRecords loadedRecords = loadRecords(gameRecordsPath());
+    RecordBook records{loadedRecords.records, gameRecordsPath()};
+    TitleWindow title{{settings, dialogs, clock, random, cues, records}};
 };
 
 }  // namespace numorika

@@ -65,6 +65,8 @@ int main(int argc, char* argv[])
         numorika::warmBoardFonts();
         numorika::loadQtTranslations(app);
         game.sound.load(numorika::cuePathsInCurrentDirectory());
+        if (game.loadedRecords.state == numorika::RecordsFileState::SetAside)
+            game.dialogs.message(&first, numorika::recordsSetAsideMessage(game.loadedRecords.setAsideAs));
     });
     return app.exec();
 }

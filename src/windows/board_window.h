@@ -2,13 +2,16 @@
 // and the card colour and letter size. It shows the Board and hands it every
 // click, key and tick. It can be made any size, or full screen (F11, Esc to
 // leave): everything on it grows alike, centred. The arrow keys move among
-// the cards on the table, Space and Enter turn one.
+// the cards on the table, Space and Enter turn one. Players who take turns
+// see whose turn it is below the board, in the frame around it, and their
+// piles of pairs; at the end of a game the result shows above the cheer.
 #pragma once
 
 #include "board/board.h"
 #include "widgets/game_window.h"
 #include "widgets/pause_timer.h"
 #include "widgets/scaled_layout.h"
+#include "windows/game_result.h"
 #include "windows/game_services.h"
 
 #include <QColor>
@@ -26,6 +29,8 @@ namespace numorika {
 class CardButton;
 class FlatButton;
 class Label;
+class PairPile;
+class PlayerMark;
 
 class BoardWindow final : public GameWindow {
     Q_OBJECT
@@ -37,6 +42,8 @@ public:
     void layOut(const CardSet& cards, int count);
 
     const Board& board() const { return board_; }
+    // The players this board was opened for.
+    int players() const { return players_; }
     CardButton* card(int slot) const { return cards_[slot]; }
 
     void deal();
@@ -52,14 +59,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void createControls();
+    void createTurnControls();
+    void createResultControls();
     void createCards();
     void showState();
     void showCard(int slot);
     void placeCard(int slot);
     void showClock();
+    void showTurn();
+    void showResult();
+    GameResult enterResult();
     void runClock(bool running);
     void scaleLetters();
 
@@ -76,6 +89,8 @@ private:
     GameSettings& settings_;
     Dialogs& dialogs_;
     QtPauseTimer pauseTimer_;
+    RecordBook& records_;
+    const int players_;
     Board board_;
     ScaledLayout layout_;
     QColor cardColor_;
@@ -92,6 +107,15 @@ private:
     QScrollBar* letterSizeBar_ = nullptr;
     Label* winLabel_ = nullptr;
     QTimer* clockTimer_ = nullptr;
+    // Of a game of several players.
+    Label* turnCaption_ = nullptr;
+    PlayerMark* turnMark_ = nullptr;
+    Label* turnLabel_ = nullptr;
+    std::array<PairPile*, kMostPlayers> piles_{};
+    // The result of the game just won, shown once it is.
+    Label* resultLabel_ = nullptr;
+    FlatButton* againButton_ = nullptr;
+    bool resultShown_ = false;
 };
 
 }  // namespace numorika

@@ -4,10 +4,13 @@
 
 #include "board/board_services.h"
 #include "cards/card_set.h"
+#include "windows/game_result.h"
 
 #include <QColor>
 
+#include <array>
 #include <optional>
+#include <string>
 
 namespace numorika {
 
@@ -16,6 +19,11 @@ class Dialogs;
 struct GameSettings {
     CardSet cards;
     int cardCount = kCardCounts.front();
+    int players = kFewestPlayers;
+    // The names typed for the players; an empty one goes by its animal.
+    std::array<std::string, kMostPlayers> playerNames;
+    // Whether each deal takes whole pairs at random from all the set's pairs.
+    bool pairsMixed = false;
     // The card colour chosen on a board; nothing until one is.
     std::optional<QColor> cardColor;
 };
@@ -27,6 +35,7 @@ struct GameServices {
     Clock& clock;
     RandomSource& random;
     CuePlayer& cues;
+    RecordBook& records;
 };
 
 }  // namespace numorika
