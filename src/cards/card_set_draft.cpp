@@ -133,7 +133,7 @@ DraftOpening openDraft(const std::filesystem::path& path)
     if (reading.cards && reading.cards->title)
         return {CardSetDraft(pairedSet(*reading.cards), path)};
     if (!reading.cards && reading.error == CardSetError::CannotOpen)
-        return {std::nullopt, false, reading.error};
+        return {std::nullopt, false, *reading.error};
     // The game reads no further than 32 items: a set of more pairs has its
     // end marker further on, and a refused file has words to mend.
     const TextEncoding readBy = reading.cards ? reading.cards->encoding : reading.found.encoding;
@@ -142,7 +142,7 @@ DraftOpening openDraft(const std::filesystem::path& path)
         return {CardSetDraft(pairedSet(file), path)};
     if (reading.cards)
         return {CardSetDraft(pairedSet(file), path, false)};
-    return {CardSetDraft(repairedSet(file), path, false), false, reading.error, std::move(reading)};
+    return {CardSetDraft(repairedSet(file), path, false), false, *reading.error, std::move(reading)};
 }
 
 }  // namespace numorika

@@ -67,6 +67,7 @@ EveryItem readEveryItem(const std::filesystem::path& path, TextEncoding readBy)
             std::string item;
             switch (readItem(reader, item)) {
             case ItemEnd::InvalidText:
+            case ItemEnd::NoConverter:
                 file.endedInInvalidText = true;
                 return file;
             case ItemEnd::EndOfFile:

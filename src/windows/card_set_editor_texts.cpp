@@ -1,7 +1,7 @@
 #include "windows/card_set_editor_texts.h"
 
-#include "qt/card_set_messages.h"
-#include "qt/full_width.h"
+#include "messages/card_set_messages.h"
+#include "widgets/full_width.h"
 
 namespace numorika {
 namespace {

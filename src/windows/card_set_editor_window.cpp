@@ -1,10 +1,10 @@
 #include "windows/card_set_editor_window.h"
 
-#include "qt/card_set_messages.h"
-#include "qt/controls.h"
-#include "qt/data_paths.h"
-#include "qt/fonts.h"
-#include "qt/full_width.h"
+#include "messages/card_set_messages.h"
+#include "widgets/controls.h"
+#include "widgets/file_paths.h"
+#include "widgets/fonts.h"
+#include "widgets/full_width.h"
 #include "windows/card_set_editor_texts.h"
 #include "windows/board_window.h"
 #include "windows/editor_dialogs.h"
@@ -78,7 +78,7 @@ QString qs(const std::string& text)
 
 QString fileName(const std::filesystem::path& path)
 {
-    return QFileInfo(qs(path.string())).fileName();
+    return QFileInfo(toQString(path)).fileName();
 }
 
 std::vector<const SetProblem*> problemsAt(const std::vector<SetProblem>& problems, ProblemPlace place, int pair = -1)
@@ -291,7 +291,7 @@ void CardSetEditorWindow::startEditing(CardSetDraft draft, bool isExample, const
     showStatus(status, false);
 }
 
-void CardSetEditorWindow::openFile(const std::string& path)
+void CardSetEditorWindow::openFile(const std::filesystem::path& path)
 {
     DraftOpening opening = openDraft(path);
     const QString name = fileName(path);
@@ -313,22 +313,20 @@ void CardSetEditorWindow::chooseFile()
 {
     if (!settleChanges())
         return;
-    const std::string path = services_.dialogs.openCardSetFile(this, cardSetFolder());
-    if (!path.empty())
-        openFile(path);
+    if (const auto path = services_.dialogs.openCardSetFile(this, services_.cardSetFolder))
+        openFile(*path);
 }
 
 void CardSetEditorWindow::chooseExample()
 {
     if (!settleChanges())
         return;
-    const QString examples = QDir(bundledDataDir()).filePath(QStringLiteral("crdir"));
-    const std::string path = services_.dialogs.openCardSetFile(this, examples);
-    if (path.empty())
+    const auto path = services_.dialogs.openCardSetFile(this, services_.examplesFolder);
+    if (!path)
         return;
-    DraftOpening opening = openDraft(path);
+    DraftOpening opening = openDraft(*path);
     if (!opening.draft || opening.refused) {
-        showStatus(refusalReason(opening.refused ? opening.refused->error : opening.error), true);
+        showStatus(refusalReason(opening.refused ? *opening.refused->error : opening.error), true);
         return;
     }
     const QString title = qs(opening.draft->set().title);
@@ -347,7 +345,7 @@ bool CardSetEditorWindow::saveAs()
     // A set of the person's own goes beside its file; a new one or an
     // example into their own folder of sets.
     const bool hasOwnFile = !draft_.path().empty() && !isExample_;
-    const QString folder = hasOwnFile ? QFileInfo(qs(draft_.path().string())).absolutePath() : teacherCardSetFolder();
+    const QString folder = hasOwnFile ? QFileInfo(toQString(draft_.path())).absolutePath() : services_.teacherFolder;
     const std::filesystem::path path = askWhereToSave(folder);
     return !path.empty() && saveTo(path);
 }
@@ -360,11 +358,12 @@ std::filesystem::path CardSetEditorWindow::askWhereToSave(const QString& folder)
     }
     QDir().mkpath(folder);
     const QString title = qs(draft_.set().title).replace(QChar('/'), QChar('_'));
-    const std::string path =
-        services_.dialogs.saveCardSetFile(this, QDir(folder).filePath(Texts::suggestedFileName(title)));
-    if (path.empty())
+    const auto chosen = services_.dialogs.saveCardSetFile(this, QDir(folder).filePath(Texts::suggestedFileName(title)));
+    if (!chosen) {
         showStatus(Texts::notSavedStatus(), false);
-    return path;
+        return {};
+    }
+    return *chosen;
 }
 
 bool CardSetEditorWindow::saveTo(const std::filesystem::path& path)
@@ -379,7 +378,7 @@ bool CardSetEditorWindow::saveTo(const std::filesystem::path& path)
     if (outcome.result == SaveOutcome::Result::Failed) {
         // Another place may take it: the set stays as it is meanwhile.
         showStatus(Texts::saveOutcome(outcome) + QChar('\n') + Texts::saveAsOffer(), true);
-        const std::filesystem::path elsewhere = askWhereToSave(teacherCardSetFolder());
+        const std::filesystem::path elsewhere = askWhereToSave(services_.teacherFolder);
         if (elsewhere.empty())
             showStatus(Texts::saveOutcome(outcome) + QChar('\n') + Texts::saveAsOffer(), true);
         return !elsewhere.empty() && saveTo(elsewhere);
@@ -398,7 +397,7 @@ void CardSetEditorWindow::play()
     const bool mustSave = draft_.hasChanges() || draft_.path().empty();
     if (mustSave && !save())
         return;
-    services_.title.readCardSet(draft_.path().string());
+    services_.title.readCardSet(draft_.path());
     services_.title.showInFront();
 }
 

@@ -1,8 +1,8 @@
 #include "windows/pair_table.h"
 
-#include "qt/card_set_messages.h"
-#include "qt/controls.h"
-#include "qt/fonts.h"
+#include "messages/card_set_messages.h"
+#include "widgets/controls.h"
+#include "widgets/fonts.h"
 #include "windows/card_set_editor_texts.h"
 #include "windows/set_edit.h"
 

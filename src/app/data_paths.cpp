@@ -1,7 +1,11 @@
-#include "qt/data_paths.h"
+#include "app/data_paths.h"
+
+#include "cards/card_set.h"
+#include "widgets/file_paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace numorika {
@@ -22,25 +26,45 @@ QDir binaryDir()
 QString bundledDataDir()
 {
     // The card sets tell the game's data folder from any other.
-    const QString probe = QStringLiteral("crdir");
+    const QString probe = QString::fromLatin1(kCardSetFolderName);
     for (const QDir& dir : {QDir(binaryDir().filePath(kDataDirFromBinary)), QDir(kSourceDataDir)})
         if (dir.exists(probe))
             return dir.canonicalPath();
     return {};
 }
 
+QString bundledCardSetFolder()
+{
+    const QString bundled = bundledDataDir();
+    return bundled.isEmpty() ? QString() : QDir(bundled).filePath(QString::fromLatin1(kCardSetFolderName));
+}
+
 QString teacherCardSetFolder()
 {
     const QDir own(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    return own.filePath(QStringLiteral("crdir"));
+    return own.filePath(QString::fromLatin1(kCardSetFolderName));
+}
+
+QString cardSetFolder()
+{
+    const QFileInfo current(QDir::current(), QString::fromLatin1(kCardSetFolderName));
+    if (current.isDir() && current.isReadable())
+        return current.absoluteFilePath();
+    return bundledCardSetFolder();
 }
 
 std::filesystem::path gameSoundsDir()
 {
-    return std::filesystem::path(bundledDataDir().toStdString()) / "sounds";
+    return toPath(bundledDataDir()) / "sounds";
 }
 
-QString gameSoundModulePath()
+std::filesystem::path gameRecordsPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return toPath(folder + QStringLiteral("/records.txt"));
+}
+
+QString gameSoundPluginPath()
 {
     return QDir(binaryDir().filePath(kModuleDirFromBinary)).filePath(QStringLiteral("numorika-sound"));
 }
