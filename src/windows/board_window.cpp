@@ -7,6 +7,7 @@
 #include "qt/fonts.h"
 #include "windows/dialogs.h"
 
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTimer>
@@ -83,12 +84,14 @@ BoardWindow::BoardWindow(GameSettings& settings, Dialogs& dialogs, BoardServices
         control->installEventFilter(this);
     board_.prepare(settings.cards, settings.cardCount);
     showState();
+    fitDealCaption();
 }
 
 void BoardWindow::createControls()
 {
-    dealButton_ = layout_.add(placed(new FlatButton(QString(), kDealButtonColor, this), "dealButton", {16, 8, 265, 41}),
-                              boardButtonFont());
+    dealButton_ = layout_.add(
+        placed(new FlatButton(QString(), kDealButtonColor, this, Overflow::WholeWords), "dealButton", {16, 8, 265, 41}),
+        boardButtonFont());
     connect(dealButton_, &QPushButton::clicked, this, &BoardWindow::deal);
 
     clockLabel_ = layout_.add(placed(new Label(QString(), Alignment::Centred, this), "clockLabel", {304, 8, 89, 41}),
@@ -161,6 +164,7 @@ void BoardWindow::layOut(const CardSet& cards, int count)
 {
     board_.layOut(cards, count);
     showState();
+    fitCardLetters();
 }
 
 void BoardWindow::showState()
@@ -267,6 +271,40 @@ void BoardWindow::scaleLetters()
 {
     for (CardButton* card : cards_)
         card->setLetterSize(letterPoints_ * layout_.factor());
+    fitCardLetters();
+    fitDealCaption();
+}
+
+// The smallest letters the letter-size bar allows, at the window's size.
+int BoardWindow::smallestLetterPixels() const
+{
+    return QFontInfo(cardFaceFont(kSmallestLetters * layout_.factor())).pixelSize();
+}
+
+// One letter size for every card of the game, so that no card stands out:
+// the largest, up to the bar's, at which every face keeps its words whole
+// on the smallest card's face.
+void BoardWindow::fitCardLetters()
+{
+    QStringList faces;
+    QSize face(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    int margin = 0;
+    for (int i = 0; i < board_.count(); ++i) {
+        faces << QString::fromStdString(board_.cards().items[i]);
+        face = face.boundedTo(cards_[i]->size());
+        margin = std::max(margin, cards_[i]->captionMargin());
+    }
+    const int pixels = largestWholeWordsPixels(faces, cards_[0]->font(), face, margin, smallestLetterPixels());
+    for (CardButton* card : cards_)
+        card->setCaptionPixels(pixels);
+}
+
+// A long title sets the deal button's caption smaller, its words whole.
+void BoardWindow::fitDealCaption()
+{
+    dealButton_->setCaptionPixels(largestWholeWordsPixels({dealButton_->text()}, dealButton_->font(),
+                                                          dealButton_->size(), dealButton_->captionMargin(),
+                                                          smallestLetterPixels()));
 }
 
 void BoardWindow::goBack()

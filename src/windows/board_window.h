@@ -62,6 +62,9 @@ private:
     void showClock();
     void runClock(bool running);
     void scaleLetters();
+    int smallestLetterPixels() const;
+    void fitCardLetters();
+    void fitDealCaption();
 
     int slotOf(const QObject* object) const;
     bool onTable(int slot) const;
