@@ -65,8 +65,6 @@ public:
 
     const CardSlot& slot(int i) const { return slots_[i]; }
     const Face& face(int slot) const { return faces_[slot]; }
-    // The set the board plays with: items 0 to count - 1 are its game's faces.
-    const CardSet& cards() const { return cards_; }
     // The count of the board's layout; its game's cards are slots 0 to count - 1.
     int count() const { return count_; }
     std::optional<int> firstPick() const { return firstPick_; }

@@ -1,6 +1,7 @@
 #include "windows/board_window.h"
 
 #include "board/board_layout.h"
+#include "board/pair_choice.h"
 #include "qt/accessibility.h"
 #include "qt/full_width.h"
 #include "qt/controls.h"
@@ -282,15 +283,18 @@ int BoardWindow::smallestLetterPixels() const
 }
 
 // One letter size for every card of the game, so that no card stands out:
-// the largest, up to the bar's, at which every face keeps its words whole
-// on the smallest card's face.
+// the largest, up to the bar's, at which every face the game may deal keeps
+// its words whole on the smallest card's face.
 void BoardWindow::fitCardLetters()
 {
+    const int count = board_.count();
+    const int items = board_.pairsMixed() ? 2 * pairsToChooseFrom(board_.cards(), count) : count;
     QStringList faces;
+    for (int i = 0; i < items; ++i)
+        faces << QString::fromStdString(board_.cards().items[i]);
     QSize face(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     int margin = 0;
-    for (int i = 0; i < board_.count(); ++i) {
-        faces << QString::fromStdString(board_.cards().items[i]);
+    for (int i = 0; i < count; ++i) {
         face = face.boundedTo(cards_[i]->size());
         margin = std::max(margin, cards_[i]->captionMargin());
     }
