@@ -1,8 +1,7 @@
 // The folder the file dialog opens in: the current directory's crdir, or
 // else the card sets that come with the game.
-#include "qt/data_paths.h"
+#include "app/data_paths.h"
 #include "temp_files.h"
-#include "windows/qt_dialogs.h"
 
 #include <QDir>
 

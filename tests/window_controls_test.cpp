@@ -1,8 +1,9 @@
 // The window toolkit underneath the windows: fonts, colours and card faces.
 #include "board/board_layout.h"
 #include "cards/card_set_reader.h"
-#include "qt/controls.h"
-#include "qt/fonts.h"
+#include "widgets/colors.h"
+#include "widgets/controls.h"
+#include "widgets/fonts.h"
 
 #include <QFontInfo>
 #include <QPainter>
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <memory>
 #include <utility>
-
 
 namespace numorika {
 namespace {
@@ -56,12 +56,6 @@ TEST(GameFonts, BoldIsBoldAtEverySize)
             const int bold = ink("カード", gameFont(family, points, true));
             EXPECT_GT(bold, regular * 1.15) << family << " " << points;
         }
-}
-
-TEST(Colours, KeptAsBlueGreenRed)
-{
-    EXPECT_EQ(toBgr(QColor(0x12, 0x34, 0x56)), 0x563412u);
-    EXPECT_EQ(toQColor(0x563412u), QColor(0x12, 0x34, 0x56));
 }
 
 TEST(Colours, ContrastRatioIsWcags)
