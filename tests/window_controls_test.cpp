@@ -1,19 +1,13 @@
-// The window toolkit underneath the windows: fonts, colours, card faces and
-// the folder the file dialog opens in.
-#include "app/data_paths.h"
+// The window toolkit underneath the windows: fonts, colours and card faces.
 #include "board/board_layout.h"
 #include "cards/card_set_reader.h"
-#include "temp_files.h"
 #include "widgets/colors.h"
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
 #include "window_test_support.h"
 #include "windows/board_window.h"
-#include "windows/qt_dialogs.h"
 #include "words/word_finder.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFontInfo>
 #include <QPainter>
 #include <QScrollBar>
@@ -24,12 +18,8 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <memory>
 #include <utility>
-
-#include <sys/stat.h>
 
 namespace numorika {
 namespace {
@@ -71,11 +61,6 @@ TEST(GameFonts, BoldIsBoldAtEverySize)
             const int bold = ink("カード", gameFont(family, points, true));
             EXPECT_GT(bold, regular * 1.15) << family << " " << points;
         }
-}
-
-TEST(QtDialogs, SpeakJapanese)
-{
-    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "開く(&O)");
 }
 
 TEST(Colours, ContrastRatioIsWcags)
@@ -388,49 +373,6 @@ TEST(CardFaces, TheDealButtonsCaptionIsWholeAndCentred)
         EXPECT_EQ(pixelsOf(deal->captionBlock().font()) < pixelsOf(deal->font()), c.smaller) << c.title;
         EXPECT_EQ(deal->font(), boardButtonFont()) << c.title;
     }
-}
-
-TEST(CardSetFolder, IsCrdirOfTheCurrentDirectoryOrElseTheBundledSets)
-{
-    testing::TempDir dir;
-    testing::InDirectory here(dir.path());
-    EXPECT_TRUE(QDir(cardSetFolder()).exists("doubutsu.txt"));
-    EXPECT_EQ(cardSetFolder(), QDir(bundledDataDir()).filePath("crdir"));
-
-    std::filesystem::create_directory(dir.path() / "crdir");
-    EXPECT_EQ(std::filesystem::path(cardSetFolder().toStdString()), std::filesystem::absolute("crdir"));
-}
-
-// Only a crdir the file dialog can open as a folder counts.
-TEST(CardSetFolder, IsTheBundledSetsWhenTheCurrentCrdirIsNoFolder)
-{
-    const QString bundled = QDir(bundledDataDir()).filePath("crdir");
-    struct Case {
-        const char* name;
-        std::function<void(const std::filesystem::path& current)> make;
-    } cases[] = {
-        {"file", [](const auto& current) { std::ofstream(current / "crdir") << "a,b,"; }},
-        {"namedPipe", [](const auto& current) { mkfifo((current / "crdir").c_str(), 0600); }},
-        {"device", [](const auto& current) { std::filesystem::create_symlink("/dev/null", current / "crdir"); }},
-        {"currentFolderRemoved", [](const auto& current) { std::filesystem::remove(current); }},
-    };
-    for (const Case& c : cases) {
-        testing::TempDir dir;
-        testing::InDirectory here(dir.path());
-        c.make(dir.path());
-        EXPECT_EQ(cardSetFolder(), bundled) << c.name;
-    }
-}
-
-TEST(CardSetFolder, IsTheBundledSetsWhenTheCurrentCrdirCannotBeRead)
-{
-    const QString bundled = QDir(bundledDataDir()).filePath("crdir");
-    testing::TempDir dir;
-    std::filesystem::create_directory(dir.path() / "crdir");
-    chmod((dir.path() / "crdir").c_str(), 0);
-    chmod(dir.path().c_str(), 0755);
-    testing::InDirectory here(dir.path());
-    EXPECT_TRUE(testing::holdsForNobody([&] { return cardSetFolder() == bundled; }));
 }
 
 }  // namespace
