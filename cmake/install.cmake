@@ -50,7 +50,8 @@ add_custom_target(numorika_icons ALL DEPENDS ${icon_pngs})
 
 # Debian package. dpkg-shlibdeps finds the Qt libraries the binaries link;
 # the rest are what the game loads at run time: the X11/Wayland platform
-# plugins, the fonts for kana and kanji, and Qt's own Japanese texts.
+# plugins, the fonts for kana and kanji, Qt's own Japanese texts, and the
+# dictionary that finds the words of a card.
 set(NUMORIKA_MAINTAINER "Numorika maintainers <maintainers@users.noreply.c-seed-d0656a71.example>"
     CACHE STRING "Maintainer of the Debian package")
 set(CPACK_PACKAGE_NAME numorika)
@@ -64,5 +65,5 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/numorika/numorika)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk, fonts-reggae, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk, fonts-reggae, qt6-translations-l10n, mecab-naist-jdic")
 include(CPack)

@@ -21,6 +21,7 @@
 namespace numorika {
 namespace {
 
+using testing::BoardRig;
 using testing::GameRig;
 using testing::kKanji;
 using testing::click;
@@ -89,15 +90,6 @@ protected:
     void SetUp() override { ASSERT_TRUE(accessibilityActive()) << "no AT-SPI bus answered"; }
 };
 
-struct BoardRig : GameRig {
-    explicit BoardRig(int count)
-    {
-        loadCardSet(kKanji);
-        chooseCount(count);
-        start();
-    }
-};
-
 TEST_F(Accessibility, CountButtonsAreRadioButtonsThatChooseTheCountWhenChecked)
 {
     GameRig rig;
@@ -124,7 +116,7 @@ TEST_F(Accessibility, CountButtonsAreRadioButtonsThatChooseTheCountWhenChecked)
 // or words of the game for those that have none.
 TEST_F(Accessibility, EveryControlHasAName)
 {
-    BoardRig rig(8);
+    BoardRig rig(kKanji, 8);
     for (QWidget* window : {static_cast<QWidget*>(&rig.title), static_cast<QWidget*>(&rig.board())})
         for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (child->isVisible()) {
@@ -138,7 +130,7 @@ TEST_F(Accessibility, EveryControlHasAName)
 // deal, うら face down, its face when turned; every change is told.
 TEST_F(Accessibility, CardsTellTheirPlaceAndFaceAndEveryChange)
 {
-    BoardRig rig(20);
+    BoardRig rig(kKanji, 20);
     EXPECT_EQ(nameOf(rig.card(0)), "１まいめ　" + QString::fromStdString(rig.settings.cards.items[0]));
     EXPECT_EQ(accessibleOf(rig.card(0))->role(), QAccessible::Button);
     EventRecorder events;
@@ -177,7 +169,7 @@ TEST_F(Accessibility, CardsTellTheirPlaceAndFaceAndEveryChange)
 // table, in order; taken cards and the hidden cheer are no part of it.
 TEST_F(Accessibility, TakenCardsLeaveTheBoardsTree)
 {
-    BoardRig rig(8);
+    BoardRig rig(kKanji, 8);
     rig.deal();
     const auto listed = [&] {
         std::vector<QObject*> children;
@@ -203,7 +195,7 @@ TEST_F(Accessibility, TakenCardsLeaveTheBoardsTree)
 
 TEST_F(Accessibility, TheClockIsReadAsItsSeconds)
 {
-    BoardRig rig(8);
+    BoardRig rig(kKanji, 8);
     QLabel* clock = control<QLabel>(&rig.board(), "clockLabel");
     QAccessibleInterface* accessible = accessibleOf(clock);
     EXPECT_EQ(accessible->text(QAccessible::Name), "とけい");
@@ -223,7 +215,7 @@ TEST_F(Accessibility, TheClockIsReadAsItsSeconds)
 
 TEST_F(Accessibility, TheCheerIsAnAlertThatAppearsWithTheWin)
 {
-    BoardRig rig(8);
+    BoardRig rig(kKanji, 8);
     QLabel* cheer = control<QLabel>(&rig.board(), "winLabel");
     EXPECT_EQ(accessibleOf(cheer)->role(), QAccessible::AlertMessage);
     EXPECT_EQ(nameOf(cheer), "やったね！");

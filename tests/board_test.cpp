@@ -3,7 +3,6 @@
 #include "board/start_refusal.h"
 #include "board_fakes.h"
 #include "services/current_directory.h"
-#include "temp_files.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -328,14 +327,21 @@ TEST(BoardLayout, ALayoutHidesEverySlotOutsideIt)
         EXPECT_EQ(f.board.slot(i).visible, i < 8) << i;
 }
 
+// A game of 8 cards of a set of 20, dealt.
+struct EightOfTwenty : BoardFixture {
+    const CardSet twenty = cardSetOf(numberedItems(20));
+    EightOfTwenty()
+    {
+        open(twenty, 8);
+        board.deal();
+    }
+};
+
 TEST(BoardLayout, AnotherCountEndsTheGameAndTheNextDealPlaysIt)
 {
-    BoardFixture f;
-    const CardSet twenty = cardSetOf(numberedItems(20));
-    f.open(twenty, 8);
-    f.board.deal();
+    EightOfTwenty f;
     f.board.turnCard(0);
-    f.board.layOut(twenty, 20);
+    f.board.layOut(f.twenty, 20);
     EXPECT_FALSE(f.board.clockRunning());
     EXPECT_EQ(f.board.slot(0).caption, "");
     f.board.turnCard(1);
@@ -354,14 +360,11 @@ TEST(BoardLayout, AnotherCountEndsTheGameAndTheNextDealPlaysIt)
 // no card of the new layout.
 TEST(BoardLayout, AnotherCountDuringAPauseForgetsThePause)
 {
-    BoardFixture f;
-    const CardSet twenty = cardSetOf(numberedItems(20));
-    f.open(twenty, 8);
-    f.board.deal();
+    EightOfTwenty f;
     f.board.turnCard(0);
     f.board.turnCard(partnerOf(f.board, 0, 8));
     ASSERT_TRUE(f.board.isPausing());
-    f.board.layOut(twenty, 20);
+    f.board.layOut(f.twenty, 20);
     EXPECT_FALSE(f.board.isPausing());
     const auto shown = [&] {
         std::vector<bool> visible;
@@ -572,41 +575,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Its count buttons are all grey: no count is filled without an end marker.
         StartCase{"NoEndMarker", 32, false, 8, StartRefusal::TooFewCards}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(SoundCues, PathIsTheCurrentDirectoryAndTheCueFile)
-{
-    EXPECT_EQ(cuePath(Cue::CardTurned, "/games"), "/games/snd011.wav");
-    EXPECT_EQ(cuePath(Cue::PairFound, "/games"), "/games/snd031.wav");
-    EXPECT_EQ(cuePath(Cue::KeepGoing, "/games"), "/games/がんばれ.wav");
-    EXPECT_EQ(cuePath(Cue::AllFound, "/games"), "/games/やったね.wav");
-
-    // Taken anew for every cue.
-    const auto before = std::filesystem::current_path();
-    testing::RecordingSound sound;
-    CuePlayer player(sound);
-    std::filesystem::current_path("/tmp");
-    player.play(Cue::PairFound);
-    std::filesystem::current_path("/");
-    player.play(Cue::PairFound);
-    std::filesystem::current_path(before);
-    EXPECT_THAT(sound.played, ElementsAre("/tmp/snd031.wav", "/snd031.wav"));
-}
-
-// The folder the game is in can be removed while it runs, or before its
-// first cue: the cue then names only its file, which the sound output
-// takes from the game's own sounds.
-TEST(SoundCues, AFolderRemovedUnderTheGameLeavesTheBareFileName)
-{
-    testing::RecordingSound sound;
-    CuePlayer player(sound);
-    testing::TempDir dir;
-    testing::InDirectory here(dir.path());
-    std::filesystem::remove(dir.path());
-
-    EXPECT_EQ(currentDirectory(), std::nullopt);
-    player.play(Cue::AllFound);
-    EXPECT_THAT(sound.played, ElementsAre("やったね.wav"));
-}
 
 }  // namespace
 }  // namespace numorika

@@ -43,10 +43,7 @@ TEST(BoardWindowEndurance, OpenedAndClosedAThousandTimesLeavesNothingBehind)
 
 TEST(BoardWindowEndurance, HundredsOfRandomClicksLeaveNothingBehind)
 {
-    GameRig rig;
-    rig.loadCardSet(NUMORIKA_DATA_DIR "/crdir/kanji.txt");
-    rig.chooseCount(20);
-    rig.start();
+    testing::BoardRig rig(testing::kKanji, 20);
     rig.deal();
     const int widgets = livingWidgets();
 

@@ -16,6 +16,7 @@
 namespace numorika {
 namespace {
 
+using testing::BoardRig;
 using testing::GameRig;
 using testing::kKanji;
 using testing::click;
@@ -24,12 +25,9 @@ using testing::pairsOnBoard;
 
 
 // A board of count cards, its window active and so taking the keys.
-struct KeyboardRig : GameRig {
-    explicit KeyboardRig(int count)
+struct KeyboardRig : BoardRig {
+    explicit KeyboardRig(int count) : BoardRig(kKanji, count)
     {
-        loadCardSet(kKanji);
-        chooseCount(count);
-        start();
         board().activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&board()));
     }

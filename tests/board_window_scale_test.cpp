@@ -17,20 +17,15 @@
 namespace numorika {
 namespace {
 
-using testing::GameRig;
+using testing::BoardRig;
 using testing::kKanji;
 using testing::click;
 using testing::control;
 using testing::pairsOnBoard;
 
 
-struct ScaleRig : GameRig {
-    explicit ScaleRig(int count)
-    {
-        loadCardSet(kKanji);
-        chooseCount(count);
-        start();
-    }
+struct ScaleRig : BoardRig {
+    explicit ScaleRig(int count) : BoardRig(kKanji, count) {}
 
     // The board resized and its resize handled.
     void resize(QSize size)

@@ -16,23 +16,13 @@
 namespace numorika {
 namespace {
 
-using testing::GameRig;
+using testing::BoardRig;
 using testing::kAnimals;
 using testing::kKanji;
 using testing::click;
 using testing::control;
 using testing::pairsOnBoard;
 
-
-// The title window with a set read and a board started for count cards.
-struct BoardRig : GameRig {
-    BoardRig(const std::string& set, int count)
-    {
-        loadCardSet(set);
-        chooseCount(count);
-        start();
-    }
-};
 
 QLabel* winLabel(BoardWindow& board)
 {

@@ -148,7 +148,7 @@ deb() {
     # Depends: package names only, one a line.
     dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g; /^$/d' \
         | sort -u >"$scratch/depends"
-    local needed=(qt6-qpa-plugins fonts-noto-cjk fonts-reggae)
+    local needed=(qt6-qpa-plugins fonts-noto-cjk fonts-reggae mecab-naist-jdic)
     dpkg -x "$deb" "$scratch/root"
     # Every library the programs link must come with a package in Depends;
     # any package that ships it on this machine will do.

@@ -111,10 +111,8 @@ TEST(TitleWindowPlayers, NamesAndMixingGoToTheSettings)
 struct PlayersRig : GameRig {
     explicit PlayersRig(int players, int count = 8)
     {
-        loadCardSet(kAnimals);
-        chooseCount(count);
         click(playersButton(title, players));
-        start();
+        startBoard(kAnimals, count);
     }
     QLabel* turnLabel() { return control<QLabel>(&board(), "turnLabel"); }
     QWidget* pile(int player) { return control<QWidget>(&board(), QString("pile%1").arg(player)); }

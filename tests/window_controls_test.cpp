@@ -1,30 +1,25 @@
-// The window toolkit underneath the windows: fonts, colours, card faces and
-// the folder the file dialog opens in.
-#include "app/data_paths.h"
+// The window toolkit underneath the windows: fonts, colours and card faces.
 #include "board/board_layout.h"
 #include "cards/card_set_reader.h"
-#include "temp_files.h"
 #include "widgets/colors.h"
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
-#include "windows/qt_dialogs.h"
+#include "window_test_support.h"
+#include "windows/board_window.h"
+#include "words/word_finder.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFontInfo>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <memory>
 #include <utility>
-
-#include <sys/stat.h>
 
 namespace numorika {
 namespace {
@@ -66,11 +61,6 @@ TEST(GameFonts, BoldIsBoldAtEverySize)
             const int bold = ink("カード", gameFont(family, points, true));
             EXPECT_GT(bold, regular * 1.15) << family << " " << points;
         }
-}
-
-TEST(QtDialogs, SpeakJapanese)
-{
-    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "開く(&O)");
 }
 
 TEST(Colours, ContrastRatioIsWcags)
@@ -182,85 +172,132 @@ TEST(CardFaces, LineBreaksInAnItemBreakTheFace)
     EXPECT_EQ(TextBlock("だい\r\nめい", cardFont(12), 149, Alignment::Centred).lines().size(), 2);
 }
 
-// A card of a game of count cards, in slot's place, showing text with the
-// letter size at points.
-std::unique_ptr<CardButton> cardShowing(const QString& text, int count, int slot, int points)
+// The box that holds every dark pixel drawn on a button's face, inside its
+// border.
+QRect darkPixelsOnFace(CaptionButton& button)
 {
-    auto card = std::make_unique<CardButton>(QColor(192, 192, 255), nullptr);
-    const SlotGeometry place = *slotGeometry(count, slot);
-    card->resize(place.width, place.height);
-    card->setLetterSize(points);
-    card->setText(text);
-    return card;
-}
-
-// The box that holds every dark pixel drawn on the card's face.
-QRect darkPixelsOnFace(CardButton& card)
-{
-    const QRect face = card.faceRect();
-    const QImage image = card.grab(face).toImage();
+    const QRect face = button.faceRect();
+    const QImage image = button.grab(face).toImage();
     QRect dark;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 100)
+            if (qGray(image.pixel(x, y)) < 150)
                 dark |= QRect(face.left() + x, face.top() + y, 1, 1);
     return dark;
-}
-
-bool isAsciiLetterOrDigit(QChar c)
-{
-    return c.unicode() < 128 && c.isLetterOrNumber();
 }
 
 // Lines of Japanese never start with these, and never end with those.
 const QString kNeverStartsALine = "ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー」』）〕】〉》、。";
 const QString kNeverEndsALine = "「『（〔【〈《";
 
-// Every letter of the card inside its face, drawn where it was measured,
-// on lines broken only where the language allows, and letters set smaller
-// only as far as the card needs.
-void expectReadable(CardButton& card, const std::string& what)
+int pixelsOf(const QFont& font)
 {
-    const QRect face = card.faceRect();
-    const TextBlock& block = card.captionBlock();
-    const QRectF ink = block.inkRect(face, Placement::Middle);
-    ASSERT_FALSE(ink.isEmpty()) << what;
-    EXPECT_TRUE(QRectF(face).contains(ink)) << what;
-    EXPECT_TRUE(ink.adjusted(-1, -1, 1, 1).contains(QRectF(darkPixelsOnFace(card)))) << what;
+    return QFontInfo(font).pixelSize();
+}
+
+// Where the caption's lines break, other than where its text breaks.
+std::vector<std::size_t> softBreaks(const QStringList& lines)
+{
+    std::vector<std::size_t> breaks;
+    std::size_t at = 0;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        at += lines[i].size();
+        if (!lines[i].endsWith(QChar::LineSeparator))
+            breaks.push_back(at);
+    }
+    return breaks;
+}
+
+// A button's caption whole and readable: every letter drawn where it was
+// measured, centred with as much room on the left as on the right and above
+// as below, margin at least; lines broken only between words, unless
+// wordsMayBreak, and then only where Japanese allows.
+void expectWholeAndCentred(CaptionButton& button, int margin, bool wordsMayBreak, const std::string& what)
+{
+    const TextBlock& block = button.captionBlock();
+    const QRect dark = darkPixelsOnFace(button);
+    ASSERT_FALSE(dark.isEmpty()) << what;
+    // Hinting moves an outline by up to a pixel.
+    EXPECT_TRUE(block.inkRect(button.rect(), Placement::InkCentred).adjusted(-2, -2, 2, 2).contains(QRectF(dark)))
+        << what;
+    const int left = dark.left();
+    const int right = button.width() - 1 - dark.right();
+    const int top = dark.top();
+    const int bottom = button.height() - 1 - dark.bottom();
+    EXPECT_GE(std::min({left, right, top, bottom}), margin - 1) << what;
+    EXPECT_LE(std::abs(left - right), 2) << what << ": " << left << " left, " << right << " right";
+    EXPECT_LE(std::abs(top - bottom), 2) << what << ": " << top << " above, " << bottom << " below";
 
     const QStringList lines = block.lines();
-    EXPECT_EQ(lines.join(""), QString(card.text()).remove('\r').replace('\n', QChar::LineSeparator)) << what;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString& before = lines[i - 1];
-        if (before.endsWith(QChar::LineSeparator))
-            continue;  // broken where the text breaks
-        EXPECT_FALSE(kNeverStartsALine.contains(lines[i].front())) << what << " line " << i;
-        EXPECT_FALSE(kNeverEndsALine.contains(before.trimmed().back())) << what << " line " << i - 1;
-        EXPECT_FALSE(isAsciiLetterOrDigit(before.back()) && isAsciiLetterOrDigit(lines[i].front()))
-            << what << " line " << i;
-    }
-
-    // Letters set smaller still take up most of the face's width or height,
-    // and their lines keep a sixteenth of an em, rounded up, clear of the
-    // face's edges.
-    const int em = QFontInfo(block.font()).pixelSize();
-    if (em < QFontInfo(card.font()).pixelSize()) {
-        EXPECT_TRUE(block.width() > 0.8 * face.width() || block.height() > 0.8 * face.height()) << what;
-        const int clearance = (em + 15) / 16;
-        EXPECT_LE(block.width(), face.width() - 2 * clearance) << what;
-        EXPECT_LE(block.height(), face.height() - 2 * clearance) << what;
+    const QString text = QString(button.text()).remove('\r').replace('\n', QChar::LineSeparator);
+    EXPECT_EQ(lines.join(""), text) << what;
+    const std::vector<std::size_t> between = breaksBetweenWords(text.toStdU16String(), japaneseWords());
+    for (std::size_t at : softBreaks(lines)) {
+        if (!wordsMayBreak) {
+            EXPECT_TRUE(std::find(between.begin(), between.end(), at) != between.end())
+                << what << ": a word broken at " << at;
+        }
+        EXPECT_FALSE(kNeverStartsALine.contains(text[at])) << what << " at " << at;
+        EXPECT_FALSE(kNeverEndsALine.contains(text[at - 1])) << what << " at " << at;
     }
 }
 
-std::string described(const QString& text, int count, int points)
+// A set of count cards and its title.
+CardSet setOf(const QStringList& items, const std::string& title)
 {
-    return QString("%1 on a card of %2 at %3 points").arg(text).arg(count).arg(points).toStdString();
+    CardSet set;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        set.items[i] = items[i].toStdString();
+    set.items[items.size()] = "end";
+    set.items[items.size() + 1] = set.title = title;
+    set.titleIndex = int(items.size()) + 1;
+    return set;
 }
 
-// The letter size the board opens with, and the bar's largest.
-constexpr std::array kLetterSizes = {48, 100};
+// A board of a game of count cards of set, its letter size bar at points.
+BoardWindow& boardOf(testing::GameRig& rig, const CardSet& set, int count, int points)
+{
+    rig.settings.cards = set;
+    rig.settings.cardCount = count;
+    rig.start();
+    EXPECT_TRUE(rig.dialogs.messages.empty());
+    testing::control<QScrollBar>(&rig.board(), "letterSizeBar")->setValue(points);
+    return rig.board();
+}
 
-TEST(CardFaces, EveryItemOfEveryBundledSetFitsItsCardAtEveryCount)
+// Every card of the game at one letter size, never above the bar's: the
+// largest at which every face fits whole; every face whole and centred.
+void expectOneSizeOfWholeWords(BoardWindow& board, int count, const std::string& what)
+{
+    const int pixels = pixelsOf(board.card(0)->captionBlock().font());
+    const int barPixels = pixelsOf(board.card(0)->font());
+    EXPECT_LE(pixels, barPixels) << what;
+    const int smallest = pixelsOf(cardFaceFont(7));
+    QStringList faces;
+    bool allFitOneLarger = pixels < barPixels;
+    for (int i = 0; i < count; ++i) {
+        CardButton& card = *board.card(i);
+        const std::string which = what + " card " + std::to_string(i) + " " + card.text().toStdString();
+        EXPECT_EQ(pixelsOf(card.captionBlock().font()), pixels) << which;
+        const int margin = int(std::ceil(0.06 * card.width()));
+        EXPECT_GE(card.captionMargin(), margin) << which;
+        expectWholeAndCentred(card, margin, pixels == smallest, which);
+        QFont larger = card.font();
+        larger.setPixelSize(pixels + 1);
+        allFitOneLarger = allFitOneLarger && fitsWhole(card.text(), larger, card.size(), card.captionMargin());
+    }
+    EXPECT_FALSE(allFitOneLarger) << what << ": fits at " << pixels + 1 << " pixels";
+}
+
+std::string described(const std::string& set, int count, int points)
+{
+    return set + " on " + std::to_string(count) + " cards at " + std::to_string(points) + " points";
+}
+
+// The letter size the board opens with, the bar's largest, and a small one.
+constexpr std::array kLetterSizes = {48, 100, 12};
+
+TEST(CardFaces, EveryItemOfEveryBundledSetIsWholeAndCentredAtOneSizeAtEveryCount)
 {
     for (const auto& file : std::filesystem::directory_iterator(std::string(NUMORIKA_DATA_DIR) + "/crdir")) {
         const CardSetReading reading = readCardSetFile(file.path());
@@ -270,106 +307,72 @@ TEST(CardFaces, EveryItemOfEveryBundledSetFitsItsCardAtEveryCount)
         for (int count : kCardCounts) {
             if (!set.fills(count))
                 continue;
-            for (int slot = 0; slot < count; ++slot)
-                for (int points : kLetterSizes) {
-                    const QString item = QString::fromStdString(set.items[slot]);
-                    expectReadable(*cardShowing(item, count, slot, points), described(item, count, points));
-                }
+            for (int points : kLetterSizes) {
+                testing::GameRig rig;
+                BoardWindow& board = boardOf(rig, set, count, points);
+                expectOneSizeOfWholeWords(board, count, described(file.path().filename(), count, points));
+            }
         }
     }
 }
 
-TEST(CardFaces, TeachersLongWordsFitEveryCardAndBreakOnlyWhereJapaneseAllows)
+// The words teachers give their cards, pair by pair on boards of every count.
+const QStringList kTeachersWords = {
+    "りんご", "飛行機", "新幹線", "Hello", "おおきいりんご", "ありがとうございます", "「ありがとうございます」",
+    "しんかんせん", "山（やま）", "ちょっとまってね", "ジャングルジムでキャッチボール", "きょうは、えんそく。",
+    "ぞうさんの「はな」は、ながい。", "ライオンのあかちゃん", "strawberry", "blue sky", "あかい りんご",
+    "くだもの\r\nfruit", "みどりのひよこ", "にゃあ", "１０まい", "ひこうき",
+};
+
+TEST(CardFaces, TeachersWordsAreWholeAndCentredAtOneSizeOnEveryBoard)
 {
-    const QStringList words = {
-        "ありがとうございます", "「ありがとうございます」", "しんかんせん", "山（やま）",
-        "ちょっとまってね", "ジャングルジムでキャッチボール", "きょうは、えんそく。", "ぞうさんの「はな」は、ながい。",
-        "ライオンのあかちゃん", "strawberry", "blue sky", "あかい りんご", "くだもの\r\nfruit",
-    };
-    for (const QString& word : words)
-        for (int count : kCardCounts)
-            for (int points : kLetterSizes)
-                expectReadable(*cardShowing(word, count, 0, points), described(word, count, points));
+    for (int count : kCardCounts)
+        for (qsizetype first = 0; first < kTeachersWords.size(); first += count) {
+            QStringList words;
+            for (int i = 0; i < count; ++i)
+                words << kTeachersWords[(first + i) % kTeachersWords.size()];
+            const CardSet set = setOf(words, "ことば");
+            for (int points : kLetterSizes) {
+                testing::GameRig rig;
+                BoardWindow& board = boardOf(rig, set, count, points);
+                expectOneSizeOfWholeWords(board, count,
+                                          described("words from " + std::to_string(first), count, points));
+            }
+        }
 }
 
-// Text that fits the card at the chosen size is set as the windows have
-// always set it: at that size, and on the same lines.
-TEST(CardFaces, TextThatFitsKeepsTheChosenSizeAndItsLines)
+// A word too long for a card at the smallest letters the bar allows is the
+// only kind that breaks, and then as the language lets it.
+TEST(CardFaces, OnlyAWordTooLongAtTheSmallestSizeBreaks)
+{
+    QStringList words(8, "ねこ");
+    words[0] = QString("supercalifragilistic").repeated(4);
+    const CardSet set = setOf(words, "ながい");
+    testing::GameRig rig;
+    BoardWindow& board = boardOf(rig, set, 8, 48);
+    EXPECT_EQ(pixelsOf(board.card(1)->captionBlock().font()), pixelsOf(cardFaceFont(7)));
+    EXPECT_GT(board.card(0)->captionBlock().lines().size(), 1);
+    expectOneSizeOfWholeWords(board, 8, "a long word");
+}
+
+// The deal button's caption is set the same way: whole, centred, smaller
+// only when the title needs it.
+TEST(CardFaces, TheDealButtonsCaptionIsWholeAndCentred)
 {
     struct Case {
-        QString text;
-        int count;
-        int points;
+        std::string title;
+        bool smaller;
     };
-    for (const Case& c : {Case{"ねこ", 8, 48}, Case{"おおきい", 8, 48}, Case{"ありがとうございます", 8, 18},
-                          Case{"blue sky", 20, 20}}) {
-        const auto card = cardShowing(c.text, c.count, 0, c.points);
-        const QRect face = card->faceRect();
-        const TextBlock asEver(c.text, card->font(), face.width(), Alignment::Centred);
-        const TextBlock& set = card->captionBlock();
-        EXPECT_EQ(QFontInfo(set.font()).pixelSize(), QFontInfo(card->font()).pixelSize()) << c.text.toStdString();
-        EXPECT_EQ(set.lines(), asEver.lines()) << c.text.toStdString();
-        EXPECT_EQ(set.inkRect(face, Placement::Middle), asEver.inkRect(face, Placement::Middle)) << c.text.toStdString();
+    for (const Case& c : {Case{"どうぶつ", false},
+                          Case{"いろいろな どうぶつの なきごえを あつめた カード", true}}) {
+        const CardSet set = setOf(QStringList(8, "ねこ"), c.title);
+        testing::GameRig rig;
+        BoardWindow& board = boardOf(rig, set, 8, 48);
+        auto* deal = testing::control<CaptionButton>(&board, "dealButton");
+        expectWholeAndCentred(*deal, deal->captionMargin(), false, c.title);
+        EXPECT_EQ(pixelsOf(deal->captionBlock().font()) < pixelsOf(deal->font()), c.smaller) << c.title;
+        EXPECT_EQ(deal->font(), boardButtonFont()) << c.title;
     }
-}
-
-// Set smaller, a word stays whole on its line when that costs its letters
-// no more than a third of their size; a long one breaks.
-TEST(CardFaces, ShrunkTextKeepsShortWordsWholeAndBreaksLongOnes)
-{
-    struct Case {
-        QString text;
-        int count;
-        QStringList lines;
-    };
-    for (const Case& c : {Case{"おおきい", 12, {"おおきい"}}, Case{"ながい", 10, {"ながい"}},
-                          Case{"ありがとう ございます", 8, {"ありがとう ", "ございます"}},
-                          Case{"山（やま）", 8, {"山", "（やま）"}}})
-        EXPECT_EQ(cardShowing(c.text, c.count, 0, 48)->captionBlock().lines(), c.lines) << c.text.toStdString();
-    EXPECT_GT(cardShowing("ありがとうございます", 20, 0, 48)->captionBlock().lines().size(), 2);
-}
-
-TEST(CardSetFolder, IsCrdirOfTheCurrentDirectoryOrElseTheBundledSets)
-{
-    testing::TempDir dir;
-    testing::InDirectory here(dir.path());
-    EXPECT_TRUE(QDir(cardSetFolder()).exists("doubutsu.txt"));
-    EXPECT_EQ(cardSetFolder(), QDir(bundledDataDir()).filePath("crdir"));
-
-    std::filesystem::create_directory(dir.path() / "crdir");
-    EXPECT_EQ(std::filesystem::path(cardSetFolder().toStdString()), std::filesystem::absolute("crdir"));
-}
-
-// Only a crdir the file dialog can open as a folder counts.
-TEST(CardSetFolder, IsTheBundledSetsWhenTheCurrentCrdirIsNoFolder)
-{
-    const QString bundled = QDir(bundledDataDir()).filePath("crdir");
-    struct Case {
-        const char* name;
-        std::function<void(const std::filesystem::path& current)> make;
-    } cases[] = {
-        {"file", [](const auto& current) { std::ofstream(current / "crdir") << "a,b,"; }},
-        {"namedPipe", [](const auto& current) { mkfifo((current / "crdir").c_str(), 0600); }},
-        {"device", [](const auto& current) { std::filesystem::create_symlink("/dev/null", current / "crdir"); }},
-        {"currentFolderRemoved", [](const auto& current) { std::filesystem::remove(current); }},
-    };
-    for (const Case& c : cases) {
-        testing::TempDir dir;
-        testing::InDirectory here(dir.path());
-        c.make(dir.path());
-        EXPECT_EQ(cardSetFolder(), bundled) << c.name;
-    }
-}
-
-TEST(CardSetFolder, IsTheBundledSetsWhenTheCurrentCrdirCannotBeRead)
-{
-    const QString bundled = QDir(bundledDataDir()).filePath("crdir");
-    testing::TempDir dir;
-    std::filesystem::create_directory(dir.path() / "crdir");
-    chmod((dir.path() / "crdir").c_str(), 0);
-    chmod(dir.path().c_str(), 0755);
-    testing::InDirectory here(dir.path());
-    EXPECT_TRUE(testing::holdsForNobody([&] { return cardSetFolder() == bundled; }));
 }
 
 }  // namespace

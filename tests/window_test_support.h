@@ -112,6 +112,13 @@ struct GameRig {
 
     void chooseCount(int count) { click(control(&title, QString("countButton%1").arg(count))); }
     void start() { click(control(&title, "startButton")); }
+    // Reads set, chooses count and starts: a board of count cards, open.
+    void startBoard(const std::string& set, int count)
+    {
+        loadCardSet(set);
+        chooseCount(count);
+        start();
+    }
 
     BoardWindow& board() { return *title.board(); }
     CardButton* card(int i) { return board().card(i); }
@@ -125,6 +132,11 @@ struct GameRig {
         click(card(second));
         endPause();
     }
+};
+
+// The title window with a set read and a board started for count cards.
+struct BoardRig : GameRig {
+    BoardRig(const std::string& set, int count) { startBoard(set, count); }
 };
 
 }  // namespace numorika::testing

@@ -56,6 +56,14 @@ constexpr int kFocusBandsInHeight = 30;
 const QColor kFocusOutside(0, 0, 0);
 const QColor kFocusInside(255, 224, 0);
 
+// Letters set whole stay this share of a button's size from its edges.
+constexpr double kCaptionMarginShare = 0.06;
+
+int shareOf(int pixels)
+{
+    return int(std::ceil(kCaptionMarginShare * pixels));
+}
+
 // A band of width pixels along the inside of box's edges.
 void drawBand(QPainter& painter, const QRect& box, int width, const QColor& color)
 {
@@ -79,7 +87,38 @@ QRect CaptionButton::faceRect() const
 
 const TextBlock& CaptionButton::captionBlock()
 {
-    return caption_.get(text(), font(), faceRect().size());
+    return caption_.get(text(), captionFont(), captionBox().size(), captionMargin());
+}
+
+void CaptionButton::setCaptionPixels(std::optional<int> pixels)
+{
+    if (pixels == captionPixels_)
+        return;
+    captionPixels_ = pixels;
+    update();
+}
+
+QFont CaptionButton::captionFont() const
+{
+    QFont letters = font();
+    if (captionPixels_)
+        letters.setPixelSize(*captionPixels_);
+    return letters;
+}
+
+QRect CaptionButton::captionBox() const
+{
+    return caption_.overflow() == Overflow::WholeWords ? rect() : faceRect();
+}
+
+Placement CaptionButton::captionPlacement() const
+{
+    return caption_.overflow() == Overflow::WholeWords ? Placement::InkCentred : Placement::Middle;
+}
+
+int CaptionButton::captionMargin() const
+{
+    return caption_.overflow() == Overflow::WholeWords ? shareOf(std::min(width(), height())) : 0;
 }
 
 bool CaptionButton::isSunk() const
@@ -93,9 +132,9 @@ void CaptionButton::paintEvent(QPaintEvent*)
     paintButton(painter);
     // A pressed button's caption sinks with it.
     const int sunk = isSunk() ? 1 : 0;
-    const QRect face = faceRect().translated(sunk, sunk);
+    const QRect box = captionBox().translated(sunk, sunk);
     painter.setPen(captionColor());
-    captionBlock().draw(painter, face, Placement::Middle);
+    captionBlock().draw(painter, box, captionPlacement());
 }
 
 QColor CaptionButton::captionColor() const
@@ -153,7 +192,7 @@ void FlatButton::setBackColor(const QColor& backColor)
 }
 
 CardButton::CardButton(const QColor& backColor, QWidget* parent)
-    : FlatButton(QString(), backColor, parent, Overflow::Shrink)
+    : FlatButton(QString(), backColor, parent, Overflow::WholeWords)
 {
     setFont(cardFaceFont());
 }
@@ -162,6 +201,11 @@ void CardButton::setLetterSize(qreal points)
 {
     if (font().pointSizeF() != points)
         setFont(cardFaceFont(points));
+}
+
+int CardButton::captionMargin() const
+{
+    return shareOf(width());
 }
 
 void CardButton::showKeyboardFocus(bool shown)

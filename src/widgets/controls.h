@@ -22,6 +22,16 @@ public:
     QRect faceRect() const;
     // The caption as the button sets it on its face.
     const TextBlock& captionBlock();
+    // The box the caption is set in, and how it stands there.
+    QRect captionBox() const;
+    Placement captionPlacement() const;
+    // Kept free of letters along every edge, when the caption keeps its
+    // words whole: 6 % of the button's smaller side.
+    virtual int captionMargin() const;
+    // Letters drawn at pixels rather than the font's size, which the window
+    // chooses so that the caption fits; or at the font's size again.
+    void setCaptionPixels(std::optional<int> pixels);
+    QFont captionFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,6 +44,7 @@ protected:
 
 private:
     CachedTextBlock caption_;
+    std::optional<int> captionPixels_;
 };
 
 // A push button painted in its back colour, flat, with a raised border that
@@ -55,16 +66,20 @@ private:
     QColor backColor_;
 };
 
-// A card slot. Its letters are always bold, and set smaller where they
-// would not fit the card at the letter size. While the keyboard is in use,
+// A card slot. Its letters are always bold, its words whole on their lines
+// and its letters' ink centred, at least 6 % of the card's width from every
+// edge. The letter size is the board's: its letters are drawn at the size
+// the board finds fits every card of a game (setCaptionPixels). While the
+// keyboard is in use,
 // the card that has the focus shows a thick frame, black outside and yellow
 // inside, that stands out on a card of any colour.
 class CardButton : public FlatButton {
 public:
     CardButton(const QColor& backColor, QWidget* parent);
-    // The letter size in points: the largest the letters are set.
+    // The letter size in points: the largest the letters are drawn.
     void setLetterSize(qreal points);
     void showKeyboardFocus(bool shown);
+    int captionMargin() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,17 +1,21 @@
 #include "widgets/text.h"
 
 #include "widgets/fonts.h"
+#include "words/word_finder.h"
 
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <QTextOption>
 
 #include <algorithm>
-#include <functional>
+#include <cmath>
+#include <set>
 
 namespace numorika {
 namespace {
@@ -23,19 +27,20 @@ constexpr qreal kBaselineEms = 0.88;
 constexpr QSize kWarmingImageSize(16, 16);
 constexpr int kOneLine = 1 << 16;  // pixels: wide enough for any text
 
-// Text shrunk to fit sets its lines a sixteenth of an em inside the box.
-// The proportional gothic's narrowed letter spacing lets a line's last
-// letter reach a little past the line's end; a sixteenth of an em is more
-// than that, so the letters keep clear of the box's edges.
-constexpr int kEmsPerMargin = 16;
-
-// Text shrunk to fit keeps its words whole unless breaking them lets the
-// letters be more than half as large again: a child reads a word more
-// easily whole, but not once its letters get much smaller.
-constexpr double kLeastWholeWordsShare = 2.0 / 3;  // of the broken words' letter size
-
 // Joins the letters on either side: no line breaks there.
 constexpr QChar kWordJoiner(0x2060);
+// Lets a line break where nothing else would.
+constexpr QChar kBreakHere(0x200B);
+
+// Words found for texts already set: a window sets the same texts at many
+// sizes while it looks for the one that fits.
+constexpr qsizetype kWholeWordsKept = 512;
+constexpr qsizetype kFitsKept = 4096;
+
+// More letters than any face holds at the smallest letters: the largest card
+// takes about 20 lines of 20 kana, or twice as many Latin letters. A longer
+// text is cut at the box's edges without looking for its words.
+constexpr qsizetype kMostLettersOnAFace = 1000;
 
 // Line breaks inside a text become line breaks of the layout.
 QString withLineSeparators(QString text)
@@ -46,36 +51,41 @@ QString withLineSeparators(QString text)
     return text;
 }
 
-char32_t codePointBefore(const QString& text, qsizetype i)
+bool isLineSeparator(QChar c)
 {
-    if (i >= 2 && text[i - 1].isLowSurrogate() && text[i - 2].isHighSurrogate())
-        return QChar::surrogateToUcs4(text[i - 2], text[i - 1]);
-    return text[i - 1].unicode();
+    return c == QChar::LineSeparator;
 }
 
-char32_t codePointAt(const QString& text, qsizetype i)
+// A word joiner where Japanese would let a line break inside a word, and a
+// break where it would not let one break between words.
+QString joinedIntoWords(const QString& text)
 {
-    if (i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate())
-        return QChar::surrogateToUcs4(text[i], text[i + 1]);
-    return text[i].unicode();
+    const std::vector<std::size_t> between = breaksBetweenWords(text.toStdU16String(), japaneseWords());
+    const std::set<qsizetype> wordBreaks(between.begin(), between.end());
+    std::set<qsizetype> languageBreaks;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size(); at = breaks.toNextBoundary())
+        if (!isLineSeparator(text[at - 1]))
+            languageBreaks.insert(at);
+    QString joined;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (languageBreaks.contains(i) && !wordBreaks.contains(i))
+            joined += kWordJoiner;
+        else if (wordBreaks.contains(i) && !languageBreaks.contains(i))
+            joined += kBreakHere;
+        joined += text[i];
+    }
+    return joined;
 }
 
-// A word joiner wherever a line could break between two letters or digits,
-// which is between any two Japanese letters.
 QString withWholeWords(const QString& text)
 {
-    QString joined;
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    qsizetype from = 0;
-    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size(); at = breaks.toNextBoundary()) {
-        if (!QChar::isLetterOrNumber(codePointBefore(text, at)) || !QChar::isLetterOrNumber(codePointAt(text, at)))
-            continue;
-        joined += QStringView(text).sliced(from, at - from);
-        joined += kWordJoiner;
-        from = at;
-    }
-    joined += QStringView(text).sliced(from);
-    return joined;
+    static QHash<QString, QString> joined;
+    if (const auto found = joined.constFind(text); found != joined.cend())
+        return *found;
+    if (joined.size() >= kWholeWordsKept)
+        joined.clear();
+    return *joined.insert(text, joinedIntoWords(text));
 }
 
 QString laidOutText(const QString& text, Wrap wrap)
@@ -95,71 +105,34 @@ int emOf(const QFont& font)
     return QFontInfo(font).pixelSize();
 }
 
-int marginOf(const QFont& font)
-{
-    return (emOf(font) + kEmsPerMargin - 1) / kEmsPerMargin;
-}
-
 QFont atPixels(QFont font, int pixels)
 {
     font.setPixelSize(pixels);
     return font;
 }
 
-// Whether text in font, laid out with its lines margin inside box, fits
-// box: its lines stand margin inside box, and no letter reaches past box's
-// edges when drawn in its middle.
-bool fits(const QString& text, const QFont& font, QSize box, Alignment alignment, Wrap wrap, int margin)
+// Whether block, laid out with its lines margin inside box, fits there.
+// The lines' extent is quick to tell; the ink is looked at only when they fit.
+bool fitsWithin(const TextBlock& block, QSize box, int margin)
 {
-    const QRect area(QPoint(0, 0), box);
-    const TextBlock block(text, font, box.width(), alignment, wrap, margin);
-    if (block.width() > box.width() - 2 * margin || block.height() > box.height() - 2 * margin)
+    const qreal lineWidth = box.width() - 2 * margin;
+    const qreal height = box.height() - 2 * margin;
+    if (block.width() > lineWidth || block.height() - block.em() > height)
         return false;
-    const QRectF ink = block.inkRect(area, Placement::Middle);
-    return ink.isEmpty() || QRectF(area).contains(ink);
+    const QRectF ink = block.inkRect(QRect(QPoint(0, 0), box), Placement::InkCentred);
+    return ink.width() <= lineWidth && ink.height() <= height;
 }
 
-// The largest pixel size from 1 to largest that fitsAt, 0 when none does.
-// A smaller size never needs more room.
-int largestFitting(int largest, const std::function<bool(int)>& fitsAt)
+// How text is set at font's size: its words whole where that fits the box,
+// else broken where Japanese allows, else anywhere.
+Wrap wrapOfWholeWords(const QString& text, const QFont& font, QSize box, Alignment alignment, int margin)
 {
-    int low = 0;
-    int high = largest;
-    while (low < high) {
-        const int middle = (low + high + 1) / 2;
-        if (fitsAt(middle))
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    return low;
-}
-
-struct Fit {
-    QFont font;
-    Wrap wrap = Wrap::AnywhereIfNeeded;
-    int margin = 0;
-};
-
-Fit fitText(const QString& text, const QFont& font, QSize box, Alignment alignment)
-{
-    // Text that fits stays as the windows have always set it.
-    if (fits(text, font, box, alignment, Wrap::AllowedPoints, 0))
-        return {font, Wrap::AllowedPoints, 0};
-    const auto largestFor = [&](Wrap wrap) {
-        return largestFitting(emOf(font) - 1, [&](int pixels) {
-            const QFont smaller = atPixels(font, pixels);
-            return fits(text, smaller, box, alignment, wrap, marginOf(smaller));
-        });
-    };
-    const int broken = largestFor(Wrap::AllowedPoints);
-    const int whole = largestFor(Wrap::WholeWords);
-    const bool keepWhole = whole >= kLeastWholeWordsShare * broken;
-    const int pixels = keepWhole ? whole : broken;
-    if (pixels == 0)
-        return {font, Wrap::AnywhereIfNeeded, 0};  // not even the smallest letters fit: cut at the box
-    const QFont smaller = atPixels(font, pixels);
-    return {smaller, keepWhole ? Wrap::WholeWords : Wrap::AllowedPoints, marginOf(smaller)};
+    if (text.size() > kMostLettersOnAFace)
+        return Wrap::AnywhereIfNeeded;
+    for (Wrap wrap : {Wrap::WholeWords, Wrap::AllowedPoints})
+        if (fitsWithin(TextBlock(text, font, box.width(), alignment, wrap, margin), box, margin))
+            return wrap;
+    return Wrap::AnywhereIfNeeded;
 }
 
 }  // namespace
@@ -184,7 +157,7 @@ QStringList TextBlock::lines() const
     QStringList lines;
     for (int i = 0; i < layout_.lineCount(); ++i) {
         const QTextLine line = layout_.lineAt(i);
-        lines << layout_.text().mid(line.textStart(), line.textLength()).remove(kWordJoiner);
+        lines << layout_.text().mid(line.textStart(), line.textLength()).remove(kWordJoiner).remove(kBreakHere);
     }
     return lines;
 }
@@ -202,43 +175,117 @@ qreal TextBlock::width() const
     return widest;
 }
 
-qreal TextBlock::top(const QRect& box, Placement placement) const
-{
-    return placement == Placement::Top ? box.top() : box.top() + (box.height() - height()) / 2;
-}
-
 // Bold for a face without one: the text again, a few pixels to the right.
 int TextBlock::boldStrokes() const
 {
     return drawnBold_ ? std::max(2, int(em_) / 16) : 1;
 }
 
-void TextBlock::draw(QPainter& painter, const QRect& box, Placement placement) const
+const QRectF& TextBlock::ink() const
 {
-    const qreal y = top(box, placement);
-    painter.save();
-    painter.setClipRect(box, Qt::IntersectClip);
-    for (int dx = 0; dx < boldStrokes(); ++dx)
-        layout_.draw(&painter, QPointF(box.left() + dx, y));
-    painter.restore();
+    if (!ink_)
+        ink_ = layoutInk();
+    return *ink_;
 }
 
-QRectF TextBlock::inkRect(const QRect& box, Placement placement) const
+QRectF TextBlock::layoutInk() const
 {
-    // A glyph run's own bounding rect is its line's height: the letters'
-    // ink is the glyphs' outlines.
+    // A glyph run's own bounding rect is its line's height, and a glyph's
+    // bounding box is the font's rounded guess: the letters' ink is the
+    // glyphs' outlines.
     QRectF ink;
     for (const QGlyphRun& run : layout_.glyphRuns()) {
         const QRawFont font = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i)
-            ink |= font.boundingRect(glyphs[i]).translated(positions[i]);
+        QHash<quint32, QRectF> outlines;  // a letter comes again and again in a long text
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            auto outline = outlines.find(glyphs[i]);
+            if (outline == outlines.end())
+                outline = outlines.insert(glyphs[i], font.pathForGlyph(glyphs[i]).boundingRect());
+            ink |= outline->translated(positions[i]);
+        }
     }
+    if (!ink.isEmpty())
+        ink.setRight(ink.right() + boldStrokes() - 1);
+    return ink;
+}
+
+// Where the layout's origin goes in box. Ink centred lands on whole pixels,
+// so that the letters stay as sharp as the others.
+QPointF TextBlock::origin(const QRect& box, Placement placement) const
+{
+    switch (placement) {
+    case Placement::Top:
+        return QPointF(box.left(), box.top());
+    case Placement::Middle:
+        return QPointF(box.left(), box.top() + (box.height() - height()) / 2);
+    case Placement::InkCentred:
+        break;
+    }
+    // Lines taller than the box are cut whatever their ink: they stand
+    // around its middle, and so much ink is not worth measuring.
+    if (height() > box.height())
+        return QPointF(box.left(), box.top() + (box.height() - height()) / 2);
+    const QRectF& ink = this->ink();
     if (ink.isEmpty())
-        return ink;
-    ink.setRight(ink.right() + boldStrokes() - 1);
-    return ink.translated(box.left(), top(box, placement));
+        return QPointF(box.left(), box.top() + (box.height() - height()) / 2);
+    return QPointF(std::round(box.left() + (box.width() - ink.width()) / 2 - ink.left()),
+                   std::round(box.top() + (box.height() - ink.height()) / 2 - ink.top()));
+}
+
+void TextBlock::draw(QPainter& painter, const QRect& box, Placement placement) const
+{
+    const QPointF at = origin(box, placement);
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+    for (int dx = 0; dx < boldStrokes(); ++dx)
+        layout_.draw(&painter, at + QPointF(dx, 0));
+    painter.restore();
+}
+
+QRectF TextBlock::inkRect(const QRect& box, Placement placement) const
+{
+    const QRectF& ink = this->ink();
+    return ink.isEmpty() ? ink : ink.translated(origin(box, placement));
+}
+
+bool fitsWhole(const QString& text, const QFont& font, QSize box, int margin)
+{
+    if (text.size() > kMostLettersOnAFace)
+        return false;
+    // A board asks again for the same faces each time it opens or grows.
+    static QHash<QString, bool> known;
+    const QString key = QStringLiteral("%1|%2|%3x%4|%5").arg(text, font.key()).arg(box.width()).arg(box.height()).arg(margin);
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    if (known.size() >= kFitsKept)
+        known.clear();
+    return *known.insert(
+        key, fitsWithin(TextBlock(text, font, box.width(), Alignment::Centred, Wrap::WholeWords, margin), box, margin));
+}
+
+int largestWholeWordsPixels(const QStringList& texts, const QFont& font, QSize box, int margin, int smallestPixels)
+{
+    const auto allFitAt = [&](int pixels) {
+        const QFont letters = atPixels(font, pixels);
+        return std::all_of(texts.begin(), texts.end(),
+                           [&](const QString& text) { return fitsWhole(text, letters, box, margin); });
+    };
+    // Most faces fit at the size chosen; a smaller size never needs more room.
+    int low = smallestPixels;
+    int high = std::max(smallestPixels, emOf(font));
+    if (allFitAt(high))
+        return high;
+    --high;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (allFitAt(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
 }
 
 void warmText(const QString& text, const QFont& font)
@@ -251,19 +298,19 @@ void warmText(const QString& text, const QFont& font)
     TextBlock(text, font, kOneLine, Alignment::Left).draw(painter, box, Placement::Top);
 }
 
-const TextBlock& CachedTextBlock::get(const QString& text, const QFont& font, QSize box)
+const TextBlock& CachedTextBlock::get(const QString& text, const QFont& font, QSize box, int margin)
 {
-    if (block_ && text == text_ && font == font_ && box == box_)
+    if (block_ && text == text_ && font == font_ && box == box_ && margin == margin_)
         return *block_;
-    if (overflow_ == Overflow::Shrink) {
-        const Fit fit = fitText(text, font, box, alignment_);
-        block_.emplace(text, fit.font, box.width(), alignment_, fit.wrap, fit.margin);
-    } else {
+    if (overflow_ == Overflow::WholeWords)
+        block_.emplace(text, font, box.width(), alignment_, wrapOfWholeWords(text, font, box, alignment_, margin),
+                       margin);
+    else
         block_.emplace(text, font, box.width(), alignment_, wrap_);
-    }
     text_ = text;
     font_ = font;
     box_ = box;
+    margin_ = margin;
     return *block_;
 }
 

@@ -1,6 +1,6 @@
 // Text set the way the game's windows set it: one em from line to line,
 // broken where Japanese text may break when it is wider than its box, and
-// cut at the box's edges, or else set smaller until it fits.
+// cut at the box's edges, or else kept in whole words at a size that fits.
 #pragma once
 
 #include <QFont>
@@ -17,7 +17,10 @@ class QPainter;
 namespace numorika {
 
 enum class Alignment { Left, Centred };
-enum class Placement { Top, Middle };
+// Where a text block stands in its box: from the top, or around the box's
+// middle by its lines, or with its letters' ink, drawn weight included,
+// exactly in the box's centre.
+enum class Placement { Top, Middle, InkCentred };
 
 // Where lines may break when the text is wider than its box.
 enum class Wrap {
@@ -28,8 +31,8 @@ enum class Wrap {
     // 「、」「。」, never after an opening bracket. A line may end up wider
     // than the box.
     AllowedPoints,
-    // As AllowedPoints, but never between two letters or digits: a run of
-    // kana and kanji stays whole, as a word does.
+    // As AllowedPoints, but only between words, as the Japanese dictionary
+    // finds them: a word stays whole, a line wider than the box if need be.
     WholeWords,
 };
 
@@ -45,22 +48,36 @@ public:
     // that may not be broken does not fit.
     qreal width() const;
     const QFont& font() const { return font_; }
+    // From one line to the next.
+    qreal em() const { return em_; }
 
-    // Draws the text in box, from its top or around its middle; nothing
-    // lands outside box.
+    // Draws the text in box where placement says; nothing lands outside box.
     void draw(QPainter& painter, const QRect& box, Placement placement) const;
     // Where draw puts the letters' ink, before the cut at box.
     QRectF inkRect(const QRect& box, Placement placement) const;
 
 private:
-    qreal top(const QRect& box, Placement placement) const;
+    QPointF origin(const QRect& box, Placement placement) const;
     int boldStrokes() const;
+    const QRectF& ink() const;
+    QRectF layoutInk() const;
 
     QFont font_;
     QTextLayout layout_;
     qreal em_ = 0;
     bool drawnBold_ = false;
+    // Where the letters' ink lies, drawn at the origin; found when first asked.
+    mutable std::optional<QRectF> ink_;
 };
+
+// Whether text in font fits box with every word whole: no line wider than
+// the box less margin at either side, and the letters' ink at least margin
+// inside the box on every side when centred.
+bool fitsWhole(const QString& text, const QFont& font, QSize box, int margin);
+
+// The largest pixel size, from smallestPixels up to font's own, at which
+// every one of texts fitsWhole; smallestPixels when not all do there.
+int largestWholeWordsPixels(const QStringList& texts, const QFont& font, QSize box, int margin, int smallestPixels);
 
 // Lays out and draws text in font once, on an image nobody sees, so that the
 // font's files and engine, the text's shaping and its glyphs are loaded
@@ -71,10 +88,11 @@ void warmText(const QString& text, const QFont& font);
 enum class Overflow {
     // It is cut at the box's edges.
     Clip,
-    // It is set smaller, just enough that every letter, drawn in the
-    // middle of the box, stays a margin inside it. Text that fits is set
-    // as Clip sets it.
-    Shrink,
+    // The words stay whole on their lines, and the letters' ink is centred a
+    // margin inside the box; only a word too wide for a line at the font's
+    // size breaks, where Japanese allows. The window chooses the size that
+    // fits (largestWholeWordsPixels).
+    WholeWords,
 };
 
 // A control's text block, set again only when what it is set from changes:
@@ -85,8 +103,9 @@ public:
         : alignment_(alignment), overflow_(overflow)
     {
     }
-    const TextBlock& get(const QString& text, const QFont& font, QSize box);
-    // Where text that is clipped, not shrunk, breaks.
+    const TextBlock& get(const QString& text, const QFont& font, QSize box, int margin = 0);
+    Overflow overflow() const { return overflow_; }
+    // Where text that is clipped, not fitted whole, breaks.
     void setWrap(Wrap wrap)
     {
         wrap_ = wrap;
@@ -100,6 +119,7 @@ private:
     QString text_;
     QFont font_;
     QSize box_;
+    int margin_ = 0;
     std::optional<TextBlock> block_;
 };
 

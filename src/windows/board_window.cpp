@@ -1,6 +1,7 @@
 #include "windows/board_window.h"
 
 #include "board/board_layout.h"
+#include "board/pair_choice.h"
 #include "widgets/accessibility.h"
 #include "widgets/full_width.h"
 #include "widgets/controls.h"
@@ -10,6 +11,7 @@
 
 #include <QPainter>
 
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTimer>
@@ -106,6 +108,7 @@ BoardWindow::BoardWindow(GameServices services)
     board_.prepare(settings_.cards, settings_.cardCount);
     board_.setPlayers(players_);
     showState();
+    fitDealCaption();
 }
 
 bool BoardWindow::titleFitsDealButton(const std::string& title)
@@ -119,8 +122,9 @@ bool BoardWindow::titleFitsDealButton(const std::string& title)
 
 void BoardWindow::createControls()
 {
-    dealButton_ = layout_.add(placed(new FlatButton(QString(), kDealButtonColor, this), "dealButton", kDealButtonPlace),
-                              boardButtonFont());
+    dealButton_ = layout_.add(
+        placed(new FlatButton(QString(), kDealButtonColor, this, Overflow::WholeWords), "dealButton", kDealButtonPlace),
+        boardButtonFont());
     connect(dealButton_, &QPushButton::clicked, this, &BoardWindow::deal);
 
     clockLabel_ = layout_.add(placed(new Label(QString(), Alignment::Centred, this), "clockLabel", {304, 8, 89, 41}),
@@ -220,6 +224,7 @@ void BoardWindow::layOut(const CardSet& cards, int count)
 {
     board_.layOut(cards, count);
     showState();
+    fitCardLetters();
 }
 
 void BoardWindow::showState()
@@ -384,6 +389,43 @@ void BoardWindow::scaleLetters()
 {
     for (CardButton* card : cards_)
         card->setLetterSize(letterPoints_ * layout_.factor());
+    fitCardLetters();
+    fitDealCaption();
+}
+
+// The smallest letters the letter-size bar allows, at the window's size.
+int BoardWindow::smallestLetterPixels() const
+{
+    return QFontInfo(cardFaceFont(kSmallestLetters * layout_.factor())).pixelSize();
+}
+
+// One letter size for every card of the game, so that no card stands out:
+// the largest, up to the bar's, at which every face the game may deal keeps
+// its words whole on the smallest card's face.
+void BoardWindow::fitCardLetters()
+{
+    const int count = board_.count();
+    const int items = board_.pairsMixed() ? 2 * pairsToChooseFrom(board_.cards(), count) : count;
+    QStringList faces;
+    for (int i = 0; i < items; ++i)
+        faces << QString::fromStdString(board_.cards().items[i]);
+    QSize face(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    int margin = 0;
+    for (int i = 0; i < count; ++i) {
+        face = face.boundedTo(cards_[i]->size());
+        margin = std::max(margin, cards_[i]->captionMargin());
+    }
+    const int pixels = largestWholeWordsPixels(faces, cards_[0]->font(), face, margin, smallestLetterPixels());
+    for (CardButton* card : cards_)
+        card->setCaptionPixels(pixels);
+}
+
+// A long title sets the deal button's caption smaller, its words whole.
+void BoardWindow::fitDealCaption()
+{
+    dealButton_->setCaptionPixels(largestWholeWordsPixels({dealButton_->text()}, dealButton_->font(),
+                                                          dealButton_->size(), dealButton_->captionMargin(),
+                                                          smallestLetterPixels()));
 }
 
 void BoardWindow::goBack()

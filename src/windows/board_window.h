@@ -79,6 +79,9 @@ private:
     GameResult enterResult();
     void runClock(bool running);
     void scaleLetters();
+    int smallestLetterPixels() const;
+    void fitCardLetters();
+    void fitDealCaption();
 
     int slotOf(const QObject* object) const;
     bool onTable(int slot) const;

@@ -112,8 +112,9 @@ class Board:
         card = self.cards().get(place)
         return card[1] if card else None
 
-    def turn(self, place):
-        """Turns a face-down card and returns what the screen reader says it shows."""
+    def turn_first(self, place):
+        """Turns the first card of a turn and returns what the screen reader
+        says it shows. It stays face up until the second card is turned."""
         press(self.cards()[place][0])
         return wait_for(f"card {place} turned", lambda: (self.face(place) or FACE_DOWN) != FACE_DOWN
                         and self.face(place))
@@ -128,26 +129,53 @@ class Board:
 
 
 def play(board, pairs):
-    known = {}  # place -> what it showed
+    """Plays to the end, reading only the first card of each turn. The
+    second shows its face only for the pause after the turn, which a busy
+    machine can let pass before a look at it: a second card that turned back
+    is read when it comes first in a later turn, and one that left was the
+    first card's partner."""
+    known = {}             # place -> what it showed
+    turned_back_with = {}  # place -> what the first card of its turn showed
+    taken_pairs = set()
 
-    def partner_of(place):
-        return next((p for p, text in known.items()
-                     if p != place and pairs[text] == pairs[known[place]] and p in board.cards()), None)
+    def pair_of(place):
+        if known[place] not in pairs:
+            raise Failure(f"card {place} shows '{known[place]}', no card of the set")
+        return pairs[known[place]]
+
+    def partner_of(place, on_table):
+        return next((p for p in known if p != place and p in on_table and pair_of(p) == pair_of(place)), None)
 
     while board.cards():
         waiting = sorted(board.cards())
-        first = next((p for p in waiting if p in known and partner_of(p)), None)
+        first = next((p for p in waiting if p in known and partner_of(p, waiting) is not None), None)
         if first is None:
-            first = next(p for p in waiting if p not in known)
-        known[first] = board.turn(first)
+            first = next((p for p in waiting if p not in known), None)
+        if first is None:
+            raise Failure("every card left is known and none has its partner on the table")
+        seen_before = known.get(first)
+        known[first] = board.turn_first(first)
         board.dump(f"card {first} turned")
-        second = partner_of(first) or next(p for p in waiting if p not in known and p != first)
-        known[second] = board.turn(second)
-        board.dump(f"card {second} turned")
+        if seen_before not in (None, known[first]):
+            raise Failure(f"card {first} showed '{seen_before}' before")
+        if pair_of(first) in taken_pairs:
+            raise Failure(f"card {first}: its pair has been taken with another card")
+        if first in turned_back_with and pairs.get(turned_back_with[first]) == pair_of(first):
+            raise Failure(f"card {first} turned back with its partner")
+
+        partner = partner_of(first, waiting)
+        second = partner if partner is not None else next((p for p in waiting if p not in known), None)
+        if second is None:
+            raise Failure(f"card {first} has no partner left on the table")
+        press(board.cards()[second][0])
         taken = board.wait_turn_over(first, second)
-        if taken != (pairs[known[first]] == pairs[known[second]]):
-            raise Failure(f"cards {first} and {second}: taken {taken}, a pair {not taken}")
-        board.dump("pair taken" if taken else "turned back")
+        if partner is not None and not taken:
+            raise Failure(f"cards {first} and {second} are a pair and stayed")
+        if taken:
+            taken_pairs.add(pair_of(first))
+        else:
+            turned_back_with[second] = known[first]
+        board.dump(f"card {second} turned, " + ("pair taken" if taken else "turned back"))
 
 
 def main():

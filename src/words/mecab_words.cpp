@@ -1,0 +1,148 @@
+#include "words/mecab_words.h"
+
+#include <mecab.h>
+
+#include <array>
+#include <sstream>
+
+namespace numorika {
+namespace {
+
+constexpr char16_t kFirstKatakana = u'ァ';
+constexpr char16_t kLastConvertibleKatakana = u'ヶ';
+constexpr char16_t kKatakanaToHiragana = u'ァ' - u'ぁ';
+
+// A line as UTF-8 for the analyser, with the UTF-16 offset of each byte.
+struct Utf8Line {
+    std::string bytes;
+    std::vector<std::size_t> utf16At;  // one more than bytes: the end too
+
+    explicit Utf8Line(std::u16string_view line)
+    {
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const std::size_t start = i;
+            char32_t c = line[i];
+            if (c >= 0xD800 && c < 0xDC00 && i + 1 < line.size() && line[i + 1] >= 0xDC00 && line[i + 1] < 0xE000)
+                c = 0x10000 + ((c - 0xD800) << 10) + (line[++i] - 0xDC00);
+            append(c, start);
+        }
+        utf16At.push_back(line.size());
+    }
+
+    void append(char32_t c, std::size_t offset)
+    {
+        const std::size_t before = bytes.size();
+        if (c < 0x80) {
+            bytes += char(c);
+        } else if (c < 0x800) {
+            bytes += char(0xC0 | c >> 6);
+            bytes += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            bytes += char(0xE0 | c >> 12);
+            bytes += char(0x80 | (c >> 6 & 0x3F));
+            bytes += char(0x80 | (c & 0x3F));
+        } else {
+            bytes += char(0xF0 | c >> 18);
+            bytes += char(0x80 | (c >> 12 & 0x3F));
+            bytes += char(0x80 | (c >> 6 & 0x3F));
+            bytes += char(0x80 | (c & 0x3F));
+        }
+        utf16At.insert(utf16At.end(), bytes.size() - before, offset);
+    }
+};
+
+// The fields of a word's feature: part of speech, its subclass, ... and at
+// index 7 the reading in katakana.
+std::vector<std::string> fieldsOf(const char* feature)
+{
+    std::vector<std::string> fields;
+    std::istringstream in(feature);
+    for (std::string field; std::getline(in, field, ',');)
+        fields.push_back(field);
+    return fields;
+}
+
+std::u16string fromUtf8(const std::string& bytes)
+{
+    std::u16string text;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length && i + k < bytes.size(); ++k)
+            c = c << 6 | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
+        if (c < 0x10000) {
+            text += char16_t(c);
+        } else {
+            text += char16_t(0xD800 + ((c - 0x10000) >> 10));
+            text += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
+        i += length;
+    }
+    return text;
+}
+
+std::u16string hiraganaOf(const std::string& katakana)
+{
+    std::u16string reading = fromUtf8(katakana);
+    for (char16_t& c : reading)
+        if (c >= kFirstKatakana && c <= kLastConvertibleKatakana)
+            c -= kKatakanaToHiragana;
+    return reading;
+}
+
+bool isOneOf(const std::string& field, std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        if (field == name)
+            return true;
+    return false;
+}
+
+Word wordOf(const MeCab::Node& node, const Utf8Line& line, std::size_t byteOffset)
+{
+    const std::vector<std::string> fields = fieldsOf(node.feature);
+    const std::string partOfSpeech = fields.empty() ? std::string() : fields[0];
+    const std::string subclass = fields.size() > 1 ? fields[1] : std::string();
+    Word word;
+    word.begin = line.utf16At[byteOffset];
+    word.end = line.utf16At[byteOffset + node.length];
+    word.leansOnPrevious = isOneOf(partOfSpeech, {"助詞", "助動詞"}) || isOneOf(subclass, {"接尾", "非自立"});
+    word.leansOnNext = partOfSpeech == "接頭詞";
+    if (fields.size() > 7 && fields[7] != "*")
+        word.reading = hiraganaOf(fields[7]);
+    return word;
+}
+
+}  // namespace
+
+std::unique_ptr<MecabWords> MecabWords::open(const std::string& dictionary)
+{
+    // No settings file: a user's own dictionary would change where lines break.
+    std::array<std::string, 3> arguments = {"numorika", "--rcfile=/dev/null", "--dicdir=" + dictionary};
+    std::array<char*, 3> argv = {arguments[0].data(), arguments[1].data(), arguments[2].data()};
+    MeCab::Tagger* tagger = MeCab::createTagger(int(argv.size()), argv.data());
+    if (!tagger)
+        return nullptr;
+    return std::unique_ptr<MecabWords>(new MecabWords(tagger));
+}
+
+MecabWords::MecabWords(MeCab::Tagger* tagger) : tagger_(tagger) {}
+
+MecabWords::~MecabWords() = default;
+
+std::vector<Word> MecabWords::words(std::u16string_view line) const
+{
+    const Utf8Line bytes(line);
+    std::vector<Word> words;
+    const std::lock_guard lock(analysing_);
+    for (const MeCab::Node* node = tagger_->parseToNode(bytes.bytes.data(), bytes.bytes.size()); node;
+         node = node->next) {
+        if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE || node->length == 0)
+            continue;
+        words.push_back(wordOf(*node, bytes, std::size_t(node->surface - bytes.bytes.data())));
+    }
+    return words;
+}
+
+}  // namespace numorika
