@@ -103,20 +103,37 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"Thirty", 30, {true, true, true, true, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TitleWindow, ChosenCountThatASetCannotFillStaysChosenAndStartRefuses)
+struct GreyCountCase {
+    int chosen;
+    int setCards;
+    int chosenAfter;  // the largest count the set fills, or the one chosen
+};
+
+class TitleWindowGreyCount : public ::testing::TestWithParam<GreyCountCase> {};
+
+// A chosen count that the set just read cannot fill gives way to the largest
+// count the set fills, and スタート then plays it.
+TEST_P(TitleWindowGreyCount, GivesWayToTheLargestCountTheSetFills)
 {
+    const GreyCountCase c = GetParam();
     testing::TempDir dir;
     GameRig rig;
-    rig.chooseCount(20);
-    rig.loadCardSet(dir.writeCp932("ten.txt", cardItems(10) + "end、t、"));
+    rig.chooseCount(c.chosen);
+    rig.loadCardSet(dir.writeCp932("set.txt", cardItems(c.setCards) + "end、t、"));
 
-    EXPECT_EQ(checkedCount(rig.title), 20);
-    EXPECT_FALSE(countButton(rig.title, 20)->isEnabled());
-    EXPECT_EQ(rig.settings.cardCount, 20);
+    EXPECT_EQ(checkedCount(rig.title), c.chosenAfter);
+    EXPECT_EQ(rig.settings.cardCount, c.chosenAfter);
+    EXPECT_TRUE(countButton(rig.title, c.chosenAfter)->isEnabled());
     rig.start();
-    EXPECT_THAT(rig.dialogs.messages, ElementsAre("データがたりません。"));
-    EXPECT_EQ(rig.title.board(), nullptr);
+    EXPECT_THAT(rig.dialogs.messages, IsEmpty());
+    ASSERT_NE(rig.title.board(), nullptr);
+    EXPECT_EQ(rig.board().board().count(), c.chosenAfter);
 }
+
+INSTANTIATE_TEST_SUITE_P(Counts, TitleWindowGreyCount,
+                         ::testing::Values(GreyCountCase{20, 10, 10}, GreyCountCase{20, 16, 16},
+                                           GreyCountCase{16, 12, 12}, GreyCountCase{12, 8, 8},
+                                           GreyCountCase{10, 12, 10}, GreyCountCase{8, 30, 8}));
 
 // A set without an end marker fills no count: every count button goes grey
 // and start refuses the count that stays chosen.
@@ -259,6 +276,38 @@ TEST(TitleWindow, TabMovesAlongTheControlsAndSpacePressesTheOneWithFocus)
     ASSERT_EQ(QApplication::focusWidget(), control(&rig.title, "startButton"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_THAT(rig.dialogs.messages, ElementsAre("しゅるいをえらんでください。"));
+}
+
+// Whether button shows the keyboard's frame: its yellow band all round.
+bool showsKeyboardFrame(QWidget* button)
+{
+    const QImage image = button->grab().toImage();
+    int yellow = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            yellow += image.pixelColor(x, y) == QColor(255, 224, 0);
+    return yellow >= 2 * (image.width() + image.height());
+}
+
+// The keyboard's place on the title window shows as the frame the board's
+// cards wear, on the chosen count too, and goes with a click.
+TEST(TitleWindow, TheKeyboardsPlaceShowsAsTheBoardsFrame)
+{
+    GameRig rig;
+    rig.title.showInFront();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.title));
+    QWidget* file = control(&rig.title, "fileButton");
+    file->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(showsKeyboardFrame(file)) << "before any key";
+    const std::vector<QString> stops{"countButton8", "startButton", "endButton", "helpButton", "fileButton"};
+    for (const QString& stop : stops) {
+        QTest::keyClick(rig.title.focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(rig.title.focusWidget(), control(&rig.title, stop));
+        EXPECT_TRUE(showsKeyboardFrame(rig.title.focusWidget())) << stop.toStdString();
+    }
+    EXPECT_FALSE(showsKeyboardFrame(control(&rig.title, "startButton"))) << "only where the focus is";
+    rig.chooseCount(10);
+    EXPECT_FALSE(showsKeyboardFrame(control(&rig.title, "countButton10")));
 }
 
 TEST(TitleWindow, HelpShowsTheOneAboutWindowAgain)

@@ -81,6 +81,7 @@ BoardWindow::BoardWindow(GameSettings& settings, Dialogs& dialogs, BoardServices
     createCards();
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         control->installEventFilter(this);
+    keyboard_ = new KeyboardUse(*this);
     board_.prepare(settings.cards, settings.cardCount);
     showState();
 }
@@ -221,7 +222,7 @@ void BoardWindow::deal()
     board_.deal();
     showState();
     // From the keyboard, the game goes straight on at its first card.
-    if (keyboardInUse_)
+    if (keyboard_->inUse())
         if (const auto first = nextCardOnTable(0))
             focusCard(*first);
 }
@@ -294,19 +295,14 @@ void BoardWindow::keyPressEvent(QKeyEvent* event)
         GameWindow::keyPressEvent(event);
 }
 
-// Every control's keys and clicks pass here first: they tell whether the
-// keyboard is in use, and the cards take the arrow keys and Enter.
+// Every control's keys pass here: the cards take the arrow keys and Enter.
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const int slot = slotOf(watched);
     switch (event->type()) {
     case QEvent::KeyPress:
-        showKeyboardFocus(true);
         if (slot >= 0 && takeCardKey(slot, *static_cast<QKeyEvent*>(event)))
             return true;
-        break;
-    case QEvent::MouseButtonPress:
-        showKeyboardFocus(false);
         break;
     case QEvent::FocusIn:
         if (slot >= 0)
@@ -390,15 +386,6 @@ void BoardWindow::keepTabStopOnTable()
         return;
     if (const auto next = nextCardOnTable(tabStop_))
         makeTabStop(*next);
-}
-
-void BoardWindow::showKeyboardFocus(bool shown)
-{
-    if (shown == keyboardInUse_)
-        return;
-    keyboardInUse_ = shown;
-    for (CardButton* card : cards_)
-        card->showKeyboardFocus(shown);
 }
 
 }  // namespace numorika

@@ -24,6 +24,7 @@ namespace numorika {
 class CardButton;
 class Dialogs;
 class FlatButton;
+class KeyboardUse;
 class Label;
 
 class BoardWindow final : public GameWindow, private PauseTimer {
@@ -71,7 +72,6 @@ private:
     void makeTabStop(int slot);
     void moveFocusOffTakenCard();
     void keepTabStopOnTable();
-    void showKeyboardFocus(bool shown);
 
     GameSettings& settings_;
     Dialogs& dialogs_;
@@ -82,9 +82,7 @@ private:
     // The one card Tab stops at: the cards are one stop in the tab order,
     // and the arrow keys move among them.
     int tabStop_ = 0;
-    // Since the last key or click, the keyboard has been used: the focused
-    // card shows it.
-    bool keyboardInUse_ = false;
+    KeyboardUse* keyboard_ = nullptr;
     std::array<CardButton*, kSetSize> cards_{};
     FlatButton* dealButton_ = nullptr;
     Label* clockLabel_ = nullptr;

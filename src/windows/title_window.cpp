@@ -55,6 +55,7 @@ TitleWindow::TitleWindow(GameServices services)
 {
     createControls();
     createCountButtons();
+    new KeyboardUse(*this);
     services_.settings.cardCount = kCardCounts.front();
 }
 
@@ -155,11 +156,17 @@ void TitleWindow::readCardSet(const std::string& path)
         services_.dialogs.message(this, warningText(*warning).toStdString());
 }
 
-// A chosen count that gets disabled stays chosen.
+// A chosen count that the set cannot fill gives way to the largest count it
+// fills, so that スタート plays the set just chosen. A set that fills none
+// leaves the chosen count as it was.
 void TitleWindow::enablePlayableCounts()
 {
+    const CardSet& cards = services_.settings.cards;
     for (int count : kCardCounts)
-        countButtons_->button(count)->setEnabled(services_.settings.cards.fills(count));
+        countButtons_->button(count)->setEnabled(cards.fills(count));
+    const std::vector<int> playable = playableCounts(cards.titleIndex);
+    if (!playable.empty() && !cards.fills(services_.settings.cardCount))
+        countButtons_->button(playable.back())->setChecked(true);
 }
 
 void TitleWindow::startGame()
@@ -171,7 +178,7 @@ void TitleWindow::startGame()
     if (!board_)
         openBoard();
     board_->layOut(services_.settings.cards, services_.settings.cardCount);
-    board_->show();
+    board_->showInFront();
 }
 
 void TitleWindow::openBoard()
