@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/board_services.h"
+#include "board/turns.h"
 #include "cards/card_set.h"
 #include "sound/sound_cues.h"
 
@@ -59,6 +60,12 @@ public:
     // game too, and the board shows that set as a new board would, so that
     // it never shows one set and deals another.
     void layOut(const CardSet& cards, int count);
+    // From the next deal on, games of this many players taking turns; at
+    // once when no game is being played.
+    void setPlayers(int players);
+    // Whether each deal takes count / 2 pairs chosen at random from all the
+    // set's pairs, rather than the first count / 2. From the next deal on.
+    void setPairsMixed(bool mixed);
 
     // A deal, a card turned and a clock tick that come while the board
     // pauses wait, and are taken in order once the pause is over. The first
@@ -83,9 +90,17 @@ public:
     bool winShown() const { return winShown_; }
     // The cards turned since the last call, in the order they turned.
     std::vector<CardTurned> takeTurnedCards() { return std::exchange(turned_, {}); }
+    // Whose turn it is, and each player's pairs, turns and misses of the
+    // game being played or just won.
+    const Turns& turns() const { return turns_; }
+    // The whole seconds from the deal to the last pair, once it is found.
+    int wonInSeconds() const { return wonInSeconds_; }
+    bool pairsMixed() const { return pairsMixed_; }
     // The title of the set the board was prepared with, which its deal
     // button shows for as long as the board is open.
     const std::string& title() const { return title_; }
+    // The set the board deals from.
+    const CardSet& cards() const { return cards_; }
 
 private:
     struct PausedTurn {
@@ -102,6 +117,7 @@ private:
     void takeWaitingActions();
     void dealNow();
     void shuffleFaces();
+    std::vector<Face> itemsToDeal();
     void turnCardNow(int slot);
     void turnBack(const PausedTurn& turn);
     void takeAway(const PausedTurn& turn);
@@ -128,6 +144,10 @@ private:
     std::string title_;
     bool keepGoingPlayed_ = false;
     std::vector<CardTurned> turned_;
+    int players_ = kFewestPlayers;
+    Turns turns_;
+    bool pairsMixed_ = false;
+    int wonInSeconds_ = 0;
 };
 
 }  // namespace numorika
