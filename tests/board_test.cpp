@@ -163,8 +163,8 @@ TEST_F(BoardGame, ACardClickedTwiceInThePauseTurnsOnce)
     EXPECT_FALSE(board.isPausing());
 }
 
-// What the player is told of each turn: the first card, then a miss, a pair
-// or the last pair, in the order the cards turned, clicks in the pause too.
+// What the player is told of each turn: the first card, then a miss or a
+// pair, in the order the cards turned, clicks in the pause too.
 TEST_F(BoardGame, EachTurnedCardTellsHowItsTurnWent)
 {
     const auto taken = [this] {
@@ -191,8 +191,7 @@ TEST_F(BoardGame, EachTurnedCardTellsHowItsTurnWent)
         const int second = partnerOf(board, first, 8);
         turnPair(board, first, second);
         EXPECT_THAT(taken(), ElementsAre(std::pair(first, TurnOutcome::FirstCard),
-                                         std::pair(second, pairsLeft == 1 ? TurnOutcome::LastPair
-                                                                          : TurnOutcome::Pair)));
+                                         std::pair(second, TurnOutcome::Pair)));
     }
     EXPECT_TRUE(board.winShown());
 }

@@ -278,17 +278,6 @@ TEST(TitleWindow, TabMovesAlongTheControlsAndSpacePressesTheOneWithFocus)
     EXPECT_THAT(rig.dialogs.messages, ElementsAre("しゅるいをえらんでください。"));
 }
 
-// Whether button shows the keyboard's frame: its yellow band all round.
-bool showsKeyboardFrame(QWidget* button)
-{
-    const QImage image = button->grab().toImage();
-    int yellow = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            yellow += image.pixelColor(x, y) == QColor(255, 224, 0);
-    return yellow >= 2 * (image.width() + image.height());
-}
-
 // The keyboard's place on the title window shows as the frame the board's
 // cards wear, on the chosen count too, and goes with a click.
 TEST(TitleWindow, TheKeyboardsPlaceShowsAsTheBoardsFrame)
@@ -298,16 +287,33 @@ TEST(TitleWindow, TheKeyboardsPlaceShowsAsTheBoardsFrame)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.title));
     QWidget* file = control(&rig.title, "fileButton");
     file->setFocus(Qt::TabFocusReason);
-    EXPECT_FALSE(showsKeyboardFrame(file)) << "before any key";
+    EXPECT_FALSE(testing::showsKeyboardFrame(file)) << "before any key";
     const std::vector<QString> stops{"countButton8", "startButton", "endButton", "helpButton", "fileButton"};
     for (const QString& stop : stops) {
         QTest::keyClick(rig.title.focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(rig.title.focusWidget(), control(&rig.title, stop));
-        EXPECT_TRUE(showsKeyboardFrame(rig.title.focusWidget())) << stop.toStdString();
+        EXPECT_TRUE(testing::showsKeyboardFrame(rig.title.focusWidget())) << stop.toStdString();
     }
-    EXPECT_FALSE(showsKeyboardFrame(control(&rig.title, "startButton"))) << "only where the focus is";
+    EXPECT_FALSE(testing::showsKeyboardFrame(control(&rig.title, "startButton"))) << "only where the focus is";
     rig.chooseCount(10);
-    EXPECT_FALSE(showsKeyboardFrame(control(&rig.title, "countButton10")));
+    EXPECT_FALSE(testing::showsKeyboardFrame(control(&rig.title, "countButton10")));
+}
+
+// Whatever way the file dialog closed, the title window has the keys.
+TEST(TitleWindow, TheKeysComeBackToTheTitleWindowAfterTheFileDialog)
+{
+    for (const std::string& answer : {testing::kAnimals, std::string()}) {
+        GameRig rig;
+        rig.title.showInFront();
+        QWidget elsewhere;
+        rig.dialogs.files.push_back(answer);
+        // As a dialog may leave it: another window active.
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        rig.title.chooseCardSet();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&rig.title)) << answer;
+    }
 }
 
 TEST(TitleWindow, HelpShowsTheOneAboutWindowAgain)

@@ -3,6 +3,7 @@
 // sounds load once it is on screen.
 //
 //   numorika               the game
+//   numorika FILE          the game, with the card set in FILE read
 //   numorika --edit [FILE] the card-set editor, with FILE open
 #include "qt/application.h"
 #include "app/game.h"
@@ -28,12 +29,17 @@ int main(int argc, char* argv[])
         if (args.size() > 2)
             editor->openFile(QFile::encodeName(args[2]).toStdString());
     }
+    // A set handed over by a file manager's "open with" is read once the
+    // title window is up, so that a screen reader hears it.
+    const QString cardSet = editor ? QString() : args.value(1);
     QWidget& first = editor ? static_cast<QWidget&>(*editor) : game.title;
     first.show();
     numorika::afterFirstFrame(first, [&] {
         numorika::warmBoardFonts();
         numorika::loadQtTranslations(app);
         game.sound.load(numorika::gameCuePaths());
+        if (!cardSet.isEmpty())
+            game.title.readCardSet(QFile::encodeName(cardSet).toStdString());
     });
     return app.exec();
 }

@@ -172,7 +172,7 @@ void Board::turnCardNow(int slot)
     const int first = *firstPick_;
     const bool match = faces_[first].pair == faces_[slot].pair;
     pausedTurn_ = PausedTurn{first, slot, match};
-    turned_.push_back({slot, !match ? TurnOutcome::Miss : pairsLeft_ == 1 ? TurnOutcome::LastPair : TurnOutcome::Pair});
+    turned_.push_back({slot, match ? TurnOutcome::Pair : TurnOutcome::Miss});
     pause_.start(match ? kMatchPause : kMismatchPause);
 }
 

@@ -33,8 +33,8 @@ struct CardSlot {
 };
 
 // How the turn of a card went: the first card of a turn, or the second one
-// that missed, made a pair, or made the last pair of the game.
-enum class TurnOutcome { FirstCard, Miss, Pair, LastPair };
+// that missed or made a pair.
+enum class TurnOutcome { FirstCard, Miss, Pair };
 
 struct CardTurned {
     int slot;

@@ -17,4 +17,9 @@ QString cardCountCaption(int count)
     return QCoreApplication::translate("CardCounts", "%1まい").arg(fullWidthNumber(count));
 }
 
+QString cardCountName(int count)
+{
+    return QCoreApplication::translate("CardCounts", "%1まい").arg(count);
+}
+
 }  // namespace numorika

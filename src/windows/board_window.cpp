@@ -2,6 +2,7 @@
 
 #include "board/board_layout.h"
 #include "qt/accessibility.h"
+#include "qt/announcer.h"
 #include "qt/full_width.h"
 #include "qt/controls.h"
 #include "qt/fonts.h"
@@ -32,13 +33,23 @@ QString windowCaption() { return BoardWindow::tr("ヌモリカ"); }
 QString clockName() { return BoardWindow::tr("とけい"); }
 QString backCaption() { return BoardWindow::tr("もどる"); }
 QString colorCaption() { return BoardWindow::tr("カードの色"); }
+// Names that a screen reader's Japanese voice, which reads a kanji as the
+// English words "Chinese letter" and full-width digits not at all, reads
+// well: kana, and numbers in ASCII digits.
+QString colorName() { return BoardWindow::tr("カードのいろ"); }
+QString clockNameText(const QString& seconds) { return BoardWindow::tr("とけい　%1びょう").arg(seconds); }
+QString dealName(const std::string& title) { return BoardWindow::tr("%1　スタート").arg(QString::fromStdString(title)); }
+QString missText(const QString& card) { return BoardWindow::tr("%1。ざんねん").arg(card); }
+QString pairText(const QString& card) { return BoardWindow::tr("%1。そろった！").arg(card); }
+QString winText(int seconds) { return BoardWindow::tr("やったね！　%1びょう").arg(seconds); }
+QString secondsText(const QString& seconds) { return BoardWindow::tr("%1びょう").arg(seconds); }
 QString letterSizeCaption() { return BoardWindow::tr("じのおおきさ"); }
 QString cheer() { return BoardWindow::tr("やったね！"); }
 QString faceDown() { return BoardWindow::tr("うら"); }
 // The deal button: "< どうぶつ > スタート".
 QString dealCaption(const std::string& title) { return BoardWindow::tr("< %1 > スタート").arg(QString::fromStdString(title)); }
-// "３まいめ　いぬ": the card's place in the game, then what it shows.
-QString cardNameText(int place, const QString& face) { return BoardWindow::tr("%1まいめ　%2").arg(fullWidthNumber(place), face); }
+// "3まいめ　いぬ": the card's place in the game, then what it shows.
+QString cardNameText(int place, const QString& face) { return BoardWindow::tr("%1まいめ　%2").arg(place).arg(face); }
 
 QColor cardColorOf(const GameSettings& settings)
 {
@@ -57,7 +68,7 @@ std::optional<Direction> arrowDirection(int key)
 }
 
 // What a screen reader says of a card: its place in the game, then what it
-// shows, or うら when it lies face down. "３まいめ　うら".
+// shows, or うら when it lies face down. "3まいめ　うら".
 QString cardName(int slot, const CardSlot& state)
 {
     const QString face = state.caption.empty() ? faceDown() : QString::fromStdString(state.caption);
@@ -105,6 +116,7 @@ void BoardWindow::createControls()
     auto* color = layout_.add(
         placed(new CaptionButton(colorCaption(), this), "colorButton", {536, 8, 41, 41}),
         defaultWindowFont());
+    color->setAccessibleName(colorName());
     connect(color, &QPushButton::clicked, this, &BoardWindow::chooseCardColor);
 
     layout_.add(placed(new Label(letterSizeCaption(), Alignment::Centred, this), "letterSizeLabel",
@@ -126,6 +138,7 @@ void BoardWindow::createControls()
     winLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     winLabel_->hide();
     readAsAlert(*winLabel_);
+    announcer_ = new Announcer(*this);
     readShownControlsOnly(*this);
 
     clockTimer_ = new QTimer(this);
@@ -171,6 +184,8 @@ void BoardWindow::showState()
         showCard(i);
     keepTabStopOnTable();
     dealButton_->setText(dealCaption(board_.title()));
+    if (const QString name = dealName(board_.title()); dealButton_->accessibleName() != name)
+        dealButton_->setAccessibleName(name);
     showClock();
     winLabel_->setVisible(board_.winShown());
     runClock(board_.clockRunning());
@@ -201,6 +216,8 @@ void BoardWindow::showClock()
     if (seconds == clockLabel_->text())
         return;
     clockLabel_->setText(seconds);
+    // Flat review reads the name: the seconds go in it.
+    clockLabel_->setAccessibleName(clockNameText(seconds));
     announceNumber(*clockLabel_);
 }
 
@@ -231,13 +248,39 @@ void BoardWindow::turnCard(int slot)
 {
     board_.turnCard(slot);
     showState();
+    announceNews(false);
 }
 
 void BoardWindow::endPause()
 {
     pauseTimer_->stop();
+    const bool wonBefore = board_.winShown();
     board_.endPause();
     showState();
+    announceNews(!wonBefore && board_.winShown());
+}
+
+// All in one, so that none cuts another short.
+void BoardWindow::announceNews(bool justWon)
+{
+    QStringList news;
+    for (const CardTurned& turned : board_.takeTurnedCards()) {
+        const QString card = cardNameText(turned.slot + 1, QString::fromStdString(board_.face(turned.slot).text));
+        switch (turned.outcome) {
+        case TurnOutcome::FirstCard: news << card; break;
+        case TurnOutcome::Miss: news << missText(card); break;
+        case TurnOutcome::Pair: news << pairText(card); break;
+        }
+    }
+    if (justWon)
+        news << winText(board_.wonInSeconds());
+    if (!news.isEmpty())
+        announcer_->announce(news.join(QStringLiteral("　")));
+}
+
+void BoardWindow::announceClock()
+{
+    announcer_->announce(secondsText(clockLabel_->text()));
 }
 
 // A tick changes only the clock, so only the clock is redrawn.
@@ -291,6 +334,8 @@ void BoardWindow::keyPressEvent(QKeyEvent* event)
         setWindowState(windowState() ^ Qt::WindowFullScreen);
     else if (event->key() == Qt::Key_Escape)
         setWindowState(windowState() & ~Qt::WindowFullScreen);
+    else if (event->key() == Qt::Key_T)
+        announceClock();
     else
         GameWindow::keyPressEvent(event);
 }

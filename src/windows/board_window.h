@@ -25,6 +25,7 @@ class CardButton;
 class Dialogs;
 class FlatButton;
 class KeyboardUse;
+class Announcer;
 class Label;
 
 class BoardWindow final : public GameWindow, private PauseTimer {
@@ -61,6 +62,10 @@ private:
     void showCard(int slot);
     void placeCard(int slot);
     void showClock();
+    // Tells a screen reader's user what the cards turned since the last
+    // news showed, and the win when the game has just been won.
+    void announceNews(bool justWon);
+    void announceClock();
     void runClock(bool running);
     void scaleLetters();
 
@@ -88,6 +93,7 @@ private:
     Label* clockLabel_ = nullptr;
     QScrollBar* letterSizeBar_ = nullptr;
     Label* winLabel_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QTimer* clockTimer_ = nullptr;
     QTimer* pauseTimer_ = nullptr;
 };

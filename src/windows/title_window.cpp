@@ -4,6 +4,7 @@
 #include "cards/card_set_report.h"
 #include "qt/card_set_messages.h"
 #include "qt/accessibility.h"
+#include "qt/announcer.h"
 #include "qt/controls.h"
 #include "qt/fonts.h"
 #include "qt/full_width.h"
@@ -24,6 +25,8 @@ QString fileCaption() { return TitleWindow::tr("ファイルからさがす"); }
 QString startCaption() { return TitleWindow::tr("スタート"); }
 QString endCaption() { return TitleWindow::tr("おわり"); }
 QString helpCaption() { return TitleWindow::tr("ヘルプ"); }
+// Said to a screen reader's user when a set is read.
+QString setReadNews(const QString& title) { return TitleWindow::tr("%1 の カードに したよ").arg(title); }
 QString nothingChosenMessage() { return TitleWindow::tr("カードのしゅるいをえらんでください。"); }
 QString notACardSetMessage() { return TitleWindow::tr("このファイルはカードにできません。"); }
 QString fileLine(const std::string& path)
@@ -79,6 +82,11 @@ void TitleWindow::createControls()
                          {24, 96, 201, 129});
     fileButton_->setFont(gameFont(kPGothic, 15.75, true));
     connect(fileButton_, &QPushButton::clicked, this, &TitleWindow::chooseCardSet);
+    // The title of the set read, under the button that reads one.
+    setTitleLabel_ = placed(new Label(QString(), Alignment::Centred, this), "setTitleLabel", {24, 228, 201, 18});
+    setTitleLabel_->setFont(gameFont(kPGothic, 11, true));
+    setTitleLabel_->hide();
+    announcer_ = new Announcer(*this);
 
     startButton_ = placed(new FlatButton(startCaption(), kStartButtonColor, this), "startButton",
                           {344, 96, 97, 65});
@@ -107,6 +115,7 @@ void TitleWindow::createCountButtons()
         // The group keeps them exclusive; this tells screen readers they are
         // radio buttons rather than check boxes.
         button->setAutoExclusive(true);
+        button->setAccessibleName(cardCountName(count));
         countButtons_->addButton(button, count);
         // Tab order follows the window from top left to bottom right.
         QWidget::setTabOrder(previous, button);
@@ -132,6 +141,9 @@ void TitleWindow::chooseCount(int count)
 void TitleWindow::chooseCardSet()
 {
     const std::string path = services_.dialogs.openCardSetFile(this);
+    // However the dialog closed, the keys come back here: a file dialog
+    // closed by Enter in its list of names leaves no window active.
+    activateWindow();
     if (path.empty()) {
         services_.dialogs.message(this, nothingChosenMessage().toStdString());
         return;
@@ -151,6 +163,7 @@ void TitleWindow::readCardSet(const std::string& path)
     }
     adoptCardSet(services_.settings.cards, *reading.cards);
     enablePlayableCounts();
+    showCardSetTitle();
     // A set too large or too small fills no count: say what to do about it.
     if (const auto warning = setSizeWarning(*reading.cards))
         services_.dialogs.message(this, warningText(*warning).toStdString());
@@ -167,6 +180,15 @@ void TitleWindow::enablePlayableCounts()
     const std::vector<int> playable = playableCounts(cards.titleIndex);
     if (!playable.empty() && !cards.fills(services_.settings.cardCount))
         countButtons_->button(playable.back())->setChecked(true);
+}
+
+void TitleWindow::showCardSetTitle()
+{
+    const QString title = QString::fromStdString(services_.settings.cards.title);
+    setTitleLabel_->setText(title);
+    setTitleLabel_->setVisible(!title.isEmpty());
+    if (!title.isEmpty())
+        announcer_->announce(setReadNews(title));
 }
 
 void TitleWindow::startGame()

@@ -15,7 +15,9 @@ class QPushButton;
 namespace numorika {
 
 class Dialogs;
+class Announcer;
 class FlatButton;
+class Label;
 
 // What the windows work with, all alive longer than the windows.
 struct GameServices {
@@ -49,10 +51,13 @@ private:
     void createControls();
     void createCountButtons();
     void enablePlayableCounts();
+    void showCardSetTitle();
     void openBoard();
 
     GameServices services_;
     FlatButton* fileButton_ = nullptr;
+    Label* setTitleLabel_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QButtonGroup* countButtons_ = nullptr;
     FlatButton* startButton_ = nullptr;
     QPushButton* endButton_ = nullptr;
