@@ -184,7 +184,7 @@ def main():
             board = Board(window)
             wait_for(f"{COUNT} cards", lambda: len(board.cards()) == COUNT)
             board.dump("board open, the set face up")
-            clock = named(window, "label", "とけい")
+            clock = find(window, "label", lambda n: n.startswith("とけい　"))
             if clock is None or clock.queryValue().currentValue != 0:
                 raise Failure("no clock at 0 seconds")
 
