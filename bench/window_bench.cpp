@@ -279,7 +279,7 @@ public:
         : dialogs_(cardSet),
           sound_(gameSoundModulePath(), gameSoundsDir()),
           cues_(sound_),
-          title_({settings_, dialogs_, {clock_, random_, cues_}}),
+          title_({settings_, dialogs_, {clock_, random_, cues_}, records_}),
           idleMs_(idleMs)
     {
     }
@@ -337,6 +337,7 @@ private:
     ClockSeededRandom random_;
     SoundModuleOutput sound_;
     CuePlayer cues_;
+    RecordBook records_;
     TitleWindow title_;
     int idleMs_;
     Figures figures_;

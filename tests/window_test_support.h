@@ -107,7 +107,8 @@ struct GameRig {
     ClockSeededRandom random{20240601};
     RecordingSound sound;
     CuePlayer cues{sound};
-    TitleWindow title{{settings, dialogs, {clock, random, cues}}};
+    RecordBook records;
+    TitleWindow title{{settings, dialogs, {clock, random, cues}, records}};
 
     // Reads a card set through the title window's file button.
     void loadCardSet(const std::string& path)

@@ -8,7 +8,17 @@
 #include "windows/qt_dialogs.h"
 #include "windows/title_window.h"
 
+#include <QFile>
+#include <QStandardPaths>
+
 namespace numorika {
+
+// The player's records, kept in the game's folder of the player's data.
+inline std::filesystem::path gameRecordsPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QFile::encodeName(folder + QStringLiteral("/records.txt")).toStdString();
+}
 
 struct Game {
     GameSettings settings;
@@ -17,7 +27,9 @@ struct Game {
     SoundModuleOutput sound{gameSoundModulePath(), gameSoundsDir()};
     CuePlayer cues{sound};
     QtDialogs dialogs;
-    TitleWindow title{{settings, dialogs, {clock, random, cues}}};
+    LoadedRecords loadedRecords = loadRecords(gameRecordsPath());
+    RecordBook records{loadedRecords.records, gameRecordsPath()};
+    TitleWindow title{{settings, dialogs, {clock, random, cues}, records}};
 };
 
 }  // namespace numorika

@@ -38,6 +38,8 @@ int main(int argc, char* argv[])
         numorika::warmBoardFonts();
         numorika::loadQtTranslations(app);
         game.sound.load(numorika::gameCuePaths());
+        if (game.loadedRecords.state == numorika::RecordsFileState::SetAside)
+            game.dialogs.message(&first, numorika::recordsSetAsideMessage(game.loadedRecords.setAsideAs).toStdString());
         if (!cardSet.isEmpty())
             game.title.readCardSet(QFile::encodeName(cardSet).toStdString());
     });
