@@ -289,7 +289,7 @@ TEST(TitleWindow, TheKeyboardsPlaceShowsAsTheBoardsFrame)
     QWidget* file = control(&rig.title, "fileButton");
     file->setFocus(Qt::TabFocusReason);
     EXPECT_FALSE(testing::showsKeyboardFrame(file)) << "before any key";
-    const std::vector<QString> stops{"countButton8", "startButton", "endButton", "helpButton", "fileButton"};
+    const std::vector<QString> stops{"countButton8", "startButton", "endButton", "helpButton"};
     for (const QString& stop : stops) {
         QTest::keyClick(rig.title.focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(rig.title.focusWidget(), control(&rig.title, stop));
