@@ -22,6 +22,14 @@ public:
     std::vector<std::string> played;
 };
 
+class RecordingWords final : public WordsOutput {
+public:
+    void prepareWords(const std::vector<std::string>& words) override { prepared.push_back(words); }
+    void sayWords(const std::string& words) override { said.push_back(words); }
+    std::vector<std::vector<std::string>> prepared;
+    std::vector<std::string> said;
+};
+
 // Remembers the length of every pause started; the test ends each one.
 class RecordingPauseTimer final : public PauseTimer {
 public:
@@ -61,7 +69,9 @@ struct BoardFixture {
     RecordingPauseTimer pause;
     RecordingSound sound;
     CuePlayer cues{sound};
-    Board board{BoardServices{clock, random, cues}, pause};
+    RecordingWords words;
+    CardVoice voice{words, MissingForSpeech::Nothing, true};
+    Board board{BoardServices{clock, random, cues, &voice}, pause};
 
     // A new board laid out for count cards of cards, as the title window's
     // start opens it.

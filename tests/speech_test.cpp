@@ -6,6 +6,7 @@
 #include "speech/speech_engine.h"
 #include "speech/spoken_words.h"
 #include "speech/words_queue.h"
+#include "board_fakes.h"
 #include "temp_files.h"
 
 #include <gmock/gmock.h>
@@ -66,21 +67,13 @@ TEST(SpokenWords, ReadingsWinOverTheirBases)
         EXPECT_EQ(spokenWords(c.card), c.said) << c.card;
 }
 
-class FakeWordsOutput final : public WordsOutput {
-public:
-    void prepareWords(const std::vector<std::string>& words) override { prepared.push_back(words); }
-    void sayWords(const std::string& words) override { said.push_back(words); }
-    std::vector<std::vector<std::string>> prepared;
-    std::vector<std::string> said;
-};
-
 TEST(CardVoice, SaysAndPreparesTheWordsOnlyWhenWantedAndPossible)
 {
     const std::vector<std::string> set = {"猫《ねこ》", "いぬ"};
     for (bool wanted : {false, true}) {
         for (MissingForSpeech missing : {MissingForSpeech::Nothing, MissingForSpeech::Program,
                                          MissingForSpeech::Dictionary, MissingForSpeech::Voice}) {
-            FakeWordsOutput output;
+            testing::RecordingWords output;
             CardVoice voice(output, missing, wanted);
             voice.prepare(set);
             voice.sayCard("猫《ねこ》");
@@ -94,7 +87,7 @@ TEST(CardVoice, SaysAndPreparesTheWordsOnlyWhenWantedAndPossible)
 
 TEST(CardVoice, SwitchedOnPreparesTheSetAlreadyLoaded)
 {
-    FakeWordsOutput output;
+    testing::RecordingWords output;
     CardVoice voice(output, MissingForSpeech::Nothing, false);
     voice.prepare({"猫《ねこ》", "いぬ"});
     voice.setWanted(true);

@@ -5,6 +5,7 @@
 #include "board/board_services.h"
 #include "cards/card_set.h"
 #include "sound/sound_cues.h"
+#include "speech/card_voice.h"
 
 #include <array>
 #include <chrono>
@@ -33,6 +34,8 @@ struct BoardServices {
     Clock& clock;
     RandomSource& random;
     CuePlayer& cues;
+    // Reads each card turned aloud; none on a silent board.
+    CardVoice* voice = nullptr;
 };
 
 class Board {
