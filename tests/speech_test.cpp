@@ -69,7 +69,7 @@ TEST(SpokenWords, ReadingsWinOverTheirBases)
 
 TEST(CardVoice, SaysAndPreparesTheWordsOnlyWhenWantedAndPossible)
 {
-    const std::vector<std::string> set = {"猫《ねこ》", "いぬ"};
+    const CardSet set = testing::cardSetOf({"猫《ねこ》", "いぬ"});
     for (bool wanted : {false, true}) {
         for (MissingForSpeech missing : {MissingForSpeech::Nothing, MissingForSpeech::Program,
                                          MissingForSpeech::Dictionary, MissingForSpeech::Voice}) {
@@ -80,7 +80,9 @@ TEST(CardVoice, SaysAndPreparesTheWordsOnlyWhenWantedAndPossible)
             const bool speaks = wanted && missing == MissingForSpeech::Nothing;
             EXPECT_EQ(voice.speaks(), speaks);
             EXPECT_EQ(output.said, speaks ? std::vector<std::string>{"ねこ"} : std::vector<std::string>{});
-            EXPECT_EQ(output.prepared.size(), speaks ? 1u : 0u);
+            using Prepared = std::vector<std::vector<std::string>>;
+            const Prepared expected = speaks ? Prepared{{"ねこ", "いぬ"}} : Prepared{};
+            EXPECT_EQ(output.prepared, expected);
         }
     }
 }
@@ -89,7 +91,7 @@ TEST(CardVoice, SwitchedOnPreparesTheSetAlreadyLoaded)
 {
     testing::RecordingWords output;
     CardVoice voice(output, MissingForSpeech::Nothing, false);
-    voice.prepare({"猫《ねこ》", "いぬ"});
+    voice.prepare(testing::cardSetOf({"猫《ねこ》", "いぬ"}));
     voice.setWanted(true);
     EXPECT_THAT(output.prepared, ElementsAre(ElementsAre("ねこ", "いぬ")));
     voice.setWanted(false);

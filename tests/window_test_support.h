@@ -94,7 +94,9 @@ struct GameRig {
     ClockSeededRandom random{20240601};
     RecordingSound sound;
     CuePlayer cues{sound};
-    TitleWindow title{{settings, dialogs, {clock, random, cues}}};
+    RecordingWords words;
+    CardVoice voice{words, MissingForSpeech::Nothing, true};
+    TitleWindow title{{settings, dialogs, {clock, random, cues, &voice}}};
 
     // Reads a card set through the title window's file button.
     void loadCardSet(const std::string& path)

@@ -14,10 +14,12 @@ struct Game {
     GameSettings settings;
     SteadyClock clock;
     ClockSeededRandom random;
-    SoundModuleOutput sound{gameSoundModulePath(), gameSoundsDir()};
+    SpeechEngine speechEngine = gameSpeechEngine();
+    SoundModuleOutput sound{gameSoundModulePath(), gameSoundsDir(), speechEngine, speechCacheDir()};
     CuePlayer cues{sound};
+    CardVoice voice{sound, missingForSpeech(speechEngine), BoardWindow::readAloudRemembered()};
     QtDialogs dialogs;
-    TitleWindow title{{settings, dialogs, {clock, random, cues}}};
+    TitleWindow title{{settings, dialogs, {clock, random, cues, &voice}}};
 };
 
 }  // namespace numorika

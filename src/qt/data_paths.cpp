@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 namespace numorika {
 namespace {
@@ -10,6 +11,8 @@ namespace {
 constexpr const char* kDataDirFromBinary = NUMORIKA_DATA_DIR_FROM_BINARY;
 constexpr const char* kModuleDirFromBinary = NUMORIKA_MODULE_DIR_FROM_BINARY;
 constexpr const char* kSourceDataDir = NUMORIKA_SOURCE_DATA_DIR;
+constexpr const char* kOpenJTalk = NUMORIKA_OPEN_JTALK;
+constexpr const char* kOpenJTalkDictionary = NUMORIKA_OPEN_JTALK_DICTIONARY;
 
 QDir binaryDir()
 {
@@ -31,6 +34,18 @@ QString bundledDataDir()
 std::filesystem::path gameSoundsDir()
 {
     return std::filesystem::path(bundledDataDir().toStdString()) / "sounds";
+}
+
+SpeechEngine gameSpeechEngine()
+{
+    return {kOpenJTalk, kOpenJTalkDictionary,
+            std::filesystem::path(bundledDataDir().toStdString()) / "voice/mei_normal.htsvoice"};
+}
+
+std::filesystem::path speechCacheDir()
+{
+    return std::filesystem::path(QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString()) /
+           "speech";
 }
 
 QString gameSoundModulePath()

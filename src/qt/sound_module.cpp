@@ -6,8 +6,12 @@
 
 namespace numorika {
 
-SoundModuleOutput::SoundModuleOutput(const QString& modulePath, std::filesystem::path installedSounds)
-    : loader_(modulePath), installedSounds_(std::move(installedSounds))
+SoundModuleOutput::SoundModuleOutput(const QString& modulePath, std::filesystem::path installedSounds,
+                                     SpeechEngine engine, std::filesystem::path speechCache)
+    : loader_(modulePath),
+      installedSounds_(std::move(installedSounds)),
+      engine_(std::move(engine)),
+      speechCache_(std::move(speechCache))
 {
 }
 
@@ -25,7 +29,7 @@ void SoundModuleOutput::load(const std::vector<std::string>& preloadPaths)
         std::fprintf(stderr, "numorika: no sound: %s\n", qUtf8Printable(loader_.errorString()));
         return;
     }
-    output_.reset(factory->create(installedSounds_, preloadPaths));
+    output_.reset(factory->create(installedSounds_, preloadPaths, engine_, speechCache_));
 }
 
 void SoundModuleOutput::play(const std::string& path)
@@ -33,6 +37,20 @@ void SoundModuleOutput::play(const std::string& path)
     load({});
     if (output_)
         output_->play(path);
+}
+
+void SoundModuleOutput::prepareWords(const std::vector<std::string>& words)
+{
+    load({});
+    if (output_)
+        output_->prepareWords(words);
+}
+
+void SoundModuleOutput::sayWords(const std::string& words)
+{
+    load({});
+    if (output_)
+        output_->sayWords(words);
 }
 
 std::vector<std::string> gameCuePaths()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "sound/sound_cues.h"
+#include "speech/card_voice.h"
 
 #include <QPluginLoader>
 #include <QtPlugin>
@@ -20,29 +21,38 @@ namespace numorika {
 // on before the game uses it.
 class SoundOutputFactory {
 public:
+    // The cues, and the cards' spoken words.
+    class Output : public SoundOutput, public WordsOutput {};
+
     virtual ~SoundOutputFactory() = default;
-    // A sound output for installedSounds that has started loading preloadPaths.
-    virtual SoundOutput* create(const std::filesystem::path& installedSounds,
-                                const std::vector<std::string>& preloadPaths) = 0;
+    // A sound output for installedSounds that has started loading
+    // preloadPaths, and says words made by engine into speechCache.
+    virtual Output* create(const std::filesystem::path& installedSounds, const std::vector<std::string>& preloadPaths,
+                           const SpeechEngine& engine, const std::filesystem::path& speechCache) = 0;
 };
 
-// Plays through the module once it is loaded; a cue played before that
-// loads it on the spot. Without the module the game stays silent.
-class SoundModuleOutput final : public SoundOutput {
+// Plays through the module once it is loaded; a cue played or words said
+// before that load it on the spot. Without the module the game stays silent.
+class SoundModuleOutput final : public SoundOutput, public WordsOutput {
 public:
-    SoundModuleOutput(const QString& modulePath, std::filesystem::path installedSounds);
+    SoundModuleOutput(const QString& modulePath, std::filesystem::path installedSounds, SpeechEngine engine = {},
+                      std::filesystem::path speechCache = {});
     ~SoundModuleOutput() override;
 
     // Loads the module, once, and with it the sound files in advance.
     void load(const std::vector<std::string>& preloadPaths);
 
     void play(const std::string& path) override;
+    void prepareWords(const std::vector<std::string>& words) override;
+    void sayWords(const std::string& words) override;
 
 private:
     QPluginLoader loader_;
     std::filesystem::path installedSounds_;
+    SpeechEngine engine_;
+    std::filesystem::path speechCache_;
     bool tried_ = false;
-    std::unique_ptr<SoundOutput> output_;
+    std::unique_ptr<SoundOutputFactory::Output> output_;
 };
 
 // Where the game's cues are looked for first: in the current directory.
@@ -50,5 +60,5 @@ std::vector<std::string> gameCuePaths();
 
 }  // namespace numorika
 
-#define NUMORIKA_SOUND_OUTPUT_FACTORY_IID "io.github.numorika.Numorika.SoundOutputFactory/1"
+#define NUMORIKA_SOUND_OUTPUT_FACTORY_IID "io.github.numorika.Numorika.SoundOutputFactory/2"
 Q_DECLARE_INTERFACE(numorika::SoundOutputFactory, NUMORIKA_SOUND_OUTPUT_FACTORY_IID)

@@ -16,11 +16,14 @@ void CardVoice::setWanted(bool wanted)
         output_.prepareWords(setWords_);
 }
 
-void CardVoice::prepare(const std::vector<std::string>& cardTexts)
+void CardVoice::prepare(const CardSet& cards)
 {
     setWords_.clear();
-    for (const std::string& text : cardTexts)
-        setWords_.push_back(spokenWords(text));
+    // The cards come before the end marker and the title.
+    const int items = cards.titleIndex > 0 ? cards.titleIndex - 1 : kSetSize;
+    for (int i = 0; i < items; ++i)
+        if (!cards.items[i].empty())
+            setWords_.push_back(spokenWords(cards.items[i]));
     if (speaks())
         output_.prepareWords(setWords_);
 }

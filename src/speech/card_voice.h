@@ -3,6 +3,7 @@
 // engine can say them.
 #pragma once
 
+#include "cards/card_set.h"
 #include "speech/speech_engine.h"
 
 #include <string>
@@ -34,8 +35,8 @@ public:
     bool speaks() const { return wanted_ && missing_ == MissingForSpeech::Nothing; }
 
     void setWanted(bool wanted);
-    // The set the cards come from now: their words are made ahead.
-    void prepare(const std::vector<std::string>& cardTexts);
+    // The set the cards come from now: the words of its cards are made ahead.
+    void prepare(const CardSet& cards);
     void sayCard(const std::string& cardText);
 
 private:

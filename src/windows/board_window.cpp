@@ -7,8 +7,10 @@
 #include "qt/fonts.h"
 #include "windows/dialogs.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTimer>
 
 #include <algorithm>
@@ -20,6 +22,12 @@ constexpr QSize kDesignedSize(709, 479);
 constexpr int kTickMilliseconds = 200;
 constexpr int kSmallestLetters = 7;
 constexpr int kLargestLetters = 100;
+// Between the board's buttons and its cards.
+constexpr QRect kReadAloudPlace(304, 51, 385, 19);
+// The player's choices kept between runs: ~/.config/numorika/numorika.conf.
+const QString kChoicesFolder = QStringLiteral("numorika");
+const QString kChoicesFile = QStringLiteral("numorika");
+const QString kReadAloudKey = QStringLiteral("board/readAloud");
 
 const QColor kDefaultCardColor(192, 192, 255);
 const QColor kDealButtonColor(192, 192, 0);
@@ -35,6 +43,17 @@ QString colorCaption() { return BoardWindow::tr("カードの色"); }
 QString letterSizeCaption() { return BoardWindow::tr("じのおおきさ"); }
 QString cheer() { return BoardWindow::tr("やったね！"); }
 QString faceDown() { return BoardWindow::tr("うら"); }
+// The switch that reads the cards aloud, and why it cannot when it cannot.
+QString readAloudCaption(MissingForSpeech missing)
+{
+    switch (missing) {
+    case MissingForSpeech::Nothing: return BoardWindow::tr("よみあげ");
+    case MissingForSpeech::Program: return BoardWindow::tr("よみあげ（よみあげる プログラムが ありません）");
+    case MissingForSpeech::Dictionary: return BoardWindow::tr("よみあげ（よみあげる じしょが ありません）");
+    case MissingForSpeech::Voice: return BoardWindow::tr("よみあげ（こえの ファイルが ありません）");
+    }
+    return {};
+}
 // The deal button: "< どうぶつ > スタート".
 QString dealCaption(const std::string& title) { return BoardWindow::tr("< %1 > スタート").arg(QString::fromStdString(title)); }
 // "３まいめ　いぬ": the card's place in the game, then what it shows.
@@ -71,6 +90,7 @@ BoardWindow::BoardWindow(GameSettings& settings, Dialogs& dialogs, BoardServices
                   .resizable = true}),
       settings_(settings),
       dialogs_(dialogs),
+      voice_(services.voice),
       board_(services, *this),
       layout_(kDesignedSize),
       cardColor_(cardColorOf(settings)),
@@ -127,6 +147,9 @@ void BoardWindow::createControls()
     readAsAlert(*winLabel_);
     readShownControlsOnly(*this);
 
+    if (voice_)
+        createReadAloudSwitch();
+
     clockTimer_ = new QTimer(this);
     clockTimer_->setObjectName(QStringLiteral("clockTimer"));
     clockTimer_->setInterval(kTickMilliseconds);
@@ -136,6 +159,27 @@ void BoardWindow::createControls()
     pauseTimer_->setObjectName(QStringLiteral("pauseTimer"));
     pauseTimer_->setSingleShot(true);
     connect(pauseTimer_, &QTimer::timeout, this, &BoardWindow::endPause);
+}
+
+void BoardWindow::createReadAloudSwitch()
+{
+    readAloudSwitch_ = layout_.add(
+        placed(new QCheckBox(readAloudCaption(voice_->missing()), this), "readAloudSwitch", kReadAloudPlace),
+        defaultWindowFont());
+    readAloudSwitch_->setEnabled(voice_->missing() == MissingForSpeech::Nothing);
+    readAloudSwitch_->setChecked(voice_->speaks());
+    connect(readAloudSwitch_, &QCheckBox::toggled, this, &BoardWindow::setReadAloud);
+}
+
+bool BoardWindow::readAloudRemembered()
+{
+    return QSettings(kChoicesFolder, kChoicesFile).value(kReadAloudKey, true).toBool();
+}
+
+void BoardWindow::setReadAloud(bool on)
+{
+    voice_->setWanted(on);
+    QSettings(kChoicesFolder, kChoicesFile).setValue(kReadAloudKey, on);
 }
 
 void BoardWindow::createCards()

@@ -14,6 +14,7 @@
 #include <array>
 #include <optional>
 
+class QCheckBox;
 class QKeyEvent;
 class QPushButton;
 class QScrollBar;
@@ -45,7 +46,12 @@ public:
     void endPause();
     void chooseCardColor();
     void setLetterSize(int points);
+    // Reads the cards aloud, or not, from now on and in the next runs.
+    void setReadAloud(bool on);
     void goBack();
+
+    // Whether the player last wanted the cards read aloud; yes at first.
+    static bool readAloudRemembered();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +61,7 @@ protected:
 private:
     void createControls();
     void createCards();
+    void createReadAloudSwitch();
     void start(std::chrono::milliseconds length) override;
     void showState();
     void showCard(int slot);
@@ -75,6 +82,7 @@ private:
 
     GameSettings& settings_;
     Dialogs& dialogs_;
+    CardVoice* voice_;
     Board board_;
     ScaledLayout layout_;
     QColor cardColor_;
@@ -89,6 +97,7 @@ private:
     FlatButton* dealButton_ = nullptr;
     Label* clockLabel_ = nullptr;
     QScrollBar* letterSizeBar_ = nullptr;
+    QCheckBox* readAloudSwitch_ = nullptr;
     Label* winLabel_ = nullptr;
     QTimer* clockTimer_ = nullptr;
     QTimer* pauseTimer_ = nullptr;

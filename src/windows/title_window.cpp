@@ -149,6 +149,8 @@ void TitleWindow::readCardSet(const std::string& path)
         return;
     }
     adoptCardSet(services_.settings.cards, *reading.cards);
+    if (services_.board.voice)
+        services_.board.voice->prepare(services_.settings.cards);
     enablePlayableCounts();
     // A set too large or too small fills no count: say what to do about it.
     if (const auto warning = setSizeWarning(*reading.cards))
