@@ -194,7 +194,13 @@ void BoardWindow::createCards()
     }
     // Tab goes from the top row's controls to the cards, which it takes as
     // one stop, and on round to the deal button.
-    QWidget::setTabOrder(letterSizeBar_, cards_[0]);
+    // The controls along the top, the switch beneath them, then the cards.
+    QWidget* beforeCards = letterSizeBar_;
+    if (readAloudSwitch_) {
+        QWidget::setTabOrder(letterSizeBar_, readAloudSwitch_);
+        beforeCards = readAloudSwitch_;
+    }
+    QWidget::setTabOrder(beforeCards, cards_[0]);
     for (int i = 1; i < kSetSize; ++i)
         QWidget::setTabOrder(cards_[i - 1], cards_[i]);
     makeTabStop(0);
