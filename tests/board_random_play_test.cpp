@@ -2,8 +2,10 @@
 // card, cards already gone, hidden slots), clicks, deals and ticks during
 // pauses, deals in the middle of games, the board laid out anew for another
 // count or set, boards closed and opened again. The rules' invariants hold
-// after every step.
+// after every step. Games of one to four players, from the set's first
+// pairs or from pairs chosen at random.
 #include "board/board.h"
+#include "board/pair_choice.h"
 #include "board_fakes.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +57,8 @@ void expectInvariants(const Board& board, const CardSet& gameCards, int gameCoun
     for (int i = 0; i < gameCount; ++i) {
         const CardSlot& slot = board.slot(i);
         const Face& face = board.face(i);
-        ASSERT_LT(face.pair, gameCount / 2) << where << ": the end marker or the title dealt";
+        ASSERT_LT(face.pair, board.pairsMixed() ? pairsToChooseFrom(gameCards, gameCount) : gameCount / 2)
+            << where << ": the end marker or the title dealt";
         ASSERT_TRUE(face.text == gameCards.items[2 * face.pair] || face.text == gameCards.items[2 * face.pair + 1])
             << where << ": slot " << i << " holds no card of its pair";
         ++slotsOfPair[face.pair];
@@ -77,18 +80,34 @@ void expectInvariants(const Board& board, const CardSet& gameCards, int gameCoun
     for (const auto& [pair, hidden] : hiddenOfPair)
         ASSERT_EQ(hidden, 2) << where << ": pair " << pair << " left the table without its partner";
     ASSERT_EQ(board.pairsLeft() * 2, visible) << where;
+    const Turns& turns = board.turns();
+    int found = 0;
+    for (int player = 0; player < turns.players(); ++player)
+        found += turns.pairsOf(player);
+    ASSERT_EQ(found, gameCount / 2 - board.pairsLeft()) << where << ": pairs found and kept differ";
+    ASSERT_EQ(turns.turns(), turns.misses() + found) << where;
+    ASSERT_LT(turns.current(), turns.players()) << where;
     ASSERT_EQ(board.winShown(), board.pairsLeft() == 0) << where;
     ASSERT_EQ(board.clockRunning(), !board.winShown()) << where;
+}
+
+// A new board for a game of one to four players, mixed or not.
+std::unique_ptr<BoardFixture> openBoard(const CardSet& cards, int count, std::mt19937& rng)
+{
+    auto f = std::make_unique<BoardFixture>(rng());
+    f->open(cards, count);
+    f->board.setPlayers(1 + int(rng() % 4));
+    f->board.setPairsMixed(rng() % 2);
+    return f;
 }
 
 TEST(BoardRandomPlay, InvariantsHoldThroughTenThousandGames)
 {
     std::mt19937 rng(20261213);
     for (int game = 0; game < 10000; ++game) {
-        auto f = std::make_unique<BoardFixture>(rng());
         CardSet cards = randomSet(rng);
         int count = randomCount(cards, rng);
-        f->open(cards, count);
+        auto f = openBoard(cards, count, rng);
         f->board.deal();
         // The game being played: dealt from the set and count laid out when
         // its deal was taken, which a deal's new start time tells.
@@ -119,8 +138,7 @@ TEST(BoardRandomPlay, InvariantsHoldThroughTenThousandGames)
                 count = nextCount;
             } else {
                 // The board closed and opened again.
-                f = std::make_unique<BoardFixture>(rng());
-                f->open(cards, count);
+                f = openBoard(cards, count, rng);
                 f->board.deal();
                 dealtAt = -1;
             }

@@ -200,16 +200,20 @@ TEST_F(BoardGame, ClockCountsWholeSecondsAndCheersOnceAtThirty)
 {
     board.deal();
     std::vector<std::string> labels;
+    std::string shownAtCheer;
     for (int tick = 1; tick <= 160; ++tick) {  // 32 seconds of 200 ms ticks
         f.clock.now += 0.2;
         board.tick();
         labels.push_back(board.clockText());
+        if (shownAtCheer.empty() && !cues().empty())
+            shownAtCheer = board.clockText();
     }
     EXPECT_EQ(labels[0], "0");
     EXPECT_EQ(labels[3], "0");
     EXPECT_EQ(labels[5], "1");
     EXPECT_EQ(labels.back(), "32");
     EXPECT_THAT(cues(), ElementsAre("がんばれ.wav"));
+    EXPECT_EQ(shownAtCheer, "30");
 
     // A new deal after the thirtieth second cheers again in its own game.
     board.deal();
@@ -361,6 +365,35 @@ TEST(BoardLayout, AnotherCountEndsTheGameAndTheNextDealPlaysIt)
     for (int pair = 0; pair < 10; ++pair)
         findNextPair(f.board, 20);
     EXPECT_TRUE(f.board.winShown());
+}
+
+// The pause of a turn of the game that ended still runs out: it belongs to
+// no card of the new layout.
+TEST(BoardLayout, AnotherCountDuringAPauseForgetsThePause)
+{
+    BoardFixture f;
+    const CardSet twenty = cardSetOf(numberedItems(20));
+    f.open(twenty, 8);
+    f.board.deal();
+    f.board.turnCard(0);
+    f.board.turnCard(partnerOf(f.board, 0, 8));
+    ASSERT_TRUE(f.board.isPausing());
+    f.board.layOut(twenty, 20);
+    EXPECT_FALSE(f.board.isPausing());
+    const auto shown = [&] {
+        std::vector<bool> visible;
+        for (int i = 0; i < kSetSize; ++i)
+            visible.push_back(f.board.slot(i).visible);
+        return visible;
+    };
+    const std::vector<bool> shownBefore = shown();
+    const std::size_t cuesBefore = f.sound.played.size();
+
+    f.board.endPause();
+    EXPECT_EQ(shown(), shownBefore);
+    EXPECT_EQ(f.sound.played.size(), cuesBefore);
+    f.board.deal();
+    EXPECT_EQ(f.board.pairsLeft(), 10);
 }
 
 TEST(BoardLayout, TheSameCountKeepsTheGameAndANewSetComesWithTheNextDeal)

@@ -1,6 +1,7 @@
 // The checks a card set gets in the editor and in numorika-cards: which
 // problems each set has, where, and whether they stop saving.
 #include "cards/card_set_checks.h"
+#include "sample_sets.h"
 #include "temp_files.h"
 
 #include <gmock/gmock.h>
@@ -10,11 +11,7 @@ namespace numorika {
 namespace {
 
 using ::testing::ElementsAre;
-
-PairedSet fourPairs()
-{
-    return {"かな", {{"あ", "ア"}, {"い", "イ"}, {"う", "ウ"}, {"え", "エ"}}};
-}
+using testing::fourPairs;
 
 // fourPairs() with the given cards put in, as {pair, side, text}.
 struct Card {
@@ -29,6 +26,14 @@ PairedSet withCards(std::vector<Card> cards, std::string title = "かな")
     set.title = std::move(title);
     for (const Card& card : cards)
         (card.side == 0 ? set.pairs[card.pair].first : set.pairs[card.pair].second) = card.text;
+    return set;
+}
+
+// fourPairs() and then count pairs with nothing typed yet.
+PairedSet withEmptyPairs(int count)
+{
+    PairedSet set = fourPairs();
+    set.pairs.resize(set.pairs.size() + count);
     return set;
 }
 
@@ -93,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                   withCards({{0, 0, "ending"}, {1, 1, "e n d"}, {2, 0, "い ぬ"}, {3, 1, "ｎｅｄ"}}), {}},
         CheckCase{"EmptyOrBlankCards", withCards({{1, 1, ""}, {3, 0, " 　\r\n"}}),
                   {stops(K::EmptyItem, 1, 1), stops(K::EmptyItem, 3, 0)}},
+        // Two rows just added: two empty cards are no card that both pairs have.
+        CheckCase{"TwoEmptyPairsShareNoCard", withEmptyPairs(2),
+                  {stops(K::EmptyItem, 4, 0), stops(K::EmptyItem, 4, 1), stops(K::EmptyItem, 5, 0),
+                   stops(K::EmptyItem, 5, 1)}},
         CheckCase{"EveryDelimiterInACard", withCards({{0, 0, "a,b"}, {1, 0, "い、ぬ"}, {2, 1, "ね，こ"}}),
                   {stops(K::DelimiterInItem, 0, 0), stops(K::DelimiterInItem, 1, 0), stops(K::DelimiterInItem, 2, 1)}},
         CheckCase{"NulInACard", withCards({{2, 0, std::string("a\0b", 3)}}),

@@ -6,10 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <csignal>
 #include <functional>
-#include <iterator>
 #include <tuple>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -21,20 +19,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-std::string contents(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-std::vector<std::string> filesIn(const std::filesystem::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testing::contents;
+using testing::filesIn;
 
 PairedSet animals()
 {
@@ -258,6 +244,23 @@ TEST(CardSetDraft, AddsRemovesAndMovesPairsUpToFifteen)
     EXPECT_EQ(draft.set().pairs.size(), std::size_t(kMaxPairs));
     EXPECT_FALSE(draft.insertPair(0));
     EXPECT_EQ(draft.set().pairs.size(), std::size_t(kMaxPairs));
+}
+
+// Each edit is a change: closing asks about it, and 「あそぶ」 saves it first.
+TEST(CardSetDraft, EveryEditIsAChange)
+{
+    const std::vector<std::pair<const char*, std::function<void(CardSetDraft&)>>> edits = {
+        {"title", [](CardSetDraft& draft) { draft.setTitle("どうぶつ 2"); }},
+        {"card", [](CardSetDraft& draft) { draft.setCard(0, 1, "イヌ"); }},
+        {"pair added", [](CardSetDraft& draft) { draft.insertPair(2); }},
+        {"pair removed", [](CardSetDraft& draft) { draft.removePair(1); }},
+        {"pair moved", [](CardSetDraft& draft) { draft.movePair(0, 3); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        CardSetDraft draft(animals());
+        edit(draft);
+        EXPECT_TRUE(draft.hasChanges()) << name;
+    }
 }
 
 TEST(CardSetDraft, ChangesLastUntilASaveThatSucceeds)

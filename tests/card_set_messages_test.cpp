@@ -1,6 +1,7 @@
 // What a card set's author is told of the problems a set has, as the
 // card-set editor and numorika-cards show it.
 #include "qt/card_set_messages.h"
+#include "sample_sets.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,11 +10,7 @@ namespace numorika {
 namespace {
 
 using ::testing::ElementsAre;
-
-PairedSet fourPairs()
-{
-    return {"かな", {{"あ", "ア"}, {"い", "イ"}, {"う", "ウ"}, {"え", "エ"}}};
-}
+using testing::fourPairs;
 
 std::vector<std::string> texts(const PairedSet& set)
 {

@@ -206,7 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LookalikeCase{"WordPerLine", "いぬ\r\nいぬ\r\nねこ\r\nねこ、", LookalikeDelimiter::LineBreak, 1},
         LookalikeCase{"MiddleDots", "いぬ・いぬ・ねこ・ねこ、end、t、", LookalikeDelimiter::MiddleDot, 3},
+        LookalikeCase{"HalfWidthMiddleDots", "いぬ･いぬ･ねこ･ねこ、end、t、", LookalikeDelimiter::MiddleDot, 3},
         LookalikeCase{"FullStopsToTheEnd", "いぬ。いぬ。ねこ。ねこ。", LookalikeDelimiter::FullStop, 0},
+        LookalikeCase{"HalfWidthFullStops", "いぬ｡いぬ｡ねこ｡ねこ｡", LookalikeDelimiter::FullStop, 0},
         LookalikeCase{"Blanks", "あか,いぬ いぬ ねこ ねこ", LookalikeDelimiter::Blank, 1},
         LookalikeCase{"LineBreaksAfterDelimitersAreNoLookalike", "いぬ、\r\nいぬ、\r\nねこ、\r\n", std::nullopt, 3},
         LookalikeCase{"OddEndMarkerIsAnotherFault", cardItems(9) + "end、t 2、", std::nullopt, 11}),

@@ -4,12 +4,15 @@
 
 #include "services/text_file_reader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,9 +21,10 @@ namespace numorika::testing {
 
 class TempDir {
 public:
-    TempDir()
+    // A new folder in folder `in`.
+    explicit TempDir(const std::filesystem::path& in = std::filesystem::temp_directory_path())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "numorika-test-XXXXXX").string();
+        std::string pattern = (in / "numorika-test-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("no temporary folder");
         path_ = pattern;
@@ -51,6 +55,23 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The bytes of the file at path; none when it cannot be read.
+inline std::string contents(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The names of the files in folder, sorted.
+inline std::vector<std::string> filesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // Makes dir the current directory while it lives, then goes back, even when
 // dir has been removed in the meantime.

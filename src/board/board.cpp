@@ -1,5 +1,7 @@
 #include "board/board.h"
 
+#include "board/pair_choice.h"
+
 #include <utility>
 
 namespace numorika {
@@ -34,6 +36,18 @@ void Board::layOut(const CardSet& cards, int count)
     count_ = count;
     for (int i = count; i < kSetSize; ++i)
         slots_[i].visible = false;
+}
+
+void Board::setPlayers(int players)
+{
+    players_ = players;
+    if (gameCount_ == 0)
+        turns_ = Turns(players);
+}
+
+void Board::setPairsMixed(bool mixed)
+{
+    pairsMixed_ = mixed;
 }
 
 // The game in play stops where it is: its cards turn face down, the clock
@@ -89,14 +103,34 @@ void Board::dealNow()
     clockRunning_ = true;
     firstPick_.reset();
     pairsLeft_ = gameCount_ / 2;
+    turns_ = Turns(players_);
     winShown_ = false;
+    wonInSeconds_ = 0;
     keepGoingPlayed_ = false;
+}
+
+// The items of the game in the order they are dealt, with the pair of the
+// set each belongs to: the set's first items, or whole pairs of the set
+// chosen at random.
+std::vector<Face> Board::itemsToDeal()
+{
+    std::vector<Face> items;
+    if (!pairsMixed_) {
+        for (int i = 0; i < gameCount_; ++i)
+            items.push_back(Face{cards_.items[i], pairOf(i)});
+        return items;
+    }
+    for (int pair : choosePairs(cards_, gameCount_, services_.random))
+        for (int item : {2 * pair, 2 * pair + 1})
+            items.push_back(Face{cards_.items[item], pair});
+    return items;
 }
 
 // Puts the game's items face down into random slots, each slot taken by
 // exactly one item: a draw that lands on a taken slot is drawn again.
 void Board::shuffleFaces()
 {
+    const std::vector<Face> items = itemsToDeal();
     std::array<bool, kSetSize> taken{};
     for (int i = 0; i < gameCount_; ++i) {
         slots_[i].caption.clear();
@@ -106,7 +140,7 @@ void Board::shuffleFaces()
             slot = int(wholePart(services_.random.next() * gameCount_));
         } while (taken[slot]);
         taken[slot] = true;
-        faces_[slot] = Face{cards_.items[i], pairOf(i)};
+        faces_[slot] = items[i];
     }
 }
 
@@ -151,6 +185,7 @@ void Board::endPause()
 
 void Board::turnBack(const PausedTurn& turn)
 {
+    turns_.missed();
     slots_[turn.second].caption.clear();
     slots_[turn.first].caption.clear();
 }
@@ -160,8 +195,10 @@ void Board::takeAway(const PausedTurn& turn)
     slots_[turn.second].visible = false;
     slots_[turn.first].visible = false;
     --pairsLeft_;
+    turns_.pairFound();
     services_.cues.play(Cue::PairFound);
     if (pairsLeft_ == 0) {
+        wonInSeconds_ = elapsedSeconds();
         clockRunning_ = false;
         winShown_ = true;
         services_.cues.play(Cue::AllFound);

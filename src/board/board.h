@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/board_services.h"
+#include "board/turns.h"
 #include "cards/card_set.h"
 #include "sound/sound_cues.h"
 #include "speech/card_voice.h"
@@ -12,6 +13,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace numorika {
 
@@ -49,6 +51,12 @@ public:
     // no slot outside them. A game of another count that was being played
     // ends there: its cards wait for the next deal.
     void layOut(const CardSet& cards, int count);
+    // From the next deal on, games of this many players taking turns; at
+    // once when no game is being played.
+    void setPlayers(int players);
+    // Whether each deal takes count / 2 pairs chosen at random from all the
+    // set's pairs, rather than the first count / 2. From the next deal on.
+    void setPairsMixed(bool mixed);
 
     // A deal, a card turned and a clock tick that come while the board
     // pauses wait, and are taken in order once the pause is over.
@@ -69,9 +77,17 @@ public:
     bool clockRunning() const { return clockRunning_; }
     const std::string& clockText() const { return clockText_; }
     bool winShown() const { return winShown_; }
+    // Whose turn it is, and each player's pairs, turns and misses of the
+    // game being played or just won.
+    const Turns& turns() const { return turns_; }
+    // The whole seconds from the deal to the last pair, once it is found.
+    int wonInSeconds() const { return wonInSeconds_; }
+    bool pairsMixed() const { return pairsMixed_; }
     // The title of the set the board was prepared with, which its deal
     // button shows for as long as the board is open.
     const std::string& title() const { return title_; }
+    // The set the board deals from.
+    const CardSet& cards() const { return cards_; }
 
 private:
     struct PausedTurn {
@@ -88,6 +104,7 @@ private:
     void takeWaitingActions();
     void dealNow();
     void shuffleFaces();
+    std::vector<Face> itemsToDeal();
     void turnCardNow(int slot);
     void turnBack(const PausedTurn& turn);
     void takeAway(const PausedTurn& turn);
@@ -113,6 +130,10 @@ private:
     bool winShown_ = false;
     std::string title_;
     bool keepGoingPlayed_ = false;
+    int players_ = kFewestPlayers;
+    Turns turns_;
+    bool pairsMixed_ = false;
+    int wonInSeconds_ = 0;
 };
 
 }  // namespace numorika

@@ -38,12 +38,12 @@ mode_t permissionsFor(const std::filesystem::path& path)
     return 0666 & ~mask;
 }
 
-std::error_code writeNewFile(int fd, std::string_view bytes, mode_t permissions)
+std::error_code writeNewFile(int fd, std::string_view bytes, mode_t permissions, SyncFile sync)
 {
     std::error_code error = writeAll(fd, bytes);
     if (!error && fchmod(fd, permissions) != 0)
         error = lastError();
-    if (!error && fsync(fd) != 0)
+    if (!error && sync(fd) != 0)
         error = lastError();
     if (close(fd) != 0 && !error)
         error = lastError();
@@ -64,11 +64,16 @@ void syncFolder(const std::filesystem::path& folder)
 
 std::error_code replaceFile(const std::filesystem::path& path, std::string_view bytes)
 {
+    return replaceFile(path, bytes, fsync);
+}
+
+std::error_code replaceFile(const std::filesystem::path& path, std::string_view bytes, SyncFile sync)
+{
     std::string newFile = path.string() + ".XXXXXX";
     const int fd = mkstemp(newFile.data());
     if (fd < 0)
         return lastError();
-    std::error_code error = writeNewFile(fd, bytes, permissionsFor(path));
+    std::error_code error = writeNewFile(fd, bytes, permissionsFor(path), sync);
     if (!error && rename(newFile.c_str(), path.c_str()) != 0)
         error = lastError();
     if (error) {
