@@ -14,6 +14,7 @@ from collections import defaultdict
 START_GOAL = 1.15
 FRAME_MS = 16.0
 CLOCK_GOAL_PCT = 1.0
+FIRST_WORDS_GOAL_MS = 100.0
 
 
 def read_results(path):
@@ -226,6 +227,33 @@ def cpu_section(f, args):
             ""]
 
 
+def voice_section(f, args):
+    if not f.count("voice", "game"):
+        return ["## Cards read aloud", "", "Not measured: no PulseAudio to hear the words on.", ""]
+    v = lambda key: f.median("voice", "game", key)
+    first, made, click = v("first_sample_ms"), v("words_made_s"), v("words_click_ms")
+    return ["## Cards read aloud", "",
+            f"{f.count('voice', 'game')} runs of `window_bench voice`: the bundled set かんじ (30 cards, kanji) read "
+            "with the cards read aloud and an empty speech cache; a board of 20 opened and played, a click "
+            "every 100 ms after the pause of the turn before, while the set's words are made by Open JTalk on "
+            "two background threads at a lower priority; then the card cue made silent and one card clicked "
+            "again and again, its words in the cache, listening on the sound server's monitor of its output "
+            "(Qt's audio input, 20 ms buffers, so a figure may be up to 20 ms late).", "",
+            "| | median | goal |", "|---|---|---|",
+            f"| card clicked → first sound of its words heard, from the cache | {first:.0f} ms "
+            f"(slowest of a run: {v('first_sample_max_ms'):.0f} ms) | ≤ {FIRST_WORDS_GOAL_MS:.0f} ms: "
+            f"{met(first <= FIRST_WORDS_GOAL_MS)} |",
+            f"| set read → all 30 cards' words made | {made:.1f} s | a few seconds |",
+            f"| card clicked → face painted, while the words are made ({v('words_clicks'):.0f} clicks) | "
+            f"{click:.2f} ms (slowest: {v('words_click_max_ms'):.2f} ms) | ≤ {FRAME_MS:.0f} ms: "
+            f"{met(click <= FRAME_MS and v('words_click_max_ms') <= FRAME_MS)} |",
+            "",
+            "The words start 50 ms into their file (the voice's silence before them is cut to that), so "
+            "that the card's own sound is heard first; the rest is the sound thread starting the words' "
+            "effect, loaded when the words were made, and the sound server's latency.",
+            ""]
+
+
 def core_section(core_path):
     table = [line.rstrip() for line in open(core_path, encoding="utf-8")
              if line.startswith(("Benchmark", "---", "readCardSet", "deal"))]
@@ -239,7 +267,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("results")
     parser.add_argument("core")
-    for option in ("--runs", "--startup-runs", "--idle-ms", "--settle-ms", "--sound", "--bus", "--machine"):
+    for option in ("--runs", "--startup-runs", "--voice-runs", "--idle-ms", "--settle-ms", "--sound", "--bus", "--machine"):
         parser.add_argument(option, required=True)
     args = parser.parse_args()
     f = Figures(read_results(args.results))
@@ -251,7 +279,7 @@ def main():
            f"manager; sound: {args.sound}; {args.bus}. The machine is shared and noisy, so compare the ratios, "
            "not the absolute times. These are benchmarks: no test asserts any of them.", ""]
     out += goals_section(f) + startup_section(f, args) + windows_section(f) + resize_section(f)
-    out += cpu_section(f, args) + core_section(args.core)
+    out += cpu_section(f, args) + voice_section(f, args) + core_section(args.core)
     print("\n".join(out))
 
 
