@@ -299,7 +299,7 @@ public:
         : dialogs_(cardSet),
           sound_(gameSoundModulePath(), gameSoundsDir()),
           cues_(sound_),
-          title_({settings_, dialogs_, {clock_, random_, cues_}}),
+          title_({settings_, dialogs_, {clock_, random_, cues_}, records_}),
           idleMs_(idleMs)
     {
     }
@@ -357,6 +357,7 @@ private:
     ClockSeededRandom random_;
     SoundModuleOutput sound_;
     CuePlayer cues_;
+    RecordBook records_;
     TitleWindow title_;
     int idleMs_;
     Figures figures_;

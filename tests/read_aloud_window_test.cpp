@@ -94,7 +94,8 @@ TEST(ReadAloudSwitch, GreyAndTellsWhyWhenTheCardsCannotBeRead)
         CuePlayer cues{sound};
         RecordingWords words;
         CardVoice voice{words, c.missing, true};
-        TitleWindow title{{settings, dialogs, {clock, random, cues, &voice}}};
+        RecordBook records;
+        TitleWindow title{{settings, dialogs, {clock, random, cues, &voice}, records}};
         dialogs.files.push_back(kAnimals);
         click(control(&title, "fileButton"));
         click(control(&title, "startButton"));

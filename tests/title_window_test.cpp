@@ -54,7 +54,8 @@ TEST(TitleWindow, StartsWithEightCardsEveryCountAndNoCardSet)
 {
     GameRig rig;
     EXPECT_EQ(rig.title.windowTitle(), "ヌモリカ");
-    EXPECT_EQ(rig.title.size(), QSize(466, 332));
+    // Grown below its first controls for the players.
+    EXPECT_EQ(rig.title.size(), QSize(466, 444));
     EXPECT_EQ(rig.title.pos(), QPoint(177, 100));
     EXPECT_EQ(checkedCount(rig.title), 8);
     EXPECT_EQ(rig.settings.cardCount, 8);

@@ -110,6 +110,31 @@ void takeLongWords(GameRig& rig, const QString& file)
     saveScreen(rig.board(), file);
 }
 
+// Two players with their names: halfway through a game, はなこ to play,
+// and at its end, which たろう wins.
+void takePlayers(GameRig& rig, const QString& folder)
+{
+    rig.board().close();
+    click(control(&rig.title, "playersButton2"));
+    control<QLineEdit>(&rig.title, "nameEdit0")->setText(QStringLiteral("たろう"));
+    control<QLineEdit>(&rig.title, "nameEdit1")->setText(QStringLiteral("はなこ"));
+    rig.chooseCount(8);
+    rig.start();
+    rig.deal();
+    rig.clock.now += 12.3;
+    rig.board().tick();
+    const auto pairs = pairsOnBoard(rig.board().board(), 8);
+    rig.turnPair(pairs[0].first, pairs[1].first);
+    rig.turnPair(pairs[0].first, pairs[0].second);
+    click(rig.card(pairs[2].first));
+    saveScreen(rig.board(), folder + "board-players.png");
+    click(rig.card(pairs[1].first));
+    rig.endPause();
+    for (const auto& [first, second] : {pairs[1], pairs[2], pairs[3]})
+        rig.turnPair(first, second);
+    saveScreen(rig.board(), folder + "board-result.png");
+}
+
 // A pair found, a card face up, and the keyboard moved on from it.
 void takeLargeBoards(GameRig& rig, const QString& folder)
 {
@@ -154,6 +179,7 @@ int main(int argc, char* argv[])
     openBoard(rig, 16);
     saveScreen(rig.board(), folder + "board-16.png");
     takeLongWords(rig, folder + "long-words.png");
+    takePlayers(rig, folder);
     rig.title.showHelp();
     saveScreen(*rig.title.about(), folder + "about.png");
     takeEditor(cardSet.toStdString().c_str(), rig.title, folder + "editor.png");

@@ -96,7 +96,8 @@ struct GameRig {
     CuePlayer cues{sound};
     RecordingWords words;
     CardVoice voice{words, MissingForSpeech::Nothing, true};
-    TitleWindow title{{settings, dialogs, {clock, random, cues, &voice}}};
+    RecordBook records;
+    TitleWindow title{{settings, dialogs, {clock, random, cues, &voice}, records}};
 
     // Reads a card set through the title window's file button.
     void loadCardSet(const std::string& path)

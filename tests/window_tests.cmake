@@ -12,6 +12,7 @@ add_executable(window_tests
     card_set_editor_window_test.cpp
     card_set_messages_test.cpp
     read_aloud_window_test.cpp
+    players_window_test.cpp
 )
 target_link_libraries(window_tests PRIVATE numorika_windows Qt6::Test GTest::gtest GTest::gmock)
 target_compile_definitions(window_tests PRIVATE NUMORIKA_DATA_DIR="${PROJECT_SOURCE_DIR}/data")

@@ -8,7 +8,17 @@
 #include "windows/qt_dialogs.h"
 #include "windows/title_window.h"
 
+#include <QFile>
+#include <QStandardPaths>
+
 namespace numorika {
+
+// The player's records, kept in the game's folder of the player's data.
+inline std::filesystem::path gameRecordsPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QFile::encodeName(folder + QStringLiteral("/records.txt")).toStdString();
+}
 
 struct Game {
     GameSettings settings;
@@ -19,7 +29,9 @@ struct Game {
     CuePlayer cues{sound};
     CardVoice voice{sound, missingForSpeech(speechEngine), BoardWindow::readAloudRemembered()};
     QtDialogs dialogs;
-    TitleWindow title{{settings, dialogs, {clock, random, cues, &voice}}};
+    LoadedRecords loadedRecords = loadRecords(gameRecordsPath());
+    RecordBook records{loadedRecords.records, gameRecordsPath()};
+    TitleWindow title{{settings, dialogs, {clock, random, cues, &voice}, records}};
 };
 
 }  // namespace numorika

@@ -34,6 +34,8 @@ int main(int argc, char* argv[])
         numorika::warmBoardFonts();
         numorika::loadQtTranslations(app);
         game.sound.load(numorika::gameCuePaths());
+        if (game.loadedRecords.state == numorika::RecordsFileState::SetAside)
+            game.dialogs.message(&first, numorika::recordsSetAsideMessage(game.loadedRecords.setAsideAs).toStdString());
     });
     return app.exec();
 }

@@ -38,10 +38,19 @@ constexpr int pairOf(int item)
 // The card counts a set whose title stands at titleIndex can fill.
 std::vector<int> playableCounts(int titleIndex);
 
+// How many may play one game, taking turns.
+constexpr int kFewestPlayers = 1;
+constexpr int kMostPlayers = 4;
+
 // What the title window and the board windows share for the whole run.
 struct GameSettings {
     CardSet cards;
     int cardCount = kCardCounts.front();
+    int players = kFewestPlayers;
+    // The names typed for the players; an empty one goes by its animal.
+    std::array<std::string, kMostPlayers> playerNames;
+    // Whether each deal takes whole pairs at random from all the set's pairs.
+    bool pairsMixed = false;
     // The card colour chosen on a board, as 0x00BBGGRR; nothing until one is.
     std::optional<std::uint32_t> cardColor;
 };

@@ -6,6 +6,9 @@
 #include "qt/controls.h"
 #include "qt/fonts.h"
 #include "windows/dialogs.h"
+#include "windows/player_marks.h"
+
+#include <QPainter>
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -19,6 +22,14 @@ namespace numorika {
 namespace {
 
 constexpr QSize kDesignedSize(709, 479);
+// Players who take turns have a band below the board: whose turn it is and
+// each one's pile of pairs.
+constexpr int kTurnBandHeight = 100;
+constexpr int kTurnBandTop = 486;
+constexpr int kPileLeft = 200;
+constexpr int kPilePitch = 125;
+// Drawn around the board in the colour of the player whose turn it is.
+constexpr int kTurnFrameWidth = 4;
 constexpr int kTickMilliseconds = 200;
 constexpr int kSmallestLetters = 7;
 constexpr int kLargestLetters = 100;
@@ -54,10 +65,18 @@ QString readAloudCaption(MissingForSpeech missing)
     }
     return {};
 }
+QString nextCaption() { return BoardWindow::tr("つぎは"); }
+QString againCaption() { return BoardWindow::tr("もういちど"); }
+QString recordsNotKept() { return BoardWindow::tr("きろくを のこせませんでした。"); }
 // The deal button: "< どうぶつ > スタート".
 QString dealCaption(const std::string& title) { return BoardWindow::tr("< %1 > スタート").arg(QString::fromStdString(title)); }
 // "３まいめ　いぬ": the card's place in the game, then what it shows.
 QString cardNameText(int place, const QString& face) { return BoardWindow::tr("%1まいめ　%2").arg(fullWidthNumber(place), face); }
+
+QSize designedSize(int players)
+{
+    return players > 1 ? kDesignedSize + QSize(0, kTurnBandHeight) : kDesignedSize;
+}
 
 QColor cardColorOf(const GameSettings& settings)
 {
@@ -85,23 +104,29 @@ QString cardName(int slot, const CardSlot& state)
 
 }  // namespace
 
-BoardWindow::BoardWindow(GameSettings& settings, Dialogs& dialogs, BoardServices services)
-    : GameWindow({.caption = windowCaption(), .client = kDesignedSize, .position = QPoint(49, 55),
+BoardWindow::BoardWindow(GameSettings& settings, Dialogs& dialogs, BoardServices services, RecordBook& records)
+    : GameWindow({.caption = windowCaption(), .client = designedSize(settings.players), .position = QPoint(49, 55),
                   .resizable = true}),
       settings_(settings),
       dialogs_(dialogs),
       voice_(services.voice),
+      records_(records),
+      players_(std::clamp(settings.players, kFewestPlayers, kMostPlayers)),
       board_(services, *this),
-      layout_(kDesignedSize),
+      layout_(designedSize(players_)),
       cardColor_(cardColorOf(settings)),
       letterPoints_(kCardPoints)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
+    createResultControls();
+    if (players_ > 1)
+        createTurnControls();
     createCards();
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         control->installEventFilter(this);
     board_.prepare(settings.cards, settings.cardCount);
+    board_.setPlayers(players_);
     showState();
 }
 
@@ -180,6 +205,36 @@ void BoardWindow::setReadAloud(bool on)
 {
     voice_->setWanted(on);
     QSettings(kChoicesFolder, kChoicesFile).setValue(kReadAloudKey, on);
+void BoardWindow::createTurnControls()
+{
+    const QFont font = gameFont(kPGothic, 14.25, true);
+    turnCaption_ = layout_.add(
+        placed(new Label(nextCaption(), Alignment::Left, this), "nextLabel", {16, kTurnBandTop, 170, 20}),
+        defaultWindowFont());
+    turnMark_ = layout_.add(placed(new PlayerMark(0, this), "turnMark", {16, kTurnBandTop + 22, 64, 64}), font);
+    turnLabel_ = layout_.add(
+        placed(new Label(QString(), Alignment::Left, this), "turnLabel", {84, kTurnBandTop + 22, 110, 64}), font);
+    turnLabel_->setAccessibleName(nextCaption());
+    for (int player = 0; player < players_; ++player)
+        piles_[player] = layout_.add(
+            placed(new PairPile(player, this), qPrintable(QStringLiteral("pile%1").arg(player)),
+                   {kPileLeft + player * kPilePitch, kTurnBandTop, 118, 88}),
+            defaultWindowFont());
+}
+
+// Above the cheer, where the cards lay: the table is empty once a game is won.
+void BoardWindow::createResultControls()
+{
+    resultLabel_ = layout_.add(
+        placed(new Label(QString(), Alignment::Left, this), "resultLabel", {16, 72, 540, 76}),
+        gameFont(kPGothic, 12, true));
+    resultLabel_->setBoxed(QColor(255, 255, 224));
+    resultLabel_->hide();
+    againButton_ = layout_.add(
+        placed(new FlatButton(againCaption(), kDealButtonColor, this), "againButton", {564, 80, 129, 60}),
+        boardButtonFont());
+    againButton_->hide();
+    connect(againButton_, &QPushButton::clicked, this, &BoardWindow::deal);
 }
 
 void BoardWindow::createCards()
@@ -221,8 +276,70 @@ void BoardWindow::showState()
     keepTabStopOnTable();
     dealButton_->setText(dealCaption(board_.title()));
     showClock();
+    showTurn();
+    showResult();
     winLabel_->setVisible(board_.winShown());
     runClock(board_.clockRunning());
+}
+
+void BoardWindow::showTurn()
+{
+    if (players_ == 1)
+        return;
+    const Turns& turns = board_.turns();
+    for (int player = 0; player < players_; ++player)
+        piles_[player]->showPairs(playerName(settings_.playerNames, player), turns.pairsOf(player),
+                                  player == turns.current() && !board_.winShown());
+    // Once the game is won, nobody is next.
+    for (QWidget* turnControl : {static_cast<QWidget*>(turnCaption_), static_cast<QWidget*>(turnMark_),
+                                 static_cast<QWidget*>(turnLabel_)})
+        turnControl->setVisible(!board_.winShown());
+    const QString next = playerName(settings_.playerNames, turns.current());
+    turnMark_->setPlayer(turns.current());
+    if (turnLabel_->text() != next)
+        turnLabel_->setText(next);
+    update();
+}
+
+// The result shows from the win to the next deal; the game goes into the
+// records when it first shows.
+void BoardWindow::showResult()
+{
+    if (board_.winShown() == resultShown_)
+        return;
+    resultShown_ = board_.winShown();
+    resultLabel_->setVisible(resultShown_);
+    againButton_->setVisible(resultShown_);
+    if (!resultShown_)
+        return;
+    const QString text = resultLines(enterResult()).join('\n');
+    resultLabel_->setText(text);
+    againButton_->setAccessibleDescription(text);
+}
+
+GameResult BoardWindow::enterResult()
+{
+    GameResult result{board_.turns(), board_.wonInSeconds(), settings_.playerNames, std::nullopt,
+                      records_.records.best(contentDigest(board_.cards()), board_.count())};
+    result.beaten = enterWonGame(records_.records, board_);
+    if (result.beaten && records_.file && saveRecords(records_.records, *records_.file))
+        dialogs_.message(this, recordsNotKept().toStdString());
+    return result;
+}
+
+// The frame in the colour of the player whose turn it is, just inside the
+// edges of the designed area, where no control lies.
+void BoardWindow::paintEvent(QPaintEvent* event)
+{
+    GameWindow::paintEvent(event);
+    if (players_ == 1 || board_.winShown())
+        return;
+    QPainter painter(this);
+    const qreal width = kTurnFrameWidth * layout_.factor();
+    painter.setPen(QPen(playerColor(board_.turns().current()), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF area = layout_.place(QRect(QPoint(0, 0), designedSize(players_)));
+    painter.drawRect(area.adjusted(width / 2, width / 2, -width / 2, -width / 2));
 }
 
 void BoardWindow::showCard(int slot)
@@ -268,6 +385,7 @@ void BoardWindow::start(std::chrono::milliseconds length)
 
 void BoardWindow::deal()
 {
+    board_.setPairsMixed(settings_.pairsMixed);
     board_.deal();
     showState();
     // From the keyboard, the game goes straight on at its first card.

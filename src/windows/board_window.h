@@ -2,10 +2,13 @@
 // and the card colour and letter size. It shows the Board and hands it every
 // click, key and tick. It can be made any size, or full screen (F11, Esc to
 // leave): everything on it grows alike, centred. The arrow keys move among
-// the cards on the table, Space and Enter turn one.
+// the cards on the table, Space and Enter turn one. Players who take turns
+// see whose turn it is below the board, in the frame around it, and their
+// piles of pairs; at the end of a game the result shows above the cheer.
 #pragma once
 
 #include "board/board.h"
+#include "windows/game_result.h"
 #include "qt/game_window.h"
 #include "qt/scaled_layout.h"
 
@@ -26,17 +29,21 @@ class CardButton;
 class Dialogs;
 class FlatButton;
 class Label;
+class PairPile;
+class PlayerMark;
 
 class BoardWindow final : public GameWindow, private PauseTimer {
     Q_OBJECT
 public:
-    // Prepares a new board for the set and count of settings.
-    BoardWindow(GameSettings& settings, Dialogs& dialogs, BoardServices services);
+    // Prepares a new board for the set, count and players of settings.
+    BoardWindow(GameSettings& settings, Dialogs& dialogs, BoardServices services, RecordBook& records);
 
     // Places the cards of a game of count cards of cards.
     void layOut(const CardSet& cards, int count);
 
     const Board& board() const { return board_; }
+    // The players this board was opened for.
+    int players() const { return players_; }
     CardButton* card(int slot) const { return cards_[slot]; }
 
     void deal();
@@ -57,9 +64,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void createControls();
+    void createTurnControls();
+    void createResultControls();
     void createCards();
     void createReadAloudSwitch();
     void start(std::chrono::milliseconds length) override;
@@ -67,6 +77,9 @@ private:
     void showCard(int slot);
     void placeCard(int slot);
     void showClock();
+    void showTurn();
+    void showResult();
+    GameResult enterResult();
     void runClock(bool running);
     void scaleLetters();
 
@@ -83,6 +96,8 @@ private:
     GameSettings& settings_;
     Dialogs& dialogs_;
     CardVoice* voice_;
+    RecordBook& records_;
+    const int players_;
     Board board_;
     ScaledLayout layout_;
     QColor cardColor_;
@@ -101,6 +116,15 @@ private:
     Label* winLabel_ = nullptr;
     QTimer* clockTimer_ = nullptr;
     QTimer* pauseTimer_ = nullptr;
+    // Of a game of several players.
+    Label* turnCaption_ = nullptr;
+    PlayerMark* turnMark_ = nullptr;
+    Label* turnLabel_ = nullptr;
+    std::array<PairPile*, kMostPlayers> piles_{};
+    // The result of the game just won, shown once it is.
+    Label* resultLabel_ = nullptr;
+    FlatButton* againButton_ = nullptr;
+    bool resultShown_ = false;
 };
 
 }  // namespace numorika

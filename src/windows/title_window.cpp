@@ -8,9 +8,12 @@
 #include "qt/fonts.h"
 #include "qt/full_width.h"
 #include "windows/dialogs.h"
+#include "windows/player_marks.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QFileInfo>
+#include <QLineEdit>
 
 namespace numorika {
 namespace {
@@ -24,6 +27,18 @@ QString fileCaption() { return TitleWindow::tr("ファイルからさがす"); }
 QString startCaption() { return TitleWindow::tr("スタート"); }
 QString endCaption() { return TitleWindow::tr("おわり"); }
 QString helpCaption() { return TitleWindow::tr("ヘルプ"); }
+QString playersCaption() { return TitleWindow::tr("なんにんで あそぶ？"); }
+QString mixCaption() { return TitleWindow::tr("まぜる"); }
+QString nameFieldName(int player) { return TitleWindow::tr("%1の なまえ").arg(animalName(player)); }
+QString playersButtonCaption(int players)
+{
+    switch (players) {
+    case 1: return TitleWindow::tr("ひとりで");
+    case 2: return TitleWindow::tr("ふたりで");
+    case 3: return TitleWindow::tr("さんにんで");
+    default: return TitleWindow::tr("よにんで");
+    }
+}
 QString nothingChosenMessage() { return TitleWindow::tr("カードのしゅるいをえらんでください。"); }
 QString notACardSetMessage() { return TitleWindow::tr("このファイルはカードにできません。"); }
 QString fileLine(const std::string& path)
@@ -47,14 +62,20 @@ const QColor kStartButtonColor(128, 128, 255);
 constexpr int kCountButtonTop = 96;
 constexpr int kCountButtonPitch = 40;
 
+// Below the window's first controls, which keep their places.
+constexpr QSize kWindowSize(466, 444);
+constexpr int kPlayersTop = 300;
+constexpr int kPlayerPitch = 107;
+
 }  // namespace
 
 TitleWindow::TitleWindow(GameServices services)
-    : GameWindow({windowCaption(), QSize(466, 332), QPoint(177, 100)}),
+    : GameWindow({windowCaption(), kWindowSize, QPoint(177, 100)}),
       services_(services)
 {
     createControls();
     createCountButtons();
+    createPlayerControls();
     services_.settings.cardCount = kCardCounts.front();
 }
 
@@ -123,6 +144,60 @@ void TitleWindow::createCountButtons()
     QWidget::setTabOrder(endButton_, helpButton_);
 }
 
+// 「ひとりで」 to 「よにんで」, one of them pressed; the players' faces and
+// names; 「まぜる」.
+void TitleWindow::createPlayerControls()
+{
+    placed(new Label(playersCaption(), Alignment::Left, this), "playersLabel", {24, kPlayersTop, 200, 20});
+    playerButtons_ = new QButtonGroup(this);
+    playerButtons_->setExclusive(true);
+    QWidget* previous = helpButton_;
+    for (int players = kFewestPlayers; players <= kMostPlayers; ++players) {
+        const int left = 24 + (players - 1) * kPlayerPitch;
+        auto* button = placed(new FlatButton(playersButtonCaption(players), kCountButtonColor, this),
+                              qPrintable(QStringLiteral("playersButton%1").arg(players)),
+                              {left, kPlayersTop + 24, 97, 33});
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        playerButtons_->addButton(button, players);
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+    for (int player = 0; player < kMostPlayers; ++player) {
+        const int left = 24 + player * kPlayerPitch;
+        placed(new PlayerMark(player, this), qPrintable(QStringLiteral("nameMark%1").arg(player)),
+               {left, kPlayersTop + 64, 28, 28});
+        auto* name = placed(new QLineEdit(this), qPrintable(QStringLiteral("nameEdit%1").arg(player)),
+                            {left + 30, kPlayersTop + 66, 67, 25});
+        name->setPlaceholderText(animalName(player));
+        name->setAccessibleName(nameFieldName(player));
+        name->setMaxLength(20);
+        connect(name, &QLineEdit::textChanged, this,
+                [this, player](const QString& text) { services_.settings.playerNames[player] = text.toStdString(); });
+        QWidget::setTabOrder(previous, name);
+        previous = name;
+        nameEdits_[player] = name;
+    }
+    mixBox_ = placed(new QCheckBox(mixCaption(), this), "mixBox", {24, kPlayersTop + 104, 200, 25});
+    QWidget::setTabOrder(previous, mixBox_);
+    connect(mixBox_, &QCheckBox::toggled, this, [this](bool mixed) { services_.settings.pairsMixed = mixed; });
+
+    playerButtons_->button(kFewestPlayers)->setChecked(true);
+    choosePlayers(kFewestPlayers);
+    connect(playerButtons_, &QButtonGroup::idToggled, this, [this](int players, bool checked) {
+        if (checked)
+            choosePlayers(players);
+    });
+}
+
+// Only the players who play have a name to type.
+void TitleWindow::choosePlayers(int players)
+{
+    services_.settings.players = players;
+    for (int player = 0; player < kMostPlayers; ++player)
+        nameEdits_[player]->setEnabled(player < players);
+}
+
 void TitleWindow::chooseCount(int count)
 {
     services_.settings.cardCount = count;
@@ -170,6 +245,9 @@ void TitleWindow::startGame()
         services_.dialogs.message(this, refusalMessage(*refusal).toStdString());
         return;
     }
+    // Other players play at a board of their own.
+    if (board_ && board_->players() != services_.settings.players)
+        board_->close();
     if (!board_)
         openBoard();
     board_->layOut(services_.settings.cards, services_.settings.cardCount);
@@ -178,7 +256,7 @@ void TitleWindow::startGame()
 
 void TitleWindow::openBoard()
 {
-    board_ = new BoardWindow(services_.settings, services_.dialogs, services_.board);
+    board_ = new BoardWindow(services_.settings, services_.dialogs, services_.board, services_.records);
     connect(board_, &GameWindow::closed, this, [this] { board_ = nullptr; });
 }
 

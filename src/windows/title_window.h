@@ -1,4 +1,5 @@
-// The title window: choose a card set and a card count, start a game, read
+// The title window: choose a card set and a card count, how many play and
+// their names, whether each deal mixes the set's pairs, start a game, read
 // the help, or end the game.
 #pragma once
 
@@ -10,6 +11,8 @@
 #include <QPointer>
 
 class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
 class QPushButton;
 
 namespace numorika {
@@ -22,6 +25,7 @@ struct GameServices {
     GameSettings& settings;
     Dialogs& dialogs;
     BoardServices board;
+    RecordBook& records;
 };
 
 class TitleWindow final : public GameWindow {
@@ -31,6 +35,7 @@ public:
     ~TitleWindow() override;
 
     void chooseCount(int count);
+    void choosePlayers(int players);
     // Reads the card set the player picks in the file dialog.
     void chooseCardSet();
     // Reads the card set in the file at path, as the file dialog's choice.
@@ -48,6 +53,7 @@ public:
 private:
     void createControls();
     void createCountButtons();
+    void createPlayerControls();
     void enablePlayableCounts();
     void openBoard();
 
@@ -57,6 +63,9 @@ private:
     FlatButton* startButton_ = nullptr;
     QPushButton* endButton_ = nullptr;
     QPushButton* helpButton_ = nullptr;
+    QButtonGroup* playerButtons_ = nullptr;
+    std::array<QLineEdit*, kMostPlayers> nameEdits_{};
+    QCheckBox* mixBox_ = nullptr;
     QPointer<BoardWindow> board_;
     QPointer<AboutWindow> about_;
 };

@@ -1,0 +1,74 @@
+#include "windows/game_result.h"
+
+#include "qt/full_width.h"
+#include "windows/player_marks.h"
+
+#include <QObject>
+
+namespace numorika {
+namespace {
+
+QString secondsText(int seconds) { return QObject::tr("%1びょう").arg(fullWidthNumber(seconds)); }
+QString timesText(int times) { return QObject::tr("%1かい").arg(fullWidthNumber(times)); }
+
+QString recordLine(const RecordsBeaten& beaten, const std::optional<Record>& bestBefore)
+{
+    if (beaten.first)
+        return QObject::tr("はじめての きろく！");
+    if (beaten.time && beaten.turns)
+        return QObject::tr("いままでで いちばん はやくて、いちばん すくない！");
+    if (beaten.time)
+        return QObject::tr("いままでで いちばん はやい！");
+    if (beaten.turns)
+        return QObject::tr("いままでで いちばん すくない かいすう！");
+    if (bestBefore)
+        return QObject::tr("いちばんは %1、%2").arg(secondsText(bestBefore->seconds), timesText(bestBefore->turns));
+    return {};
+}
+
+QStringList onePlayersLines(const GameResult& result)
+{
+    QStringList lines{QObject::tr("じかん　%1").arg(secondsText(result.seconds)),
+                      QObject::tr("かいすう　%1（はずれ　%2）")
+                          .arg(timesText(result.turns.turns()), timesText(result.turns.misses()))};
+    if (result.beaten)
+        lines << recordLine(*result.beaten, result.bestBefore);
+    return lines;
+}
+
+// 「いぬさんの かち！」, or 「いぬさんと ねこさんの ひきわけ！」
+QString endLine(const GameResult& result)
+{
+    const std::vector<int> leaders = result.turns.leaders();
+    QStringList names;
+    for (int player : leaders)
+        names << playerName(result.names, player);
+    if (leaders.size() == 1)
+        return QObject::tr("%1の かち！").arg(names.front());
+    if (int(leaders.size()) == result.turns.players())
+        return QObject::tr("みんな おなじ！ ひきわけ！");
+    return QObject::tr("%1の ひきわけ！").arg(names.join(QObject::tr("と ")));
+}
+
+QStringList severalPlayersLines(const GameResult& result)
+{
+    QStringList pairs;
+    for (int player = 0; player < result.turns.players(); ++player)
+        pairs << QObject::tr("%1　%2くみ").arg(playerName(result.names, player), fullWidthNumber(result.turns.pairsOf(player)));
+    return {pairs.join(QObject::tr("　　")), endLine(result), QObject::tr("みんな よく がんばったね！")};
+}
+
+}  // namespace
+
+QString recordsSetAsideMessage(const std::filesystem::path& setAsideAs)
+{
+    return QObject::tr("きろくの ファイルが こわれていたので、あたらしく はじめます。\nもとの ファイルは ここに あります：\n%1")
+        .arg(QString::fromStdString(setAsideAs.string()));
+}
+
+QStringList resultLines(const GameResult& result)
+{
+    return result.turns.players() == 1 ? onePlayersLines(result) : severalPlayersLines(result);
+}
+
+}  // namespace numorika

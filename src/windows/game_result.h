@@ -1,0 +1,43 @@
+// What the board says when a game is over: for one player the time, the
+// turns, the misses and the records; for several each one's pairs, the
+// winner or a draw, and a cheer for all.
+#pragma once
+
+#include "board/game_records.h"
+#include "board/turns.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace numorika {
+
+struct GameResult {
+    const Turns& turns;
+    int seconds;
+    const std::array<std::string, kMostPlayers>& names;
+    // What the game did to the records of its set and count, and the best
+    // before it; for one player only.
+    std::optional<RecordsBeaten> beaten;
+    std::optional<Record> bestBefore;
+};
+
+// The records of one player's games and the file they are kept in, for the
+// whole run; without a file they last only as long as the run.
+struct RecordBook {
+    GameRecords records;
+    std::optional<std::filesystem::path> file;
+};
+
+// Tells the player that the records file could not be read, and where it
+// was put instead.
+QString recordsSetAsideMessage(const std::filesystem::path& setAsideAs);
+
+// The lines of the result, as the child reads them.
+QStringList resultLines(const GameResult& result);
+
+}  // namespace numorika
