@@ -205,6 +205,8 @@ void BoardWindow::setReadAloud(bool on)
 {
     voice_->setWanted(on);
     QSettings(kChoicesFolder, kChoicesFile).setValue(kReadAloudKey, on);
+}
+
 void BoardWindow::createTurnControls()
 {
     const QFont font = gameFont(kPGothic, 14.25, true);
@@ -247,9 +249,8 @@ void BoardWindow::createCards()
         connect(card, &QPushButton::clicked, this, [this, i] { turnCard(i); });
         cards_[i] = card;
     }
-    // Tab goes from the top row's controls to the cards, which it takes as
-    // one stop, and on round to the deal button.
-    // The controls along the top, the switch beneath them, then the cards.
+    // Tab goes from the top row's controls and the switch beneath them to
+    // the cards, which it takes as one stop, and on round to the deal button.
     QWidget* beforeCards = letterSizeBar_;
     if (readAloudSwitch_) {
         QWidget::setTabOrder(letterSizeBar_, readAloudSwitch_);
