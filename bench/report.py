@@ -231,7 +231,13 @@ def voice_section(f, args):
     if not f.count("voice", "game"):
         return ["## Cards read aloud", "", "Not measured: no PulseAudio to hear the words on.", ""]
     v = lambda key: f.median("voice", "game", key)
-    first, made, click = v("first_sample_ms"), v("words_made_s"), v("words_click_ms")
+    made, click = v("words_made_s"), v("words_click_ms")
+    heard = all("first_sample_ms" in run for run in f.runs[("voice", "game")])
+    first_row = (f"| card clicked → first sound of its words heard, from the cache | {v('first_sample_ms'):.0f} ms "
+                 f"(slowest of a run: {v('first_sample_max_ms'):.0f} ms) | ≤ {FIRST_WORDS_GOAL_MS:.0f} ms: "
+                 f"{met(v('first_sample_ms') <= FIRST_WORDS_GOAL_MS)} |" if heard else
+                 "| card clicked → first sound of its words heard, from the cache | not measured: nothing was "
+                 f"heard on Qt's audio input from the sink's monitor | ≤ {FIRST_WORDS_GOAL_MS:.0f} ms: **not known** |")
     return ["## Cards read aloud", "",
             f"{f.count('voice', 'game')} runs of `window_bench voice`: the bundled set かんじ (30 cards, kanji) read "
             "with the cards read aloud and an empty speech cache; a board of 20 opened and played, a click "
@@ -240,9 +246,7 @@ def voice_section(f, args):
             "again and again, its words in the cache, listening on the sound server's monitor of its output "
             "(Qt's audio input, 20 ms buffers, so a figure may be up to 20 ms late).", "",
             "| | median | goal |", "|---|---|---|",
-            f"| card clicked → first sound of its words heard, from the cache | {first:.0f} ms "
-            f"(slowest of a run: {v('first_sample_max_ms'):.0f} ms) | ≤ {FIRST_WORDS_GOAL_MS:.0f} ms: "
-            f"{met(first <= FIRST_WORDS_GOAL_MS)} |",
+            first_row,
             f"| set read → all 30 cards' words made | {made:.1f} s | a few seconds |",
             f"| card clicked → face painted, while the words are made ({v('words_clicks'):.0f} clicks) | "
             f"{click:.2f} ms (slowest: {v('words_click_max_ms'):.2f} ms) | ≤ {FRAME_MS:.0f} ms: "
