@@ -12,8 +12,9 @@ add_executable(window_tests
     card_set_editor_window_test.cpp
     card_set_messages_test.cpp
     players_window_test.cpp
+    remembered_settings_test.cpp
 )
-target_link_libraries(window_tests PRIVATE numorika_windows Qt6::Test GTest::gtest GTest::gmock)
+target_link_libraries(window_tests PRIVATE numorika_windows numorika_app Qt6::Test GTest::gtest GTest::gmock)
 target_compile_definitions(window_tests PRIVATE NUMORIKA_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
 gtest_discover_tests(window_tests
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/window-tests-config")

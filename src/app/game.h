@@ -2,6 +2,7 @@
 // dialogs, and the title window built on them.
 #pragma once
 
+#include "app/remembered_settings.h"
 #include "board/board_services.h"
 #include "qt/data_paths.h"
 #include "qt/sound_module.h"
@@ -9,6 +10,7 @@
 #include "windows/title_window.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace numorika {
@@ -21,6 +23,9 @@ inline std::filesystem::path gameRecordsPath()
 }
 
 struct Game {
+    // What the game remembers between runs: numorika/numorika.ini in the
+    // player's folder of settings.
+    QSettings store{QSettings::IniFormat, QSettings::UserScope, QStringLiteral("numorika"), QStringLiteral("numorika")};
     GameSettings settings;
     SteadyClock clock;
     ClockSeededRandom random;

@@ -20,6 +20,8 @@ int main(int argc, char* argv[])
     numorika::setUpFirstWindow();
 
     numorika::Game game;
+    game.settings = numorika::recalledSettings(game.store);
+    game.title.showSettings();
     numorika::QtEditorDialogs editorDialogs;
     std::unique_ptr<numorika::CardSetEditorWindow> editor;
     const QStringList args = QApplication::arguments();
@@ -37,5 +39,7 @@ int main(int argc, char* argv[])
         if (game.loadedRecords.state == numorika::RecordsFileState::SetAside)
             game.dialogs.message(&first, numorika::recordsSetAsideMessage(game.loadedRecords.setAsideAs).toStdString());
     });
-    return app.exec();
+    const int exitCode = app.exec();
+    numorika::keepSettings(game.store, game.settings);
+    return exitCode;
 }

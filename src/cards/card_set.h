@@ -38,6 +38,28 @@ constexpr int pairOf(int item)
 // The card counts a set whose title stands at titleIndex can fill.
 std::vector<int> playableCounts(int titleIndex);
 
+// Where a board window lies on the screens, in pixels: its frame's place and
+// its client size, when not full screen.
+struct WindowPlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool fullScreen = false;
+
+    bool operator==(const WindowPlace&) const = default;
+};
+
+// How a board looks when it opens. Every board of a run opens the same way;
+// what the player chose on the last one is kept for the next run.
+struct BoardLook {
+    // The game's own when not set, or when the board offers no such size.
+    std::optional<int> letterPoints;
+    std::optional<WindowPlace> place;
+
+    bool operator==(const BoardLook&) const = default;
+};
+
 // How many may play one game, taking turns.
 constexpr int kFewestPlayers = 1;
 constexpr int kMostPlayers = 4;
@@ -51,6 +73,11 @@ struct GameSettings {
     std::array<std::string, kMostPlayers> playerNames;
     // Whether each deal takes whole pairs at random from all the set's pairs.
     bool pairsMixed = false;
+    // The file the set was last read from; empty before one is.
+    std::string cardSetFile;
+    // How boards open in this run, and how the player left the last one.
+    BoardLook boardLook;
+    BoardLook lastBoardLook;
     // The card colour chosen on a board, as 0x00BBGGRR; nothing until one is.
     std::optional<std::uint32_t> cardColor;
 };

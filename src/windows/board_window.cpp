@@ -10,7 +10,9 @@
 
 #include <QPainter>
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -59,6 +61,31 @@ QSize designedSize(int players)
     return players > 1 ? kDesignedSize + QSize(0, kTurnBandHeight) : kDesignedSize;
 }
 
+int startingLetters(const BoardLook& look)
+{
+    const int points = look.letterPoints.value_or(kCardPoints);
+    return points >= kSmallestLetters && points <= kLargestLetters ? points : kCardPoints;
+}
+
+// Where the board opens: as it was left in an earlier run, when that still
+// lies on one of the screens; else where the game puts it.
+void placeOnScreen(QWidget& window, const std::optional<WindowPlace>& place)
+{
+    if (!place)
+        return;
+    const QRect wanted(place->left, place->top, place->width, place->height);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const bool onAScreen = std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+        return screen->availableGeometry().contains(wanted.topLeft()) &&
+               screen->availableGeometry().contains(QPoint(wanted.left() + 40, wanted.top() + 40));
+    });
+    if (!onAScreen)
+        return;
+    window.setGeometry(QRect(wanted.topLeft(), wanted.size().expandedTo(window.minimumSize())));
+    if (place->fullScreen)
+        window.setWindowState(Qt::WindowFullScreen);
+}
+
 QColor cardColorOf(const GameSettings& settings)
 {
     return settings.cardColor ? toQColor(*settings.cardColor) : kDefaultCardColor;
@@ -95,7 +122,7 @@ BoardWindow::BoardWindow(GameSettings& settings, Dialogs& dialogs, BoardServices
       board_(services, *this),
       layout_(designedSize(players_)),
       cardColor_(cardColorOf(settings)),
-      letterPoints_(kCardPoints)
+      letterPoints_(startingLetters(settings.boardLook))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
@@ -108,6 +135,7 @@ BoardWindow::BoardWindow(GameSettings& settings, Dialogs& dialogs, BoardServices
     board_.prepare(settings.cards, settings.cardCount);
     board_.setPlayers(players_);
     showState();
+    placeOnScreen(*this, settings.boardLook.place);
 }
 
 void BoardWindow::createControls()
@@ -137,7 +165,7 @@ void BoardWindow::createControls()
     letterSizeBar_ = layout_.add(placed(new QScrollBar(Qt::Horizontal, this), "letterSizeBar", {592, 24, 97, 25}),
                                  defaultWindowFont());
     letterSizeBar_->setRange(kSmallestLetters, kLargestLetters);
-    letterSizeBar_->setValue(kCardPoints);
+    letterSizeBar_->setValue(letterPoints_);
     letterSizeBar_->setFocusPolicy(Qt::StrongFocus);
     letterSizeBar_->setAccessibleName(letterSizeCaption());
     connect(letterSizeBar_, &QScrollBar::valueChanged, this, &BoardWindow::setLetterSize);
@@ -380,6 +408,7 @@ void BoardWindow::chooseCardColor()
 void BoardWindow::setLetterSize(int points)
 {
     letterPoints_ = points;
+    settings_.lastBoardLook.letterPoints = points;
     scaleLetters();
 }
 
@@ -394,9 +423,30 @@ void BoardWindow::goBack()
     close();
 }
 
+// Kept for the next run: where the player left the board, and how large.
+void BoardWindow::keepPlace()
+{
+    const QRect normal = isFullScreen() ? normalGeometry() : geometry();
+    settings_.lastBoardLook.place = WindowPlace{normal.x(), normal.y(), normal.width(), normal.height(), isFullScreen()};
+}
+
+void BoardWindow::moveEvent(QMoveEvent* event)
+{
+    GameWindow::moveEvent(event);
+    keepPlace();
+}
+
+void BoardWindow::changeEvent(QEvent* event)
+{
+    GameWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        keepPlace();
+}
+
 void BoardWindow::resizeEvent(QResizeEvent* event)
 {
     GameWindow::resizeEvent(event);
+    keepPlace();
     layout_.fit(size());
     layout_.apply();
     for (int i = 0; i < kSetSize; ++i)

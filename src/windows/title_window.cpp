@@ -198,6 +198,27 @@ void TitleWindow::choosePlayers(int players)
         nameEdits_[player]->setEnabled(player < players);
 }
 
+void TitleWindow::showSettings()
+{
+    const GameSettings shown = services_.settings;
+    if (QAbstractButton* count = countButtons_->button(shown.cardCount))
+        count->setChecked(true);
+    if (QAbstractButton* players = playerButtons_->button(shown.players))
+        players->setChecked(true);
+    for (int player = 0; player < kMostPlayers; ++player)
+        nameEdits_[player]->setText(QString::fromStdString(shown.playerNames[player]));
+    mixBox_->setChecked(shown.pairsMixed);
+    if (shown.cardSetFile.empty())
+        return;
+    const CardSetReading reading = readCardSetFile(shown.cardSetFile);
+    if (!reading.cards) {
+        services_.settings.cardSetFile.clear();
+        return;
+    }
+    adoptCardSet(services_.settings.cards, *reading.cards);
+    enablePlayableCounts();
+}
+
 void TitleWindow::chooseCount(int count)
 {
     services_.settings.cardCount = count;
@@ -224,6 +245,7 @@ void TitleWindow::readCardSet(const std::string& path)
         return;
     }
     adoptCardSet(services_.settings.cards, *reading.cards);
+    services_.settings.cardSetFile = path;
     enablePlayableCounts();
     // A set too large or too small fills no count: say what to do about it.
     if (const auto warning = setSizeWarning(*reading.cards))
