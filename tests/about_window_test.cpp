@@ -1,10 +1,14 @@
 // The about window: its text, and how it closes.
+#include "qt/text.h"
 #include "window_test_support.h"
 #include "windows/about_window.h"
 
 #include <QLabel>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace numorika {
 namespace {
@@ -13,35 +17,58 @@ using testing::GameRig;
 using testing::click;
 using testing::control;
 
-// The lengths of the runs of full-width blanks in text, in order.
-std::vector<int> blankRuns(const QString& text)
+constexpr QChar kFullWidthBlank(0x3000);
+
+// Where each sentence of text begins: after each run of full-width blanks.
+std::vector<qsizetype> sentenceStarts(const QString& text)
 {
-    std::vector<int> runs;
-    int run = 0;
-    for (QChar c : text + QChar('.')) {
-        if (c == QChar(0x3000)) {
-            ++run;
-        } else if (run > 0) {
-            runs.push_back(run);
-            run = 0;
-        }
+    std::vector<qsizetype> starts;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] != kFullWidthBlank && (i == 0 || text[i - 1] == kFullWidthBlank))
+            starts.push_back(i);
+    return starts;
+}
+
+// Where each line of a text block begins in its text.
+std::vector<qsizetype> lineStarts(const TextBlock& block)
+{
+    std::vector<qsizetype> starts;
+    qsizetype start = 0;
+    for (const QString& line : block.lines()) {
+        starts.push_back(start);
+        start += line.size();
     }
-    return runs;
+    return starts;
 }
 
 TEST(AboutWindow, TellsHowToPlay)
 {
     AboutWindow about;
     EXPECT_EQ(about.windowTitle(), "ヌモリカについて");
-    EXPECT_EQ(about.size(), QSize(341, 278));
     EXPECT_EQ(control<QLabel>(&about, "titleLabel")->text(), "ヌモリカについて");
     EXPECT_EQ(control<QLabel>(&about, "summaryLabel")->text(), "ペアになるカードを2枚ずつ見つけて消していくゲームです。");
     const QString text = control<QLabel>(&about, "howToPlayLabel")->text();
-    EXPECT_EQ(blankRuns(text), (std::vector<int>{1, 36, 26, 29, 17, 11}));
-    EXPECT_TRUE(text.startsWith("\u3000まず、\uFF62ファイル」のボタンを押して，"));
-    EXPECT_TRUE(text.contains("\u3000そして、\uFF62スタート」"));
-    EXPECT_TRUE(text.contains("\u3000「スタート」のボタンで始まります。\u3000"));
+    EXPECT_TRUE(text.contains("まず、\uFF62ファイル」のボタンを押して，"));
+    EXPECT_TRUE(text.contains("そして、\uFF62スタート」"));
     EXPECT_TRUE(text.endsWith("データを区切っている記号は\"、\"でも\"，\"でも\",\"でもいいです。"));
+}
+
+// The runs of blanks between the sentences fill their lines, so that each
+// sentence after the first begins a line of its own at the label's width,
+// and every line shows in the window.
+TEST(AboutWindow, EachSentenceBeginsALine)
+{
+    AboutWindow about;
+    const QLabel* label = control<QLabel>(&about, "howToPlayLabel");
+    const TextBlock block(label->text(), label->font(), label->width(), Alignment::Left);
+    const std::vector<qsizetype> sentences = sentenceStarts(label->text());
+    const std::vector<qsizetype> lines = lineStarts(block);
+    ASSERT_GT(sentences.size(), 2u);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), sentences[0]), 0) << "the first sentence is indented";
+    for (std::size_t i = 1; i < sentences.size(); ++i)
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), sentences[i]), 1) << "sentence " << i + 1;
+    EXPECT_LE(block.height(), label->height());
+    EXPECT_TRUE(about.rect().contains(label->geometry()));
 }
 
 TEST(AboutWindow, ClickOnTheBackgroundClosesItAndOnALabelDoesNot)

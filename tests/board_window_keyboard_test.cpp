@@ -6,6 +6,7 @@
 #include "window_test_support.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -253,6 +254,30 @@ TEST(BoardKeys, KeysDuringThePauseTurnTheirCardAfterIt)
     EXPECT_EQ(rig.board().board().firstPick(), pairs[2].first);
     EXPECT_NE(rig.card(pairs[2].first)->text(), "");
     EXPECT_EQ(rig.card(pairs[0].first)->text(), "");
+}
+
+// A key held down repeats: the repeats turn nothing, whether Enter or Space.
+TEST(BoardKeys, AHeldKeyTurnsItsCardOnce)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        KeyboardRig rig(8);
+        rig.pressDeal();
+        rig.moveTo(3);
+        const auto send = [&](QEvent::Type type, bool repeated) {
+            QKeyEvent event(type, key, Qt::NoModifier, QString(), repeated);
+            QApplication::sendEvent(rig.focus(), &event);
+        };
+        send(QEvent::KeyPress, false);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+        EXPECT_EQ(rig.board().board().firstPick(), 3) << key;
+        EXPECT_FALSE(rig.board().board().isPausing()) << key;
+        EXPECT_NE(rig.card(3)->text(), "") << key;
+        EXPECT_EQ(rig.sound.played.size(), 1u) << key;
+    }
 }
 
 // The frame shows only while the keyboard is in use: a mouse player's board

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace numorika {
 namespace {
 
@@ -95,6 +98,28 @@ TEST(BoardScale, EveryControlGrowsByOneFactorCentredWithEvenMargins)
         EXPECT_EQ(cards.left() - 2 * 16, c.window.width() - cards.right() - 1 - 2 * (709 - 694))
             << "margins left and right";
     }
+}
+
+// At a size that is no whole multiple of the designed one, each edge of
+// each control lies where the factor puts it, rounded to the nearest pixel.
+TEST(BoardScale, AtAFractionalSizeEveryEdgeIsRoundedToItsPlace)
+{
+    ScaleRig rig(20);
+    const QSize window(1063, 718);
+    rig.resize(window);
+    const qreal factor = std::min(window.width() / 709.0, window.height() / 479.0);
+    const QPointF origin(window.width() - 709 * factor, window.height() - 479 * factor);
+    const auto expectEdgesNear = [&](const QRect& designed, const QRect& placed, const std::string& what) {
+        const QRectF ideal(origin / 2 + QPointF(designed.topLeft()) * factor, QSizeF(designed.size()) * factor);
+        EXPECT_NEAR(placed.left(), ideal.left(), 0.5) << what;
+        EXPECT_NEAR(placed.top(), ideal.top(), 0.5) << what;
+        EXPECT_NEAR(placed.left() + placed.width(), ideal.right(), 0.5) << what;
+        EXPECT_NEAR(placed.top() + placed.height(), ideal.bottom(), 0.5) << what;
+    };
+    for (int i = 0; i < 20; ++i)
+        expectEdgesNear(tableRect(20, i), rig.card(i)->geometry(), "card " + std::to_string(i));
+    for (const DesignedControl& control : designedControls())
+        expectEdgesNear(control.place, rig.named(control.name)->geometry(), control.name);
 }
 
 // A layout laid out while the board is large lies at the large size too,

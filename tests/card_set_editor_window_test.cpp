@@ -27,6 +27,7 @@ using testing::control;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::UnorderedElementsAreArray;
 using Answer = EditorDialogs::UnsavedChanges;
 
@@ -257,6 +258,20 @@ INSTANTIATE_TEST_SUITE_P(CardSetEditorWindow, ClosingWithChanges,
                                            CloseCase{"Cancel", {Answer::Cancel}, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Choosing to save a new set and then cancelling the file dialog saves
+// nothing: the window stays, with the changes.
+TEST(CardSetEditorWindow, ClosingStaysOpenWhenTheSaveItAskedForIsCancelled)
+{
+    EditorRig rig;
+    rig.addPair("か", "カ");
+    rig.dialogs.answers = {Answer::Save};
+    EXPECT_FALSE(rig.editor.close());
+    EXPECT_EQ(rig.dialogs.saveDialogs, 1);
+    EXPECT_TRUE(rig.editor.isVisible());
+    EXPECT_TRUE(rig.editor.isWindowModified());
+    EXPECT_EQ(rig.editor.draft().set().pairs, (std::vector<CardPair>{{"か", "カ"}}));
+}
+
 // 「おわり」 in the title window ends the game only once the editor's
 // changes are settled: a player who cancels keeps the game and the set.
 TEST(CardSetEditorWindow, TheGamesEndWaitsForItsUnsavedChanges)
@@ -331,6 +346,7 @@ TEST(CardSetEditorWindow, AnExampleOpensFromTheGamesOwnSetsPlaysAsItIsAndSavesAs
     EXPECT_EQ(rig.dialogs.saveDialogs, 0);
     EXPECT_EQ(rig.game.settings.cards.title, "なきごえ");
 
+    EXPECT_THAT(rig.editor.windowTitle().toStdString(), HasSubstr("おてほん"));
     rig.type(rig.card(0, 1), "わんわん！");
     rig.dialogs.filesToSave.push_back((dir.path() / "mine.txt").string());
     rig.press("saveButton");
@@ -338,6 +354,15 @@ TEST(CardSetEditorWindow, AnExampleOpensFromTheGamesOwnSetsPlaysAsItIsAndSavesAs
     EXPECT_EQ(contents(example), before);
     ASSERT_TRUE(readCardSetFile(dir.path() / "mine.txt").cards);
     EXPECT_EQ(readCardSetFile(dir.path() / "mine.txt").cards->items[1], "わんわん！");
+
+    // Saved under a name of its own, the set is an example no more: it is
+    // saved there again without a question.
+    EXPECT_THAT(rig.editor.windowTitle().toStdString(), Not(HasSubstr("おてほん")));
+    rig.type(rig.card(0, 1), "ワンワン");
+    rig.press("saveButton");
+    EXPECT_EQ(rig.dialogs.saveDialogs, 1);
+    EXPECT_EQ(readCardSetFile(dir.path() / "mine.txt").cards->items[1], "ワンワン");
+    EXPECT_EQ(contents(example), before);
 }
 
 TEST(CardSetEditorWindow, AFileTheGameCannotReadLeavesTheSetAndAFailedSaveSaysSo)

@@ -245,9 +245,15 @@ void expectReadable(CardButton& card, const std::string& what)
             << what << " line " << i;
     }
 
-    // Letters set smaller still take up most of the face's width or height.
-    if (QFontInfo(block.font()).pixelSize() < QFontInfo(card.font()).pixelSize()) {
+    // Letters set smaller still take up most of the face's width or height,
+    // and their lines keep a sixteenth of an em, rounded up, clear of the
+    // face's edges.
+    const int em = QFontInfo(block.font()).pixelSize();
+    if (em < QFontInfo(card.font()).pixelSize()) {
         EXPECT_TRUE(block.width() > 0.8 * face.width() || block.height() > 0.8 * face.height()) << what;
+        const int clearance = (em + 15) / 16;
+        EXPECT_LE(block.width(), face.width() - 2 * clearance) << what;
+        EXPECT_LE(block.height(), face.height() - 2 * clearance) << what;
     }
 }
 

@@ -15,14 +15,14 @@ add_executable(window_tests
     remembered_settings_test.cpp
 )
 target_link_libraries(window_tests PRIVATE numorika_windows numorika_app Qt6::Test GTest::gtest GTest::gmock)
-target_compile_definitions(window_tests PRIVATE NUMORIKA_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+reads_test_data(window_tests)
 gtest_discover_tests(window_tests
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/window-tests-config")
 
 # Pictures of the windows for the documentation, taken by scripts/screenshots.
 add_executable(window_screenshots window_screenshots.cpp)
 target_link_libraries(window_screenshots PRIVATE numorika_windows Qt6::Test)
-target_compile_definitions(window_screenshots PRIVATE NUMORIKA_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+reads_test_data(window_screenshots)
 
 # Without a single font on the machine the windows still open and play.
 set(no_fonts_dir ${CMAKE_CURRENT_BINARY_DIR}/no-fonts)
@@ -37,11 +37,11 @@ set_tests_properties(BadInputs.NoFontsAtAll PROPERTIES ENVIRONMENT
 # with the AT-SPI bus; and a whole game played through AT-SPI alone.
 add_executable(accessibility_tests window_test_main.cpp accessibility_test.cpp)
 target_link_libraries(accessibility_tests PRIVATE numorika_windows Qt6::Test GTest::gtest)
-target_compile_definitions(accessibility_tests PRIVATE NUMORIKA_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+reads_test_data(accessibility_tests)
 set(with_atspi ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/with_atspi.sh)
 add_test(NAME Accessibility.Interfaces COMMAND ${with_atspi} $<TARGET_FILE:accessibility_tests>)
 add_test(NAME Accessibility.WholeGameByScreenReader
     COMMAND ${with_atspi} /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/play_by_screen_reader.py
-        $<TARGET_FILE:numorika> ${PROJECT_SOURCE_DIR}/data/crdir/doubutsu.txt)
+        $<TARGET_FILE:numorika> ${test_data_dir}/crdir/doubutsu.txt)
 set_tests_properties(Accessibility.Interfaces Accessibility.WholeGameByScreenReader PROPERTIES
     SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 120)
