@@ -68,7 +68,7 @@ void deal(benchmark::State& state)
     NoPause pause;
     Silence silence;
     CuePlayer cues(silence);
-    Board board(BoardServices{clock, random, cues}, pause);
+    Board board(BoardServices{clock, random, cues, pause});
     board.prepare(cards, int(state.range(0)));
     for (auto _ : state) {
         board.deal();

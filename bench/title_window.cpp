@@ -5,7 +5,7 @@
 //   title_window          the title window alone
 //   title_window fonts    and the board's fonts loaded after its first frame
 //   title_window sound    and the sound output loaded after its first frame
-#include "qt/application.h"
+#include "app/application.h"
 #include "app/game.h"
 
 #include <QApplication>
@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
         if (fonts)
             numorika::warmBoardFonts();
         if (sound)
-            game.sound.load(numorika::gameCuePaths());
+            game.sound.load(numorika::cuePathsInCurrentDirectory());
     });
     return app.exec();
 }

@@ -27,10 +27,10 @@
 //                 its cards face up) resized -> painted at its new size
 //   resize_max_ms the slowest of those resizes
 #include "board/board.h"
-#include "qt/application.h"
-#include "qt/controls.h"
-#include "qt/data_paths.h"
-#include "qt/sound_module.h"
+#include "app/application.h"
+#include "widgets/controls.h"
+#include "app/data_paths.h"
+#include "app/sound_plugin_loader.h"
 #include "windows/dialogs.h"
 #include "windows/title_window.h"
 
@@ -215,11 +215,11 @@ void timeResizes(QWidget& window, Figures& figures)
 class ScriptedDialogs final : public Dialogs {
 public:
     explicit ScriptedDialogs(std::string file) : file_(std::move(file)) {}
-    std::string openCardSetFile(QWidget*) override { return file_; }
-    std::optional<std::uint32_t> chooseColor(QWidget*, std::uint32_t) override { return std::nullopt; }
-    void message(QWidget*, const std::string& text) override
+    std::optional<std::filesystem::path> openCardSetFile(QWidget*) override { return file_; }
+    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
+    void message(QWidget*, const QString& text) override
     {
-        qFatal("window_bench: the game said %s", text.c_str());
+        qFatal("window_bench: the game said %s", qUtf8Printable(text));
     }
 
 private:
@@ -277,9 +277,9 @@ class GameRun {
 public:
     GameRun(const std::string& cardSet, int idleMs)
         : dialogs_(cardSet),
-          sound_(gameSoundModulePath(), gameSoundsDir()),
+          sound_(gameSoundPluginPath(), gameSoundsDir()),
           cues_(sound_),
-          title_({settings_, dialogs_, {clock_, random_, cues_}, records_}),
+          title_({settings_, dialogs_, clock_, random_, cues_, records_}),
           idleMs_(idleMs)
     {
     }
@@ -289,7 +289,7 @@ public:
         showAndWait(title_);
         // What the game does after its title window's first frame.
         warmBoardFonts();
-        sound_.load(gameCuePaths());
+        sound_.load(cuePathsInCurrentDirectory());
         QTest::mouseClick(control(&title_, "fileButton"), Qt::LeftButton);
         QTest::mouseClick(control(&title_, QStringLiteral("countButton%1").arg(kCardCount)), Qt::LeftButton);
         figures_.emplace_back("board_ms", timeClick(control(&title_, "startButton"), newWindowExposed(&title_)));
@@ -335,7 +335,7 @@ private:
     ScriptedDialogs dialogs_;
     SteadyClock clock_;
     ClockSeededRandom random_;
-    SoundModuleOutput sound_;
+    SoundPluginOutput sound_;
     CuePlayer cues_;
     RecordBook records_;
     TitleWindow title_;

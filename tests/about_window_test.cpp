@@ -1,5 +1,5 @@
 // The about window: its text, and how it closes.
-#include "qt/text.h"
+#include "widgets/text.h"
 #include "window_test_support.h"
 #include "windows/about_window.h"
 

@@ -2,8 +2,8 @@
 // accessibility interfaces, and the events they follow. Qt raises those
 // events only while a screen reader may listen, so these tests run on a real
 // X server with the AT-SPI bus (tests/accessibility/with_atspi.sh).
-#include "qt/accessibility.h"
-#include "qt/full_width.h"
+#include "widgets/accessibility.h"
+#include "widgets/full_width.h"
 #include "window_test_support.h"
 
 #include <QAccessible>

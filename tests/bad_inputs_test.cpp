@@ -24,6 +24,7 @@ std::string reasonOf(CardSetError error)
     switch (error) {
     case CardSetError::CannotOpen: return "ファイルがひらけませんでした。";
     case CardSetError::NotText: return "よめないもじがあります。";
+    case CardSetError::NoConverter: return "このパソコンでは、この ファイルの もじを よめません。";
     case CardSetError::MissingDelimiter: return "さいごのことばのあとに「、」がありません。";
     case CardSetError::OddEndMarker: return "「end」のまえのカードが、ペアになっていません。";
     case CardSetError::NoEndMarker: return "さいごに「end、だいめい、」がありません。";

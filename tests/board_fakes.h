@@ -61,7 +61,7 @@ struct BoardFixture {
     RecordingPauseTimer pause;
     RecordingSound sound;
     CuePlayer cues{sound};
-    Board board{BoardServices{clock, random, cues}, pause};
+    Board board{BoardServices{clock, random, cues, pause}};
 
     // A new board laid out for count cards of cards, as the title window's
     // start opens it.

@@ -1,5 +1,6 @@
 #include "board/board.h"
 #include "board/board_layout.h"
+#include "board/start_refusal.h"
 #include "board_fakes.h"
 #include "services/current_directory.h"
 #include "temp_files.h"
@@ -552,13 +553,12 @@ class StartChecks : public ::testing::TestWithParam<StartCase> {};
 TEST_P(StartChecks, RefuseWithTheirReason)
 {
     const StartCase& c = GetParam();
-    GameSettings settings;
+    CardSet cards;
     if (c.cardItems >= 0 && c.hasEndMarker)
-        settings.cards = cardSetOf(numberedItems(c.cardItems));
+        cards = cardSetOf(numberedItems(c.cardItems));
     for (int i = 0; !c.hasEndMarker && i < c.cardItems; ++i)
-        settings.cards.items[i] = "c" + std::to_string(i);
-    settings.cardCount = c.count;
-    EXPECT_EQ(startRefusal(settings), c.refusal);
+        cards.items[i] = "c" + std::to_string(i);
+    EXPECT_EQ(startRefusal(cards, c.count), c.refusal);
 }
 
 INSTANTIATE_TEST_SUITE_P(

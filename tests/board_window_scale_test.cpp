@@ -2,7 +2,7 @@
 // across and down, centred with even margins; at its designed size it is
 // exactly as designed. F11 makes it full screen, Esc leaves that.
 #include "board/board_layout.h"
-#include "qt/fonts.h"
+#include "widgets/fonts.h"
 #include "window_test_support.h"
 
 #include <QApplication>

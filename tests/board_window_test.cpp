@@ -263,23 +263,23 @@ TEST(BoardWindow, ChosenCardColourPaintsEveryCardAndCarriesOverToTheNextBoard)
     EXPECT_EQ(cardColor(rig.card(0)), QColor(192, 192, 255));
 
     const QColor orange(250, 128, 16);
-    rig.dialogs.colors = {toBgr(orange)};
+    rig.dialogs.colors = {orange};
     click(control(&rig.board(), "colorButton"));
-    EXPECT_EQ(rig.settings.cardColor, toBgr(orange));
+    EXPECT_EQ(rig.settings.cardColor, orange);
     for (int i = 0; i < kSetSize; ++i)
         EXPECT_EQ(rig.card(i)->backColor(), orange) << i;
     EXPECT_EQ(cardColor(rig.card(3)), orange);
 
     rig.dialogs.colors = {std::nullopt};  // the dialog cancelled
     click(control(&rig.board(), "colorButton"));
-    EXPECT_EQ(rig.settings.cardColor, toBgr(orange));
+    EXPECT_EQ(rig.settings.cardColor, orange);
     EXPECT_EQ(cardColor(rig.card(3)), orange);
 
     // Black is a colour like any other; its faces' letters turn white.
     const QColor black(Qt::black);
-    rig.dialogs.colors = {toBgr(black)};
+    rig.dialogs.colors = {black};
     click(control(&rig.board(), "colorButton"));
-    EXPECT_EQ(rig.settings.cardColor, 0u);
+    EXPECT_EQ(rig.settings.cardColor, black);
     EXPECT_EQ(cardColor(rig.card(3)), black);
     EXPECT_GT(lightPixels(rig.card(0)->grab(rig.card(0)->faceRect()).toImage()), 50);
 

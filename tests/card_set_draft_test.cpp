@@ -31,7 +31,7 @@ CardSetFile readBack(const std::filesystem::path& path)
 {
     CardSetReading reading = readCardSetFile(path);
     if (!reading.cards)
-        ADD_FAILURE() << "refused, error " << int(reading.error);
+        ADD_FAILURE() << "refused, error " << int(*reading.error);
     return reading.cards.value_or(CardSetFile{});
 }
 

@@ -1,6 +1,7 @@
 // The card-set editor played on the real widgets: typing a set while its
 // counts and problems follow, the pair buttons and keys, saving, opening,
 // the examples, closing with changes, and playing the set.
+#include "app/data_paths.h"
 #include "cards/card_set_draft.h"
 #include "temp_files.h"
 #include "window_test_support.h"
@@ -42,12 +43,12 @@ public:
     int saveDialogs = 0;
     int questions = 0;
 
-    std::string openCardSetFile(QWidget*, const QString& folder) override
+    std::optional<std::filesystem::path> openCardSetFile(QWidget*, const QString& folder) override
     {
         openedIn.push_back(folder);
         return next(filesToOpen);
     }
-    std::string saveCardSetFile(QWidget*, const QString&) override
+    std::optional<std::filesystem::path> saveCardSetFile(QWidget*, const QString&) override
     {
         ++saveDialogs;
         return next(filesToSave);
@@ -62,12 +63,14 @@ public:
     }
 
 private:
-    static std::string next(std::deque<std::string>& answers)
+    static std::optional<std::filesystem::path> next(std::deque<std::string>& answers)
     {
         if (answers.empty())
-            return {};
-        std::string answer = answers.front();
+            return std::nullopt;
+        const std::string answer = answers.front();
         answers.pop_front();
+        if (answer.empty())
+            return std::nullopt;
         return answer;
     }
 };
@@ -81,7 +84,7 @@ std::string contents(const std::filesystem::path& path)
 struct EditorRig {
     testing::GameRig game;
     ScriptedEditorDialogs dialogs;
-    CardSetEditorWindow editor{{dialogs, game.title}};
+    CardSetEditorWindow editor{{dialogs, game.title, cardSetFolder(), bundledCardSetFolder()}};
 
     EditorRig()
     {

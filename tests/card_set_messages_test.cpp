@@ -1,6 +1,6 @@
 // What a card set's author is told of the problems a set has, as the
 // card-set editor and numorika-cards show it.
-#include "qt/card_set_messages.h"
+#include "messages/card_set_messages.h"
 #include "sample_sets.h"
 
 #include <gmock/gmock.h>

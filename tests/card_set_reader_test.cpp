@@ -23,7 +23,7 @@ CardSetFile readOk(const std::filesystem::path& path)
 {
     CardSetReading reading = readCardSetFile(path);
     if (!reading.cards)
-        ADD_FAILURE() << "refused, error " << int(reading.error);
+        ADD_FAILURE() << "refused, error " << int(*reading.error);
     return reading.cards.value_or(CardSetFile{});
 }
 
@@ -198,7 +198,7 @@ TEST_P(RefusedCardSet, TellsWhatStandsWhereADelimiterWasMeant)
     const CardSetReading reading = readCardSetFile(dir.writeCp932("set.txt", c.text));
     ASSERT_FALSE(reading.cards);
     EXPECT_EQ(reading.found.itemsRead, c.itemsFound);
-    EXPECT_EQ(lookalikeDelimiter(reading), c.lookalike);
+    EXPECT_EQ(reading.lookalike, c.lookalike);
 }
 
 INSTANTIATE_TEST_SUITE_P(

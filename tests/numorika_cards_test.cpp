@@ -172,6 +172,12 @@ TEST(NumorikaCards, HelpTellsTheExitStatusesAndWrongUseGivesTwo)
     }
     EXPECT_EQ(runTool({}, dir).status, 2);
     EXPECT_EQ(runTool({"--json", "a.txt", "b.txt"}, dir).status, 2);
+    const ToolRun unknown = runTool({"--jsn", "a.txt"}, dir);
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("jsn"), std::string::npos) << unknown.err;
+    const ToolRun version = runTool({"--version"}, dir);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_NE(version.out.find("numorika-cards 1."), std::string::npos) << version.out;
 }
 
 // With several files the worst decides: refused over unplayable over playable.

@@ -53,7 +53,7 @@ TEST_F(RememberedSettings, NothingKeptIsTheGamesOwn)
 TEST_F(RememberedSettings, ComeBackAsTheyWereLeft)
 {
     GameSettings settings;
-    settings.cardColor = 0x00C0FF;
+    settings.cardColor = QColor(255, 192, 0);
     settings.cardCount = 16;
     settings.cardSetFile = "/home/せんせい/カード/どうぶつ.txt";
     settings.pairsMixed = true;
@@ -83,7 +83,7 @@ class ValuesThatMakeNoSense : public RememberedSettings, public ::testing::WithP
 TEST_P(ValuesThatMakeNoSense, AreLeftOutQuietly)
 {
     GameSettings settings;
-    settings.cardColor = 0x123456;
+    settings.cardColor = QColor(0x56, 0x34, 0x12);
     settings.cardCount = 12;
     settings.players = 2;
     settings.lastBoardLook.place = WindowPlace{10, 20, 800, 600, false};
@@ -99,7 +99,7 @@ TEST_P(ValuesThatMakeNoSense, AreLeftOutQuietly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, ValuesThatMakeNoSense,
-                         ::testing::Values(StoredCase{"cards/color", "0"}, StoredCase{"cards/color", "16777216"},
+                         ::testing::Values(StoredCase{"cards/color", "#000000"}, StoredCase{"cards/color", "#1234567"},
                                            StoredCase{"cards/color", "あか"}, StoredCase{"cards/count", "9"},
                                            StoredCase{"cards/count", "-8"}, StoredCase{"players/count", "0"},
                                            StoredCase{"players/count", "5"}, StoredCase{"players/count", "ふたり"},

@@ -1,4 +1,4 @@
-#include "qt/sound_output.h"
+#include "sound_output/sound_output.h"
 #include "services/current_directory.h"
 #include "sound/wav_file.h"
 #include "temp_files.h"

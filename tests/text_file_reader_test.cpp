@@ -1,3 +1,4 @@
+#include "services/iconv_converter.h"
 #include "services/text_file_reader.h"
 #include "temp_files.h"
 
@@ -158,6 +159,36 @@ TEST(EncodeCp932, RefusesCharactersWithoutACodePoint)
 {
     EXPECT_EQ(encodeCp932("あ①～"), std::string("\x82\xA0\x87\x40\x81\x60"));
     EXPECT_EQ(encodeCp932("😀"), std::nullopt);
+}
+
+// What one call of the converter makes of bytes, into room for four
+// characters.
+IconvConverter::Result convertOnce(const char* to, const char* from, std::string bytes)
+{
+    IconvConverter converter(to, from);
+    EXPECT_TRUE(converter.isOpen());
+    std::string out(16, '\0');
+    char* in = bytes.data();
+    std::size_t inLeft = bytes.size();
+    char* outPtr = out.data();
+    std::size_t outLeft = out.size();
+    return converter.convert(in, inLeft, outPtr, outLeft);
+}
+
+TEST(IconvConverter, TellsDoneCutOffAndInvalidApart)
+{
+    EXPECT_EQ(convertOnce("UTF-8", "CP932", "\x82\xA0"), IconvConverter::Result::Done);
+    EXPECT_EQ(convertOnce("UTF-8", "CP932", "a\x82"), IconvConverter::Result::CutOff);
+    EXPECT_EQ(convertOnce("UTF-8", "CP932", "a\x80"), IconvConverter::Result::Invalid);
+    EXPECT_EQ(convertOnce("CP932", "UTF-8", "😀"), IconvConverter::Result::Invalid);
+}
+
+// An encoding this system cannot convert is no converter at all, which the
+// reader tells apart from text that is not valid.
+TEST(IconvConverter, UnknownEncodingDoesNotOpen)
+{
+    EXPECT_FALSE(IconvConverter("UTF-8", "NO-SUCH-ENCODING").isOpen());
+    EXPECT_TRUE(IconvConverter("UTF-8", "CP932").isOpen());
 }
 
 }  // namespace

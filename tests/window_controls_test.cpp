@@ -1,12 +1,13 @@
 // The window toolkit underneath the windows: fonts, colours, card faces and
 // the folder the file dialog opens in.
+#include "app/data_paths.h"
 #include "board/board_layout.h"
 #include "cards/card_set_reader.h"
-#include "qt/controls.h"
-#include "qt/data_paths.h"
-#include "windows/qt_dialogs.h"
-#include "qt/fonts.h"
 #include "temp_files.h"
+#include "widgets/colors.h"
+#include "widgets/controls.h"
+#include "widgets/fonts.h"
+#include "windows/qt_dialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -70,12 +71,6 @@ TEST(GameFonts, BoldIsBoldAtEverySize)
 TEST(QtDialogs, SpeakJapanese)
 {
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "開く(&O)");
-}
-
-TEST(Colours, KeptAsBlueGreenRed)
-{
-    EXPECT_EQ(toBgr(QColor(0x12, 0x34, 0x56)), 0x563412u);
-    EXPECT_EQ(toQColor(0x563412u), QColor(0x12, 0x34, 0x56));
 }
 
 TEST(Colours, ContrastRatioIsWcags)

@@ -8,7 +8,8 @@
 // X display (scripts/screenshots starts one, and a window manager for
 // --large):
 //   window_screenshots [--large] <card-set file> <folder for the pictures>
-#include "qt/application.h"
+#include "app/application.h"
+#include "app/data_paths.h"
 #include "temp_files.h"
 #include "window_test_support.h"
 #include "windows/card_set_editor_window.h"
@@ -73,7 +74,7 @@ void typeCard(CardSetEditorWindow& editor, const char* field, const QString& tex
 void takeEditor(const char* cardSet, TitleWindow& title, const QString& file)
 {
     QtEditorDialogs dialogs;  // not opened: the set is opened by its path
-    CardSetEditorWindow editor({dialogs, title});
+    CardSetEditorWindow editor({dialogs, title, cardSetFolder(), bundledCardSetFolder()});
     editor.show();
     editor.openFile(cardSet);
     editor.addPair();
@@ -105,7 +106,7 @@ void takeLongWords(GameRig& rig, const QString& file)
     const testing::TempDir dir;
     rig.loadCardSet(dir.writeCp932("nagai.txt", kLongWords).string());
     openBoard(rig, 12);
-    rig.dialogs.colors = {toBgr(QColor(0, 0, 128))};
+    rig.dialogs.colors = {QColor(0, 0, 128)};
     click(control(&rig.board(), "colorButton"));
     saveScreen(rig.board(), file);
 }

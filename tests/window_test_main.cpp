@@ -1,6 +1,6 @@
 // Runs the window tests inside one application, on the offscreen platform
 // unless another one is asked for.
-#include "qt/application.h"
+#include "app/application.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

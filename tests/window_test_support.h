@@ -5,7 +5,7 @@
 
 #include "board/board.h"
 #include "board_fakes.h"
-#include "qt/controls.h"
+#include "widgets/controls.h"
 #include "windows/dialogs.h"
 #include "windows/title_window.h"
 
@@ -24,16 +24,22 @@ namespace numorika::testing {
 
 class ScriptedDialogs final : public Dialogs {
 public:
-    std::deque<std::string> files;        // answers to the file dialog; "" = cancelled
-    std::deque<std::optional<std::uint32_t>> colors;  // answers to the colour dialog; nothing = cancelled
-    std::vector<std::string> messages;    // every message shown
+    std::deque<std::string> files;                // answers to the file dialog; "" = cancelled
+    std::deque<std::optional<QColor>> colors;     // answers to the colour dialog; nothing = cancelled
+    std::vector<std::string> messages;            // every message shown
 
-    std::string openCardSetFile(QWidget*) override { return next(files, std::string()); }
-    std::optional<std::uint32_t> chooseColor(QWidget*, std::uint32_t) override
+    std::optional<std::filesystem::path> openCardSetFile(QWidget*) override
     {
-        return next(colors, std::optional<std::uint32_t>());
+        const std::string file = next(files, std::string());
+        if (file.empty())
+            return std::nullopt;
+        return file;
     }
-    void message(QWidget*, const std::string& text) override { messages.push_back(text); }
+    std::optional<QColor> chooseColor(QWidget*, const QColor&) override
+    {
+        return next(colors, std::optional<QColor>());
+    }
+    void message(QWidget*, const QString& text) override { messages.push_back(text.toStdString()); }
 
 private:
     template <typename T>
@@ -95,7 +101,7 @@ struct GameRig {
     RecordingSound sound;
     CuePlayer cues{sound};
     RecordBook records;
-    TitleWindow title{{settings, dialogs, {clock, random, cues}, records}};
+    TitleWindow title{{settings, dialogs, clock, random, cues, records}};
 
     // Reads a card set through the title window's file button.
     void loadCardSet(const std::string& path)

@@ -14,14 +14,14 @@ add_executable(window_tests
     players_window_test.cpp
     remembered_settings_test.cpp
 )
-target_link_libraries(window_tests PRIVATE numorika_windows numorika_app Qt6::Test GTest::gtest GTest::gmock)
+target_link_libraries(window_tests PRIVATE numorika_app Qt6::Test GTest::gtest GTest::gmock)
 reads_test_data(window_tests)
 gtest_discover_tests(window_tests
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/window-tests-config")
 
 # Pictures of the windows for the documentation, taken by scripts/screenshots.
 add_executable(window_screenshots window_screenshots.cpp)
-target_link_libraries(window_screenshots PRIVATE numorika_windows Qt6::Test)
+target_link_libraries(window_screenshots PRIVATE numorika_app Qt6::Test)
 reads_test_data(window_screenshots)
 
 # Without a single font on the machine the windows still open and play.
@@ -36,7 +36,7 @@ set_tests_properties(BadInputs.NoFontsAtAll PROPERTIES ENVIRONMENT
 # What screen readers are told, through Qt's accessibility on a real X server
 # with the AT-SPI bus; and a whole game played through AT-SPI alone.
 add_executable(accessibility_tests window_test_main.cpp accessibility_test.cpp)
-target_link_libraries(accessibility_tests PRIVATE numorika_windows Qt6::Test GTest::gtest)
+target_link_libraries(accessibility_tests PRIVATE numorika_app Qt6::Test GTest::gtest)
 reads_test_data(accessibility_tests)
 set(with_atspi ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/with_atspi.sh)
 add_test(NAME Accessibility.Interfaces COMMAND ${with_atspi} $<TARGET_FILE:accessibility_tests>)

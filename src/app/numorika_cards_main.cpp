@@ -3,9 +3,11 @@
 
 #include "cards/card_set_checks.h"
 #include "cards/card_set_report.h"
-#include "qt/card_set_messages.h"
+#include "messages/card_set_messages.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,15 +25,12 @@ using namespace numorika;
 enum Status { Playable = 0, Refused = 1, WrongUse = 2, FillsNoCount = 3 };
 
 // What the tool says, in one place.
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("numorika-cards", text);
-}
 
 QString usageText()
 {
-    return tr("つかいかた: numorika-cards FILE...\n"
+    return QStringLiteral("つかいかた: numorika-cards FILE...\n"
               "            numorika-cards --json FILE\n"
+              "            numorika-cards --version\n"
               "\n"
               "カードの ファイルを ゲームと おなじように よんで、だいめい、ペア、あそべる まいすう、\n"
               "ちゅういする ところを しめします。--json は おなじ ことを JSON で だします。\n"
@@ -43,13 +42,13 @@ QString usageText()
               "  3  よめますが、どの まいすうでも あそべない ファイルが あります\n");
 }
 
-QString refusedHeading() { return tr("カードに できません。"); }
-QString titleLabel() { return tr("だいめい: "); }
-QString noneText() { return tr("（なし）"); }
-QString encodingLabel() { return tr("もじ: "); }
-QString pairsLabel() { return tr("ペア: "); }
-QString countsLabel() { return tr("あそべる まいすう:"); }
-QString warningLabel() { return tr("ちゅうい: "); }
+QString refusedHeading() { return QStringLiteral("カードに できません。"); }
+QString titleLabel() { return QStringLiteral("だいめい: "); }
+QString noneText() { return QStringLiteral("（なし）"); }
+QString encodingLabel() { return QStringLiteral("もじ: "); }
+QString pairsLabel() { return QStringLiteral("ペア: "); }
+QString countsLabel() { return QStringLiteral("あそべる まいすう:"); }
+QString warningLabel() { return QStringLiteral("ちゅうい: "); }
 
 std::string out(const QString& text)
 {
@@ -173,18 +172,31 @@ int usage(std::ostream& stream, Status status)
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 1 && (args.front() == "--help" || args.front() == "-h"))
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(NUMORIKA_VERSION));
+    QCommandLineParser parser;
+    const QCommandLineOption jsonOption(QStringLiteral("json"));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    parser.addOption(jsonOption);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::cerr << out(parser.errorText()) << "\n";
+        return usage(std::cerr, WrongUse);
+    }
+    if (parser.isSet(helpOption))
         return usage(std::cout, Playable);
-    const bool json = !args.empty() && args.front() == "--json";
-    if (json)
-        args.erase(args.begin());
-    if (args.empty() || (json && args.size() != 1))
+    if (parser.isSet(versionOption)) {
+        std::cout << "numorika-cards " << NUMORIKA_VERSION << "\n";
+        return Playable;
+    }
+    const bool json = parser.isSet(jsonOption);
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty() || (json && files.size() != 1))
         return usage(std::cerr, WrongUse);
 
     Status worst = Playable;
-    for (const std::string& path : args) {
-        const Status status = report(path, json);
+    for (const QString& file : files) {
+        const Status status = report(QFile::encodeName(file).toStdString(), json);
         if (severity(status) > severity(worst))
             worst = status;
     }

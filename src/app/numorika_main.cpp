@@ -3,20 +3,49 @@
 // sounds load once it is on screen.
 //
 //   numorika               the game
+//   numorika FILE          the game, with the card set in FILE read
 //   numorika --edit [FILE] the card-set editor, with FILE open
-#include "qt/application.h"
+#include "app/application.h"
 #include "app/game.h"
+#include "widgets/file_paths.h"
 #include "windows/card_set_editor_window.h"
 #include "windows/qt_editor_dialogs.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QCommandLineParser>
 
 #include <memory>
+
+namespace {
+
+// What the command line asks for.
+struct Request {
+    bool edit = false;
+    QString file;  // empty when none was named
+};
+
+// Reads the command line; --help, --version and mistakes end the program
+// here with Qt's own messages.
+Request parseArguments(const QApplication& app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("ヌモリカ: カードあわせの ゲーム"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption editOption(QStringLiteral("edit"), QStringLiteral("カードを つくる（エディタを ひらく）"));
+    parser.addOption(editOption);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("カードの ファイル"), QStringLiteral("[FILE]"));
+    parser.process(app);
+    return {parser.isSet(editOption), parser.positionalArguments().value(0)};
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(NUMORIKA_VERSION));
+    const Request request = parseArguments(app);
     numorika::setUpFirstWindow();
 
     numorika::Game game;
@@ -24,20 +53,22 @@ int main(int argc, char* argv[])
     game.title.showSettings();
     numorika::QtEditorDialogs editorDialogs;
     std::unique_ptr<numorika::CardSetEditorWindow> editor;
-    const QStringList args = QApplication::arguments();
-    if (args.value(1) == QStringLiteral("--edit")) {
-        editor = std::make_unique<numorika::CardSetEditorWindow>(numorika::EditorServices{editorDialogs, game.title});
-        if (args.size() > 2)
-            editor->openFile(QFile::encodeName(args[2]).toStdString());
+    if (request.edit) {
+        editor = std::make_unique<numorika::CardSetEditorWindow>(numorika::EditorServices{
+            editorDialogs, game.title, numorika::cardSetFolder(), numorika::bundledCardSetFolder()});
+        if (!request.file.isEmpty())
+            editor->openFile(numorika::toPath(request.file));
     }
     QWidget& first = editor ? static_cast<QWidget&>(*editor) : game.title;
     first.show();
+    if (!request.edit && !request.file.isEmpty())
+        game.title.readCardSet(numorika::toPath(request.file));
     numorika::afterFirstFrame(first, [&] {
         numorika::warmBoardFonts();
         numorika::loadQtTranslations(app);
-        game.sound.load(numorika::gameCuePaths());
+        game.sound.load(numorika::cuePathsInCurrentDirectory());
         if (game.loadedRecords.state == numorika::RecordsFileState::SetAside)
-            game.dialogs.message(&first, numorika::recordsSetAsideMessage(game.loadedRecords.setAsideAs).toStdString());
+            game.dialogs.message(&first, numorika::recordsSetAsideMessage(game.loadedRecords.setAsideAs));
     });
     const int exitCode = app.exec();
     numorika::keepSettings(game.store, game.settings);

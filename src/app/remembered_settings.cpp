@@ -1,5 +1,6 @@
 #include "app/remembered_settings.h"
 
+#include <QColor>
 #include <QFile>
 #include <QSettings>
 #include <QStringList>
@@ -22,7 +23,6 @@ const QString kBoardWidth = QStringLiteral("board/width");
 const QString kBoardHeight = QStringLiteral("board/height");
 const QString kBoardFullScreen = QStringLiteral("board/fullScreen");
 
-constexpr std::uint32_t kLargestColor = 0xFFFFFF;
 constexpr int kLongestName = 20;
 
 std::optional<int> wholeNumber(const QSettings& store, const QString& key)
@@ -32,12 +32,11 @@ std::optional<int> wholeNumber(const QSettings& store, const QString& key)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-std::optional<std::uint32_t> cardColor(const QSettings& store)
+std::optional<QColor> cardColor(const QSettings& store)
 {
-    bool ok = false;
-    const uint color = store.value(kCardColor).toUInt(&ok);
+    const QColor color(store.value(kCardColor).toString());
     // Black is no colour chosen, as on a board.
-    if (!ok || color == 0 || color > kLargestColor)
+    if (!color.isValid() || color == QColor(Qt::black))
         return std::nullopt;
     return color;
 }
@@ -78,7 +77,7 @@ GameSettings recalledSettings(const QSettings& store)
 void keepSettings(QSettings& store, const GameSettings& settings)
 {
     if (settings.cardColor)
-        store.setValue(kCardColor, uint(*settings.cardColor));
+        store.setValue(kCardColor, settings.cardColor->name());
     store.setValue(kCardCount, settings.cardCount);
     store.setValue(kCardSetFile, QFile::decodeName(QByteArray::fromStdString(settings.cardSetFile)));
     store.setValue(kPairsMixed, settings.pairsMixed);

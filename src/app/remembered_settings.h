@@ -3,7 +3,7 @@
 // mix the set's pairs, the last card set and where the board was left.
 #pragma once
 
-#include "cards/card_set.h"
+#include "windows/game_services.h"
 
 class QSettings;
 

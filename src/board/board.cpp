@@ -11,8 +11,8 @@ constexpr int kKeepGoingSecond = 30;
 
 }  // namespace
 
-Board::Board(BoardServices services, PauseTimer& pause)
-    : services_(services), pause_(pause)
+Board::Board(BoardServices services)
+    : services_(services)
 {
 }
 
@@ -165,7 +165,7 @@ void Board::turnCardNow(int slot)
     const int first = *firstPick_;
     const bool match = first != slot && faces_[first].pair == faces_[slot].pair;
     pausedTurn_ = PausedTurn{first, slot, match};
-    pause_.start(match ? kMatchPause : kMismatchPause);
+    services_.pause.start(match ? kMatchPause : kMismatchPause);
 }
 
 void Board::endPause()

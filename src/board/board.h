@@ -5,7 +5,6 @@
 #include "board/board_services.h"
 #include "board/turns.h"
 #include "cards/card_set.h"
-#include "sound/sound_cues.h"
 
 #include <array>
 #include <chrono>
@@ -31,15 +30,9 @@ struct CardSlot {
     bool visible = false;
 };
 
-struct BoardServices {
-    Clock& clock;
-    RandomSource& random;
-    CuePlayer& cues;
-};
-
 class Board {
 public:
-    Board(BoardServices services, PauseTimer& pause);
+    explicit Board(BoardServices services);
 
     // A new board: every slot hidden but the first count, which lie face up
     // in file order, and the set's title for the deal button.
@@ -110,7 +103,6 @@ private:
     int elapsedSeconds() const;
 
     BoardServices services_;
-    PauseTimer& pause_;
     CardSet cards_;
     int count_ = 0;
 

@@ -69,13 +69,4 @@ std::optional<int> slotToward(int count, int from, Direction direction, const st
     return std::nullopt;
 }
 
-std::optional<StartRefusal> startRefusal(const GameSettings& settings)
-{
-    if (settings.cards.isEmpty())
-        return StartRefusal::NoCardSet;
-    if (!settings.cards.fills(settings.cardCount))
-        return StartRefusal::TooFewCards;
-    return std::nullopt;
-}
-
 }  // namespace numorika

@@ -1,8 +1,6 @@
-// Where the cards of a game lie on the board, and the checks a game must
-// pass before the board opens.
+// Where the cards of a game lie on the board, and where the arrow keys take
+// the keyboard among them.
 #pragma once
-
-#include "cards/card_set.h"
 
 #include <functional>
 #include <optional>
@@ -34,17 +32,5 @@ enum class Direction { Left, Right, Up, Down };
 // and on into the row before or after, so that every card on the table can
 // be reached however the others have been taken. Nothing past the table.
 std::optional<int> slotToward(int count, int from, Direction direction, const std::function<bool(int)>& onTable);
-
-// Why a game cannot start.
-enum class StartRefusal {
-    NoCardSet,    // no card set has been read
-    TooFewCards,  // the set has fewer card items than the chosen count
-};
-
-// Nothing when a game of settings.cardCount cards can start. The set must
-// have that many card items before its end marker, so the marker, the title
-// and whatever follows are never dealt as cards; a set without an end marker
-// fills no count.
-std::optional<StartRefusal> startRefusal(const GameSettings& settings);
 
 }  // namespace numorika

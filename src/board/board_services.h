@@ -1,6 +1,8 @@
 // What the board needs from outside the game's rules: a clock, random
-// numbers and a timer for the pause after a turn.
+// numbers, the sound cues and a timer for the pause after a turn.
 #pragma once
+
+#include "sound/sound_cues.h"
 
 #include <chrono>
 #include <cstdint>
@@ -50,6 +52,13 @@ class PauseTimer {
 public:
     virtual ~PauseTimer() = default;
     virtual void start(std::chrono::milliseconds length) = 0;
+};
+
+struct BoardServices {
+    Clock& clock;
+    RandomSource& random;
+    CuePlayer& cues;
+    PauseTimer& pause;  // the board's own: no two boards share one
 };
 
 // Rounds down to a whole number.

@@ -1,9 +1,7 @@
-// The card set a game is played with, and the settings every window shares.
+// The card set a game is played with.
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,48 +36,11 @@ constexpr int pairOf(int item)
 // The card counts a set whose title stands at titleIndex can fill.
 std::vector<int> playableCounts(int titleIndex);
 
-// Where a board window lies on the screens, in pixels: its frame's place and
-// its client size, when not full screen.
-struct WindowPlace {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    bool fullScreen = false;
-
-    bool operator==(const WindowPlace&) const = default;
-};
-
-// How a board looks when it opens. Every board of a run opens the same way;
-// what the player chose on the last one is kept for the next run.
-struct BoardLook {
-    // The game's own when not set, or when the board offers no such size.
-    std::optional<int> letterPoints;
-    std::optional<WindowPlace> place;
-
-    bool operator==(const BoardLook&) const = default;
-};
+// The folder name card sets are kept in, wherever the game looks for them.
+inline constexpr char kCardSetFolderName[] = "crdir";
 
 // How many may play one game, taking turns.
 constexpr int kFewestPlayers = 1;
 constexpr int kMostPlayers = 4;
-
-// What the title window and the board windows share for the whole run.
-struct GameSettings {
-    CardSet cards;
-    int cardCount = kCardCounts.front();
-    int players = kFewestPlayers;
-    // The names typed for the players; an empty one goes by its animal.
-    std::array<std::string, kMostPlayers> playerNames;
-    // Whether each deal takes whole pairs at random from all the set's pairs.
-    bool pairsMixed = false;
-    // The file the set was last read from; empty before one is.
-    std::string cardSetFile;
-    // How boards open in this run, and how the player left the last one.
-    BoardLook boardLook;
-    BoardLook lastBoardLook;
-    // The card colour chosen on a board, as 0x00BBGGRR; nothing until one is.
-    std::optional<std::uint32_t> cardColor;
-};
 
 }  // namespace numorika

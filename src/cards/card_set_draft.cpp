@@ -128,7 +128,7 @@ DraftOpening openDraft(const std::filesystem::path& path)
         return {CardSetDraft({}, path), true};
     const CardSetReading reading = readCardSetFile(path);
     if (!reading.cards)
-        return {std::nullopt, false, reading.error};
+        return {std::nullopt, false, *reading.error};
     return {CardSetDraft(pairedSet(*reading.cards), path)};
 }
 

@@ -5,7 +5,7 @@
 namespace numorika {
 namespace {
 
-enum class ItemEnd { Delimiter, EndOfFile, InvalidText };
+enum class ItemEnd { Delimiter, EndOfFile, InvalidText, NoConverter };
 
 // Reads characters into item up to the next delimiter, which is dropped.
 ItemEnd readItem(TextFileReader& reader, std::string& item)
@@ -17,6 +17,8 @@ ItemEnd readItem(TextFileReader& reader, std::string& item)
             return ItemEnd::EndOfFile;
         case TextFileReader::Status::InvalidText:
             return ItemEnd::InvalidText;
+        case TextFileReader::Status::NoConverter:
+            return ItemEnd::NoConverter;
         case TextFileReader::Status::Character:
             if (isDelimiter(c))
                 return ItemEnd::Delimiter;
@@ -36,11 +38,6 @@ CardSetError endedEarly(const CardSetFile& cards, const std::string& unfinishedI
     return CardSetError::NoEndMarker;
 }
 
-CardSetReading failure(CardSetError error, CardSetFile found = {}, std::string unfinishedItem = {})
-{
-    return CardSetReading{std::nullopt, error, std::move(found), std::move(unfinishedItem)};
-}
-
 std::optional<LookalikeDelimiter> lookalikeIn(std::string_view item)
 {
     const std::string_view inner = withoutBlanksAtEnds(item);
@@ -53,6 +50,30 @@ std::optional<LookalikeDelimiter> lookalikeIn(std::string_view item)
     if (inner.find_first_of(" \t") != std::string_view::npos || inner.find("　") != std::string_view::npos)
         return LookalikeDelimiter::Blank;
     return std::nullopt;
+}
+
+// The lookalike delimiter of a file that ended before its set did: where an
+// "end" stands second in a pair, the words before it are where a delimiter
+// went missing.
+std::optional<LookalikeDelimiter> lookalikeDelimiter(CardSetError error, const CardSetFile& found,
+                                                     std::string_view unfinishedItem)
+{
+    int end = found.itemsRead;
+    for (int i = 1; error == CardSetError::OddEndMarker && i < end; i += 2)
+        if (isEndMarker(found.items[i]))
+            end = i;
+    for (int i = 0; i < end; ++i)
+        if (const auto lookalike = lookalikeIn(found.items[i]))
+            return lookalike;
+    return end == found.itemsRead ? lookalikeIn(unfinishedItem) : std::nullopt;
+}
+
+CardSetReading failure(CardSetError error, CardSetFile found = {}, std::string unfinishedItem = {})
+{
+    const bool endedEarly = error == CardSetError::MissingDelimiter || error == CardSetError::OddEndMarker ||
+                            error == CardSetError::NoEndMarker;
+    auto lookalike = endedEarly ? lookalikeDelimiter(error, found, unfinishedItem) : std::nullopt;
+    return CardSetReading{std::nullopt, error, std::move(found), std::move(unfinishedItem), lookalike};
 }
 
 }  // namespace
@@ -95,6 +116,8 @@ CardSetReading readCardSet(TextFileReader& reader)
         switch (end) {
         case ItemEnd::InvalidText:
             return failure(CardSetError::NotText, std::move(cards));
+        case ItemEnd::NoConverter:
+            return failure(CardSetError::NoConverter, std::move(cards));
         case ItemEnd::EndOfFile: {
             const CardSetError error = endedEarly(cards, item);
             return failure(error, std::move(cards), std::move(item));
@@ -111,7 +134,9 @@ CardSetReading readCardSet(TextFileReader& reader)
             break;
         }
     }
-    return CardSetReading{std::move(cards), CardSetError::CannotOpen, {}, {}};
+    CardSetReading reading;
+    reading.cards = std::move(cards);
+    return reading;
 }
 
 CardSetReading readCardSetFile(const std::filesystem::path& path)
@@ -121,23 +146,6 @@ CardSetReading readCardSetFile(const std::filesystem::path& path)
         return failure(CardSetError::CannotOpen);
     TextFileReader reader(source);
     return readCardSet(reader);
-}
-
-std::optional<LookalikeDelimiter> lookalikeDelimiter(const CardSetReading& reading)
-{
-    if (reading.cards || reading.error == CardSetError::CannotOpen || reading.error == CardSetError::NotText)
-        return std::nullopt;
-    // Where an "end" stands second in a pair, the words before it are where
-    // a delimiter went missing.
-    const CardSetFile& found = reading.found;
-    int end = found.itemsRead;
-    for (int i = 1; reading.error == CardSetError::OddEndMarker && i < end; i += 2)
-        if (isEndMarker(found.items[i]))
-            end = i;
-    for (int i = 0; i < end; ++i)
-        if (const auto lookalike = lookalikeIn(found.items[i]))
-            return lookalike;
-    return end == found.itemsRead ? lookalikeIn(reading.unfinishedItem) : std::nullopt;
 }
 
 void adoptCardSet(CardSet& set, const CardSetFile& file)

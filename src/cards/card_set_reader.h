@@ -23,29 +23,31 @@ struct CardSetFile {
 enum class CardSetError {
     CannotOpen,        // missing, a folder, or no permission
     NotText,           // bytes that are no text in the file's encoding, or a NUL
+    NoConverter,       // this system cannot decode the file's encoding
     MissingDelimiter,  // the last item has no delimiter after it
     OddEndMarker,      // "end" stands after an odd number of card items
     NoEndMarker,       // fewer than 32 items and no end marker
-};
-
-struct CardSetReading {
-    std::optional<CardSetFile> cards;  // set when the file was read
-    CardSetError error = CardSetError::CannotOpen;
-    // What the reader found before it refused the file: the items it read,
-    // and the text after the last delimiter when the file ended in an item.
-    CardSetFile found;
-    std::string unfinishedItem;
 };
 
 // A character that an author may have meant to part words with, where the
 // game parts them only at 「、」「，」 and ",".
 enum class LookalikeDelimiter { LineBreak, MiddleDot, FullStop, Blank };
 
-// The first such character standing between the words of an item of a file
-// that ended before its set did, up to an "end" that stands second in a
-// pair: what usually stands where a delimiter was meant. Line breaks and
-// blanks at an item's ends do not count.
-std::optional<LookalikeDelimiter> lookalikeDelimiter(const CardSetReading& reading);
+// Either the set that was read (cards), or why the file is no card set
+// (error) with what the reader found before it stopped.
+struct CardSetReading {
+    std::optional<CardSetFile> cards;
+    std::optional<CardSetError> error;
+    // What the reader found before it refused the file: the items it read,
+    // and the text after the last delimiter when the file ended in an item.
+    CardSetFile found;
+    std::string unfinishedItem;
+    // In a file that ended before its set did, the first character standing
+    // between the words of an item, up to an "end" that stands second in a
+    // pair: what usually stands where a delimiter was meant. Line breaks and
+    // blanks at an item's ends do not count.
+    std::optional<LookalikeDelimiter> lookalike;
+};
 
 bool isDelimiter(char32_t c);
 bool isEndMarker(const std::string& item);

@@ -1,9 +1,9 @@
 #include "services/text_file_reader.h"
 
+#include "services/iconv_converter.h"
+
 #include <algorithm>
 #include <bit>
-#include <cerrno>
-#include <iconv.h>
 
 namespace numorika {
 namespace {
@@ -11,13 +11,13 @@ namespace {
 constexpr char32_t kByteOrderMark = 0xFEFF;
 constexpr std::size_t kLongestUtf8Bytes = 4;
 
-iconv_t openDecoder(TextEncoding encoding)
+std::unique_ptr<IconvConverter> openDecoder(TextEncoding encoding)
 {
     // "CP932", not "SHIFT_JIS": glibc's Shift_JIS turns 0x5C into a yen sign
     // and 0x8160 into U+301C, and rejects the NEC and IBM extensions.
     // Decoded straight into char32_t, in the machine's own byte order.
     const char* utf32 = std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE";
-    return iconv_open(utf32, encoding == TextEncoding::Cp932 ? "CP932" : "UTF-8");
+    return std::make_unique<IconvConverter>(utf32, encoding == TextEncoding::Cp932 ? "CP932" : "UTF-8");
 }
 
 bool isAscii(char byte)
@@ -28,14 +28,13 @@ bool isAscii(char byte)
 // Whether bytes begin with a complete UTF-8 character of three or four bytes.
 bool startsWithLongUtf8Character(std::string_view bytes)
 {
-    const iconv_t utf8 = openDecoder(TextEncoding::Utf8);
+    const std::unique_ptr<IconvConverter> utf8 = openDecoder(TextEncoding::Utf8);
     char* in = const_cast<char*>(bytes.data());
     std::size_t inLeft = std::min(bytes.size(), kLongestUtf8Bytes);
     char32_t c = 0;
     char* out = reinterpret_cast<char*>(&c);
     std::size_t outLeft = sizeof c;
-    iconv(utf8, &in, &inLeft, &out, &outLeft);
-    iconv_close(utf8);
+    utf8->convert(in, inLeft, out, outLeft);
     return outLeft == 0 && c >= 0x800;
 }
 
@@ -43,7 +42,9 @@ bool startsWithLongUtf8Character(std::string_view bytes)
 // character has no place in the second one.
 std::optional<std::string> convert(std::string_view text, const char* from, const char* to)
 {
-    iconv_t cd = iconv_open(to, from);
+    IconvConverter converter(to, from);
+    if (!converter.isOpen())
+        return std::nullopt;
     // Neither way more than triples the bytes: one byte of a half-width kana
     // in code page 932 is the most that grows, to three bytes of UTF-8.
     std::string out(text.size() * 3 + 1, '\0');
@@ -51,9 +52,7 @@ std::optional<std::string> convert(std::string_view text, const char* from, cons
     std::size_t inLeft = text.size();
     char* outPtr = out.data();
     std::size_t outLeft = out.size();
-    const bool ok = iconv(cd, &in, &inLeft, &outPtr, &outLeft) != std::size_t(-1);
-    iconv_close(cd);
-    if (!ok)
+    if (converter.convert(in, inLeft, outPtr, outLeft) != IconvConverter::Result::Done)
         return std::nullopt;
     out.resize(out.size() - outLeft);
     return out;
@@ -133,15 +132,13 @@ TextFileReader::TextFileReader(ByteSource& source, std::optional<TextEncoding> e
         converter_ = openDecoder(*encoding_);
 }
 
-TextFileReader::~TextFileReader()
-{
-    if (converter_)
-        iconv_close(static_cast<iconv_t>(converter_));
-}
+TextFileReader::~TextFileReader() = default;
 
 TextFileReader::Status TextFileReader::read(char32_t& c)
 {
     while (nextChar_ == chars_.size()) {
+        if (converter_ && !converter_->isOpen())
+            return Status::NoConverter;
         if (invalidAhead_)
             return Status::InvalidText;
         if (!decodeMore())
@@ -217,13 +214,12 @@ void TextFileReader::decode()
     std::size_t inLeft = bytes_.size();
     char* out = reinterpret_cast<char*>(chars_.data());
     std::size_t outLeft = chars_.size() * sizeof(char32_t);
-    const bool failed = iconv(static_cast<iconv_t>(converter_), &in, &inLeft, &out, &outLeft) == std::size_t(-1);
-    const int error = errno;
+    const IconvConverter::Result result = converter_->convert(in, inLeft, out, outLeft);
     chars_.resize(chars_.size() - outLeft / sizeof(char32_t));
 
     // A character cut off by the end of a chunk is kept for the next one;
     // cut off by the end of the source, it is invalid.
-    if (failed && (error != EINVAL || sourceEnded_))
+    if (result == IconvConverter::Result::Invalid || (result == IconvConverter::Result::CutOff && sourceEnded_))
         invalidAhead_ = true;
     bytes_.erase(0, bytes_.size() - inLeft);
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,9 +94,12 @@ private:
 //  - the rest is read in the encoding chosen, never again in the other:
 //    bytes not valid in it give InvalidText;
 //  - text of ASCII alone counts as code page 932.
+class IconvConverter;
+
 class TextFileReader {
 public:
-    enum class Status { Character, EndOfFile, InvalidText };
+    // NoConverter: this system cannot decode the text's encoding at all.
+    enum class Status { Character, EndOfFile, InvalidText, NoConverter };
 
     explicit TextFileReader(ByteSource& source, std::optional<TextEncoding> encoding = std::nullopt);
     ~TextFileReader();
@@ -120,7 +124,7 @@ private:
     ByteSource& source_;
     bool sourceEnded_ = false;
     std::optional<TextEncoding> encoding_;
-    void* converter_ = nullptr;
+    std::unique_ptr<IconvConverter> converter_;
     std::string bytes_;  // read from the source and not decoded yet
     std::u32string chars_;
     std::size_t nextChar_ = 0;

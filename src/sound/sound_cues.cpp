@@ -34,6 +34,11 @@ std::vector<std::string> cuePaths(const std::optional<std::string>& directory)
     return paths;
 }
 
+std::vector<std::string> cuePathsInCurrentDirectory()
+{
+    return cuePaths(currentDirectory());
+}
+
 void CuePlayer::play(Cue cue)
 {
     output_.play(cuePath(cue, currentDirectory()));

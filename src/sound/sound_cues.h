@@ -30,6 +30,10 @@ std::string cuePath(Cue cue, const std::optional<std::string>& directory);
 // The files of all four cues in directory.
 std::vector<std::string> cuePaths(const std::optional<std::string>& directory);
 
+// The files of all four cues where the game looks for them first: in the
+// current directory.
+std::vector<std::string> cuePathsInCurrentDirectory();
+
 // Starts cues from the current directory, taken anew for every cue.
 class CuePlayer {
 public:

@@ -1,7 +1,7 @@
 #include "windows/about_window.h"
 
-#include "qt/controls.h"
-#include "qt/fonts.h"
+#include "widgets/controls.h"
+#include "widgets/fonts.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,20 +15,20 @@ QString blanks(int count)
 }
 
 // What the about window says, in one place.
-QString caption() { return AboutWindow::tr("ヌモリカについて"); }
-QString summaryText() { return AboutWindow::tr("ペアになるカードを2枚ずつ見つけて消していくゲームです。"); }
+QString caption() { return QStringLiteral("ヌモリカについて"); }
+QString summaryText() { return QStringLiteral("ペアになるカードを2枚ずつ見つけて消していくゲームです。"); }
 
 // Each sentence after the first is pushed onto a line of its own by a run
 // of full-width blanks.
 QString howToPlay()
 {
-    return blanks(1) + AboutWindow::tr("まず、｢ファイル」のボタンを押して，カードの種類を選びます。")
-         + blanks(36) + AboutWindow::tr("次に、カードの枚数を選びます。カードによっては枚数の少ないものもあります。")
-         + blanks(26) + AboutWindow::tr("そして、｢スタート」のボタンを押すとカードが並べられた画面になります。")
-         + blanks(29) + AboutWindow::tr("「スタート」のボタンで始まります。")
-         + blanks(17) + AboutWindow::tr("カードの色と字の大きさが変えられます。")
+    return blanks(1) + QStringLiteral("まず、｢ファイル」のボタンを押して，カードの種類を選びます。")
+         + blanks(36) + QStringLiteral("次に、カードの枚数を選びます。カードによっては枚数の少ないものもあります。")
+         + blanks(26) + QStringLiteral("そして、｢スタート」のボタンを押すとカードが並べられた画面になります。")
+         + blanks(29) + QStringLiteral("「スタート」のボタンで始まります。")
+         + blanks(17) + QStringLiteral("カードの色と字の大きさが変えられます。")
          + blanks(11)
-         + AboutWindow::tr("カードに表示するデータは、テキストファイルなので簡単に作れます。"
+         + QStringLiteral("カードに表示するデータは、テキストファイルなので簡単に作れます。"
                            "付属のものを参考にして作成してください。データを区切っている記号は"
                            "\"、\"でも\"，\"でも\",\"でもいいです。");
 }

@@ -1,7 +1,7 @@
 // The about window: how the game is played, in a few sentences.
 #pragma once
 
-#include "qt/game_window.h"
+#include "widgets/game_window.h"
 
 namespace numorika {
 

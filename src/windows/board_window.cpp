@@ -1,10 +1,10 @@
 #include "windows/board_window.h"
 
 #include "board/board_layout.h"
-#include "qt/accessibility.h"
-#include "qt/full_width.h"
-#include "qt/controls.h"
-#include "qt/fonts.h"
+#include "widgets/accessibility.h"
+#include "widgets/full_width.h"
+#include "widgets/controls.h"
+#include "widgets/fonts.h"
 #include "windows/dialogs.h"
 #include "windows/player_marks.h"
 
@@ -41,20 +41,20 @@ const QColor kBackButtonColor(128, 128, 255);
 const QColor kCheerColor(255, 0, 0);
 
 // What the board window says, in one place.
-QString windowCaption() { return BoardWindow::tr("ヌモリカ"); }
-QString clockName() { return BoardWindow::tr("とけい"); }
-QString backCaption() { return BoardWindow::tr("もどる"); }
-QString colorCaption() { return BoardWindow::tr("カードの色"); }
-QString letterSizeCaption() { return BoardWindow::tr("じのおおきさ"); }
-QString cheer() { return BoardWindow::tr("やったね！"); }
-QString faceDown() { return BoardWindow::tr("うら"); }
-QString nextCaption() { return BoardWindow::tr("つぎは"); }
-QString againCaption() { return BoardWindow::tr("もういちど"); }
-QString recordsNotKept() { return BoardWindow::tr("きろくを のこせませんでした。"); }
+QString windowCaption() { return QStringLiteral("ヌモリカ"); }
+QString clockName() { return QStringLiteral("とけい"); }
+QString backCaption() { return QStringLiteral("もどる"); }
+QString colorCaption() { return QStringLiteral("カードの色"); }
+QString letterSizeCaption() { return QStringLiteral("じのおおきさ"); }
+QString cheer() { return QStringLiteral("やったね！"); }
+QString faceDown() { return QStringLiteral("うら"); }
+QString nextCaption() { return QStringLiteral("つぎは"); }
+QString againCaption() { return QStringLiteral("もういちど"); }
+QString recordsNotKept() { return QStringLiteral("きろくを のこせませんでした。"); }
 // The deal button: "< どうぶつ > スタート".
-QString dealCaption(const std::string& title) { return BoardWindow::tr("< %1 > スタート").arg(QString::fromStdString(title)); }
+QString dealCaption(const std::string& title) { return QStringLiteral("< %1 > スタート").arg(QString::fromStdString(title)); }
 // "３まいめ　いぬ": the card's place in the game, then what it shows.
-QString cardNameText(int place, const QString& face) { return BoardWindow::tr("%1まいめ　%2").arg(fullWidthNumber(place), face); }
+QString cardNameText(int place, const QString& face) { return QStringLiteral("%1まいめ　%2").arg(fullWidthNumber(place), face); }
 
 QSize designedSize(int players)
 {
@@ -86,11 +86,6 @@ void placeOnScreen(QWidget& window, const std::optional<WindowPlace>& place)
         window.setWindowState(Qt::WindowFullScreen);
 }
 
-QColor cardColorOf(const GameSettings& settings)
-{
-    return settings.cardColor ? toQColor(*settings.cardColor) : kDefaultCardColor;
-}
-
 std::optional<Direction> arrowDirection(int key)
 {
     switch (key) {
@@ -112,17 +107,18 @@ QString cardName(int slot, const CardSlot& state)
 
 }  // namespace
 
-BoardWindow::BoardWindow(GameSettings& settings, Dialogs& dialogs, BoardServices services, RecordBook& records)
-    : GameWindow({.caption = windowCaption(), .client = designedSize(settings.players), .position = QPoint(49, 55),
-                  .resizable = true}),
-      settings_(settings),
-      dialogs_(dialogs),
-      records_(records),
-      players_(std::clamp(settings.players, kFewestPlayers, kMostPlayers)),
-      board_(services, *this),
+BoardWindow::BoardWindow(GameServices services)
+    : GameWindow({.caption = windowCaption(), .client = designedSize(services.settings.players),
+                  .position = QPoint(49, 55), .resizable = true}),
+      settings_(services.settings),
+      dialogs_(services.dialogs),
+      pauseTimer_(*this, [this] { endPause(); }),
+      records_(services.records),
+      players_(std::clamp(settings_.players, kFewestPlayers, kMostPlayers)),
+      board_({services.clock, services.random, services.cues, pauseTimer_}),
       layout_(designedSize(players_)),
-      cardColor_(cardColorOf(settings)),
-      letterPoints_(startingLetters(settings.boardLook))
+      cardColor_(settings_.cardColor.value_or(kDefaultCardColor)),
+      letterPoints_(startingLetters(settings_.boardLook))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
@@ -132,10 +128,10 @@ BoardWindow::BoardWindow(GameSettings& settings, Dialogs& dialogs, BoardServices
     createCards();
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         control->installEventFilter(this);
-    board_.prepare(settings.cards, settings.cardCount);
+    board_.prepare(settings_.cards, settings_.cardCount);
     board_.setPlayers(players_);
     showState();
-    placeOnScreen(*this, settings.boardLook.place);
+    placeOnScreen(*this, settings_.boardLook.place);
 }
 
 void BoardWindow::createControls()
@@ -184,11 +180,6 @@ void BoardWindow::createControls()
     clockTimer_->setObjectName(QStringLiteral("clockTimer"));
     clockTimer_->setInterval(kTickMilliseconds);
     connect(clockTimer_, &QTimer::timeout, this, &BoardWindow::tick);
-
-    pauseTimer_ = new QTimer(this);
-    pauseTimer_->setObjectName(QStringLiteral("pauseTimer"));
-    pauseTimer_->setSingleShot(true);
-    connect(pauseTimer_, &QTimer::timeout, this, &BoardWindow::endPause);
 }
 
 void BoardWindow::createTurnControls()
@@ -303,7 +294,7 @@ GameResult BoardWindow::enterResult()
                       records_.records.best(contentDigest(board_.cards()), board_.count())};
     result.beaten = enterWonGame(records_.records, board_);
     if (result.beaten && records_.file && saveRecords(records_.records, *records_.file))
-        dialogs_.message(this, recordsNotKept().toStdString());
+        dialogs_.message(this, recordsNotKept());
     return result;
 }
 
@@ -358,11 +349,6 @@ void BoardWindow::runClock(bool running)
         clockTimer_->stop();
 }
 
-void BoardWindow::start(std::chrono::milliseconds length)
-{
-    pauseTimer_->start(length);
-}
-
 void BoardWindow::deal()
 {
     board_.setPairsMixed(settings_.pairsMixed);
@@ -382,7 +368,7 @@ void BoardWindow::turnCard(int slot)
 
 void BoardWindow::endPause()
 {
-    pauseTimer_->stop();
+    pauseTimer_.stop();
     board_.endPause();
     showState();
 }
@@ -396,11 +382,11 @@ void BoardWindow::tick()
 
 void BoardWindow::chooseCardColor()
 {
-    const std::optional<std::uint32_t> chosen = dialogs_.chooseColor(this, toBgr(cardColor_));
+    const std::optional<QColor> chosen = dialogs_.chooseColor(this, cardColor_);
     if (!chosen)
         return;
     settings_.cardColor = chosen;
-    cardColor_ = toQColor(*chosen);
+    cardColor_ = *chosen;
     for (CardButton* card : cards_)
         card->setBackColor(cardColor_);
 }
@@ -456,9 +442,9 @@ void BoardWindow::resizeEvent(QResizeEvent* event)
 
 void BoardWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F11)
+    if (event->matches(QKeySequence::FullScreen))
         setWindowState(windowState() ^ Qt::WindowFullScreen);
-    else if (event->key() == Qt::Key_Escape)
+    else if (event->matches(QKeySequence::Cancel))
         setWindowState(windowState() & ~Qt::WindowFullScreen);
     else
         GameWindow::keyPressEvent(event);

@@ -8,9 +8,11 @@
 #pragma once
 
 #include "board/board.h"
+#include "widgets/game_window.h"
+#include "widgets/pause_timer.h"
+#include "widgets/scaled_layout.h"
 #include "windows/game_result.h"
-#include "qt/game_window.h"
-#include "qt/scaled_layout.h"
+#include "windows/game_services.h"
 
 #include <QColor>
 
@@ -25,17 +27,16 @@ class QTimer;
 namespace numorika {
 
 class CardButton;
-class Dialogs;
 class FlatButton;
 class Label;
 class PairPile;
 class PlayerMark;
 
-class BoardWindow final : public GameWindow, private PauseTimer {
+class BoardWindow final : public GameWindow {
     Q_OBJECT
 public:
-    // Prepares a new board for the set, count and players of settings.
-    BoardWindow(GameSettings& settings, Dialogs& dialogs, BoardServices services, RecordBook& records);
+    // Prepares a new board for the set and count of the game's settings.
+    explicit BoardWindow(GameServices services);
 
     // Places the cards of a game of count cards of cards.
     void layOut(const CardSet& cards, int count);
@@ -67,7 +68,6 @@ private:
     void createTurnControls();
     void createResultControls();
     void createCards();
-    void start(std::chrono::milliseconds length) override;
     void showState();
     void showCard(int slot);
     void placeCard(int slot);
@@ -91,6 +91,7 @@ private:
 
     GameSettings& settings_;
     Dialogs& dialogs_;
+    QtPauseTimer pauseTimer_;
     RecordBook& records_;
     const int players_;
     Board board_;
@@ -109,7 +110,6 @@ private:
     QScrollBar* letterSizeBar_ = nullptr;
     Label* winLabel_ = nullptr;
     QTimer* clockTimer_ = nullptr;
-    QTimer* pauseTimer_ = nullptr;
     // Of a game of several players.
     Label* turnCaption_ = nullptr;
     PlayerMark* turnMark_ = nullptr;

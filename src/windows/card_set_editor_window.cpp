@@ -1,16 +1,14 @@
 #include "windows/card_set_editor_window.h"
 
-#include "qt/card_set_messages.h"
-#include "qt/controls.h"
-#include "qt/data_paths.h"
-#include "qt/fonts.h"
-#include "qt/full_width.h"
+#include "messages/card_set_messages.h"
+#include "widgets/controls.h"
+#include "widgets/file_paths.h"
+#include "widgets/fonts.h"
+#include "widgets/full_width.h"
 #include "windows/editor_dialogs.h"
-#include "windows/qt_dialogs.h"
 #include "windows/title_window.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QShortcut>
@@ -22,76 +20,76 @@ namespace numorika {
 namespace {
 
 // What the editor says, in one place.
-QString windowCaption() { return CardSetEditorWindow::tr("カードをつくる"); }
-QString headingCaption() { return CardSetEditorWindow::tr("カードをつくる"); }
-QString setTitleCaption() { return CardSetEditorWindow::tr("だいめい"); }
-QString firstCardsCaption() { return CardSetEditorWindow::tr("ひだりの カード"); }
-QString secondCardsCaption() { return CardSetEditorWindow::tr("みぎの カード"); }
-QString problemsCaption() { return CardSetEditorWindow::tr("ちゅうい"); }
+QString windowCaption() { return QStringLiteral("カードをつくる"); }
+QString headingCaption() { return QStringLiteral("カードをつくる"); }
+QString setTitleCaption() { return QStringLiteral("だいめい"); }
+QString firstCardsCaption() { return QStringLiteral("ひだりの カード"); }
+QString secondCardsCaption() { return QStringLiteral("みぎの カード"); }
+QString problemsCaption() { return QStringLiteral("ちゅうい"); }
 QString cardName(int pair, int side)
 {
-    return CardSetEditorWindow::tr("%1ばんめの ペアの %2の カード").arg(QString::number(pair + 1), cardSideName(side));
+    return QStringLiteral("%1ばんめの ペアの %2の カード").arg(QString::number(pair + 1), cardSideName(side));
 }
-QString addPairCaption() { return CardSetEditorWindow::tr("ペアを ふやす"); }
-QString addPairKeys() { return CardSetEditorWindow::tr("Ctrl+Enter"); }
-QString removePairCaption() { return CardSetEditorWindow::tr("ペアを けす"); }
-QString removePairKeys() { return CardSetEditorWindow::tr("Ctrl+Delete"); }
-QString moveUpCaption() { return CardSetEditorWindow::tr("うえへ"); }
-QString moveUpKeys() { return CardSetEditorWindow::tr("Alt+↑"); }
-QString moveDownCaption() { return CardSetEditorWindow::tr("したへ"); }
-QString moveDownKeys() { return CardSetEditorWindow::tr("Alt+↓"); }
-QString openCaption() { return CardSetEditorWindow::tr("ひらく"); }
-QString exampleCaption() { return CardSetEditorWindow::tr("おてほん"); }
-QString saveCaption() { return CardSetEditorWindow::tr("ほぞん"); }
-QString saveKeys() { return CardSetEditorWindow::tr("Ctrl+S"); }
-QString playCaption() { return CardSetEditorWindow::tr("あそぶ"); }
-QString closeCaption() { return CardSetEditorWindow::tr("とじる"); }
-QString countsCaption() { return CardSetEditorWindow::tr("あそべる まいすう"); }
+QString addPairCaption() { return QStringLiteral("ペアを ふやす"); }
+QString addPairKeys() { return QStringLiteral("Ctrl+Enter"); }
+QString removePairCaption() { return QStringLiteral("ペアを けす"); }
+QString removePairKeys() { return QStringLiteral("Ctrl+Delete"); }
+QString moveUpCaption() { return QStringLiteral("うえへ"); }
+QString moveUpKeys() { return QStringLiteral("Alt+↑"); }
+QString moveDownCaption() { return QStringLiteral("したへ"); }
+QString moveDownKeys() { return QStringLiteral("Alt+↓"); }
+QString openCaption() { return QStringLiteral("ひらく"); }
+QString exampleCaption() { return QStringLiteral("おてほん"); }
+QString saveCaption() { return QStringLiteral("ほぞん"); }
+QString saveKeys() { return QStringLiteral("Ctrl+S"); }
+QString playCaption() { return QStringLiteral("あそぶ"); }
+QString closeCaption() { return QStringLiteral("とじる"); }
+QString countsCaption() { return QStringLiteral("あそべる まいすう"); }
 QString countName(const QString& caption, bool fills)
 {
-    return fills ? CardSetEditorWindow::tr("%1: あそべます").arg(caption)
-                 : CardSetEditorWindow::tr("%1: ペアが たりません").arg(caption);
+    return fills ? QStringLiteral("%1: あそべます").arg(caption)
+                 : QStringLiteral("%1: ペアが たりません").arg(caption);
 }
 QString summaryText(int pairs, const QStringList& playableCounts)
 {
-    return CardSetEditorWindow::tr("ペアが %1くみ: %2で あそべます。ゲームは うえの ペアから じゅんに つかいます。")
-        .arg(fullWidthNumber(pairs), playableCounts.join(CardSetEditorWindow::tr("、")));
+    return QStringLiteral("ペアが %1くみ: %2で あそべます。ゲームは うえの ペアから じゅんに つかいます。")
+        .arg(fullWidthNumber(pairs), playableCounts.join(QStringLiteral("、")));
 }
-QString newSetName() { return CardSetEditorWindow::tr("あたらしい カード"); }
+QString newSetName() { return QStringLiteral("あたらしい カード"); }
 QString windowTitleText(const QString& name, bool isExample)
 {
-    return isExample ? CardSetEditorWindow::tr("%1（おてほん）[*] - カードをつくる").arg(name)
-                     : CardSetEditorWindow::tr("%1[*] - カードをつくる").arg(name);
+    return isExample ? QStringLiteral("%1（おてほん）[*] - カードをつくる").arg(name)
+                     : QStringLiteral("%1[*] - カードをつくる").arg(name);
 }
 QString suggestedFileName(const QString& title)
 {
-    return (title.isEmpty() ? CardSetEditorWindow::tr("カード") : title) + QStringLiteral(".txt");
+    return (title.isEmpty() ? QStringLiteral("カード") : title) + QStringLiteral(".txt");
 }
 QString notACardSetStatus(const QString& name, CardSetError error)
 {
-    return CardSetEditorWindow::tr("「%1」は カードに できません。%2").arg(name, refusalReason(error));
+    return QStringLiteral("「%1」は カードに できません。%2").arg(name, refusalReason(error));
 }
 QString newFileStatus(const QString& name)
 {
-    return CardSetEditorWindow::tr("「%1」は まだ ありません。ほぞんすると できます。").arg(name);
+    return QStringLiteral("「%1」は まだ ありません。ほぞんすると できます。").arg(name);
 }
-QString openedStatus(const QString& name) { return CardSetEditorWindow::tr("「%1」を ひらきました。").arg(name); }
+QString openedStatus(const QString& name) { return QStringLiteral("「%1」を ひらきました。").arg(name); }
 QString exampleStatus(const QString& title)
 {
-    return CardSetEditorWindow::tr("おてほんの「%1」です。ほぞんすると、あたらしい ファイルに なります。").arg(title);
+    return QStringLiteral("おてほんの「%1」です。ほぞんすると、あたらしい ファイルに なります。").arg(title);
 }
-QString notSavedStatus() { return CardSetEditorWindow::tr("ほぞんしませんでした。"); }
+QString notSavedStatus() { return QStringLiteral("ほぞんしませんでした。"); }
 
 QString savedStatus(TextEncoding encoding)
 {
     if (encoding == TextEncoding::Cp932)
-        return CardSetEditorWindow::tr("ほぞんしました（シフトJIS）。");
-    return CardSetEditorWindow::tr("ほぞんしました（UTF-8）。シフトJISに ない もじが あるからです。");
+        return QStringLiteral("ほぞんしました（シフトJIS）。");
+    return QStringLiteral("ほぞんしました（UTF-8）。シフトJISに ない もじが あるからです。");
 }
 
 QString refusedStatus(const std::vector<SetProblem>& stoppingProblems)
 {
-    QStringList lines{CardSetEditorWindow::tr("ほぞんできません。")};
+    QStringList lines{QStringLiteral("ほぞんできません。")};
     for (const SetProblem& problem : stoppingProblems)
         lines << problemWithPlace(problem);
     return lines.join(QChar('\n'));
@@ -100,20 +98,20 @@ QString refusedStatus(const std::vector<SetProblem>& stoppingProblems)
 QString whyNotWritten(SaveOutcome::Failure failure)
 {
     switch (failure) {
-    case SaveOutcome::Failure::NotWritable: return CardSetEditorWindow::tr("ここには かきこめません。");
-    case SaveOutcome::Failure::DiskFull: return CardSetEditorWindow::tr("もう かきこめる ばしょが ありません。");
-    case SaveOutcome::Failure::NoSuchFolder: return CardSetEditorWindow::tr("その フォルダは ありません。");
+    case SaveOutcome::Failure::NotWritable: return QStringLiteral("ここには かきこめません。");
+    case SaveOutcome::Failure::DiskFull: return QStringLiteral("もう かきこめる ばしょが ありません。");
+    case SaveOutcome::Failure::NoSuchFolder: return QStringLiteral("その フォルダは ありません。");
     case SaveOutcome::Failure::Other: break;
     }
-    return CardSetEditorWindow::tr("ファイルに かけませんでした。");
+    return QStringLiteral("ファイルに かけませんでした。");
 }
 
 QString failedStatus(const SaveOutcome& outcome)
 {
-    const QString failed = CardSetEditorWindow::tr("ほぞんできませんでした。%1").arg(whyNotWritten(outcome.failure));
+    const QString failed = QStringLiteral("ほぞんできませんでした。%1").arg(whyNotWritten(outcome.failure));
     if (!outcome.fileWasThere)
         return failed;
-    return failed + QChar('\n') + CardSetEditorWindow::tr("もとの ファイルは そのままです。");
+    return failed + QChar('\n') + QStringLiteral("もとの ファイルは そのままです。");
 }
 
 }  // namespace
@@ -153,7 +151,7 @@ QString qs(const std::string& text)
 
 QString fileName(const std::filesystem::path& path)
 {
-    return QFileInfo(qs(path.string())).fileName();
+    return QFileInfo(toQString(path)).fileName();
 }
 
 // Tints a field by the worst of its problems: red when one stops saving.
@@ -331,7 +329,7 @@ void CardSetEditorWindow::startEditing(CardSetDraft draft, bool isExample, const
     showStatus(status, false);
 }
 
-void CardSetEditorWindow::openFile(const std::string& path)
+void CardSetEditorWindow::openFile(const std::filesystem::path& path)
 {
     DraftOpening opening = openDraft(path);
     const QString name = fileName(path);
@@ -347,20 +345,18 @@ void CardSetEditorWindow::chooseFile()
 {
     if (!settleChanges())
         return;
-    const std::string path = services_.dialogs.openCardSetFile(this, cardSetFolder());
-    if (!path.empty())
-        openFile(path);
+    if (const auto path = services_.dialogs.openCardSetFile(this, services_.cardSetFolder))
+        openFile(*path);
 }
 
 void CardSetEditorWindow::chooseExample()
 {
     if (!settleChanges())
         return;
-    const QString examples = QDir(bundledDataDir()).filePath(QStringLiteral("crdir"));
-    const std::string path = services_.dialogs.openCardSetFile(this, examples);
-    if (path.empty())
+    const auto path = services_.dialogs.openCardSetFile(this, services_.examplesFolder);
+    if (!path)
         return;
-    DraftOpening opening = openDraft(path);
+    DraftOpening opening = openDraft(*path);
     if (!opening.draft) {
         showStatus(refusalReason(opening.error), true);
         return;
@@ -378,11 +374,12 @@ bool CardSetEditorWindow::save()
     std::filesystem::path path = draft_.path();
     if (path.empty() || isExample_) {
         const QString title = qs(draft_.set().title).replace(QChar('/'), QChar('_'));
-        path = services_.dialogs.saveCardSetFile(this, suggestedFileName(title));
-        if (path.empty()) {
+        const auto chosen = services_.dialogs.saveCardSetFile(this, suggestedFileName(title));
+        if (!chosen) {
             showStatus(notSavedStatus(), false);
             return false;
         }
+        path = *chosen;
     }
     const SaveOutcome outcome = draft_.save(path);
     const bool saved = outcome.result == SaveOutcome::Result::Saved;
@@ -398,7 +395,7 @@ void CardSetEditorWindow::play()
     const bool mustSave = draft_.hasChanges() || draft_.path().empty();
     if (mustSave && !save())
         return;
-    services_.title.readCardSet(draft_.path().string());
+    services_.title.readCardSet(draft_.path());
     services_.title.showInFront();
 }
 

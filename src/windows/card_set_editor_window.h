@@ -6,9 +6,12 @@
 #pragma once
 
 #include "cards/card_set_draft.h"
-#include "qt/game_window.h"
+#include "widgets/game_window.h"
+
+#include <QString>
 
 #include <array>
+#include <filesystem>
 #include <optional>
 
 class QLineEdit;
@@ -22,7 +25,9 @@ class TitleWindow;
 
 struct EditorServices {
     EditorDialogs& dialogs;
-    TitleWindow& title;  // where 「あそぶ」 takes the set
+    TitleWindow& title;      // where 「あそぶ」 takes the set
+    QString cardSetFolder;   // where 「ひらく」 starts
+    QString examplesFolder;  // the game's own sets, for 「おてほん」
 };
 
 class CardSetEditorWindow final : public GameWindow {
@@ -34,7 +39,7 @@ public:
     // Opens the set in the file at path; where there is no file yet, a new
     // set that will be saved there. A file the game cannot read leaves the
     // set being edited as it was.
-    void openFile(const std::string& path);
+    void openFile(const std::filesystem::path& path);
     // 「ひらく」: a set chosen in the file dialog.
     void chooseFile();
     // 「おてほん」: one of the game's own sets, which saves as a new file.

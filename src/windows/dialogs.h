@@ -3,9 +3,11 @@
 // windows can be played without a person at the dialogs.
 #pragma once
 
-#include <cstdint>
+#include <QColor>
+#include <QString>
+
+#include <filesystem>
 #include <optional>
-#include <string>
 
 class QWidget;
 
@@ -14,12 +16,12 @@ namespace numorika {
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // The path of the chosen card-set file, empty when nothing was chosen.
-    virtual std::string openCardSetFile(QWidget* parent) = 0;
-    // The chosen colour as 0x00BBGGRR; nothing when the dialog was cancelled.
-    virtual std::optional<std::uint32_t> chooseColor(QWidget* parent, std::uint32_t current) = 0;
+    // The chosen card-set file; nothing when the dialog was cancelled.
+    virtual std::optional<std::filesystem::path> openCardSetFile(QWidget* parent) = 0;
+    // The chosen colour; nothing when the dialog was cancelled.
+    virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& current) = 0;
     // Shows text and waits for OK.
-    virtual void message(QWidget* parent, const std::string& text) = 0;
+    virtual void message(QWidget* parent, const QString& text) = 0;
 };
 
 }  // namespace numorika

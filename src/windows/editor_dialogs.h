@@ -5,7 +5,8 @@
 
 #include <QString>
 
-#include <string>
+#include <filesystem>
+#include <optional>
 
 class QWidget;
 
@@ -16,11 +17,11 @@ public:
     enum class UnsavedChanges { Save, Discard, Cancel };
 
     virtual ~EditorDialogs() = default;
-    // The path of the card-set file chosen in a dialog that starts in
-    // folder; empty when nothing was chosen.
-    virtual std::string openCardSetFile(QWidget* parent, const QString& folder) = 0;
-    // Where to save the set, with suggestedName offered; empty when cancelled.
-    virtual std::string saveCardSetFile(QWidget* parent, const QString& suggestedName) = 0;
+    // The card-set file chosen in a dialog that starts in folder; nothing
+    // when the dialog was cancelled.
+    virtual std::optional<std::filesystem::path> openCardSetFile(QWidget* parent, const QString& folder) = 0;
+    // Where to save the set, with suggestedName offered; nothing when cancelled.
+    virtual std::optional<std::filesystem::path> saveCardSetFile(QWidget* parent, const QString& suggestedName) = 0;
     // Whether to save the changes before they would be lost.
     virtual UnsavedChanges askAboutUnsavedChanges(QWidget* parent) = 0;
 };

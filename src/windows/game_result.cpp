@@ -1,6 +1,6 @@
 #include "windows/game_result.h"
 
-#include "qt/full_width.h"
+#include "widgets/full_width.h"
 #include "windows/player_marks.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "windows/player_marks.h"
 
-#include "qt/full_width.h"
+#include "widgets/full_width.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,54 +1,44 @@
 #include "windows/qt_dialogs.h"
 
-#include "qt/controls.h"
-#include "qt/data_paths.h"
+#include "widgets/file_paths.h"
 
 #include <QColorDialog>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 
 namespace numorika {
 namespace {
 
-const QString kCardSetFolderName = QStringLiteral("crdir");
-// What the dialogs say, in one place.
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QtDialogs", text);
-}
-QString cardSetFilter() { return tr("テキストファイル(*.txt)"); }
-QString messageCaption() { return tr("ヌモリカ"); }
+const QString kMessageCaption = QStringLiteral("ヌモリカ");
 
 }  // namespace
 
-QString cardSetFolder()
+QString cardSetFileFilter()
 {
-    const QFileInfo current(QDir::current(), kCardSetFolderName);
-    if (current.isDir() && current.isReadable())
-        return current.absoluteFilePath();
-    const QString bundled = bundledDataDir();
-    return bundled.isEmpty() ? QString() : QDir(bundled).filePath(kCardSetFolderName);
+    return QStringLiteral("テキストファイル(*.txt)");
 }
 
-std::string QtDialogs::openCardSetFile(QWidget* parent)
+QtDialogs::QtDialogs(QString cardSetFolder) : cardSetFolder_(std::move(cardSetFolder)) {}
+
+std::optional<std::filesystem::path> QtDialogs::openCardSetFile(QWidget* parent)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), cardSetFolder(), cardSetFilter()).toStdString();
+    const QString chosen = QFileDialog::getOpenFileName(parent, QString(), cardSetFolder_, cardSetFileFilter());
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return toPath(chosen);
 }
 
-std::optional<std::uint32_t> QtDialogs::chooseColor(QWidget* parent, std::uint32_t current)
+std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& current)
 {
-    const QColor chosen = QColorDialog::getColor(toQColor(current), parent);
+    const QColor chosen = QColorDialog::getColor(current, parent);
     if (!chosen.isValid())
         return std::nullopt;
-    return toBgr(chosen);
+    return chosen;
 }
 
-void QtDialogs::message(QWidget* parent, const std::string& text)
+void QtDialogs::message(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, messageCaption(), QString::fromStdString(text), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, kMessageCaption, text, QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -3,21 +3,22 @@
 
 #include "windows/dialogs.h"
 
-#include <QString>
-
 namespace numorika {
 
-// Where the file dialog opens: crdir in the current directory when it is a
-// folder the game may read, otherwise the bundled card sets. A crdir that is
-// a file, a named pipe or a device, and a current directory that has been
-// removed, all leave the bundled sets.
-QString cardSetFolder();
+// What the file dialogs list: the game's card-set files.
+QString cardSetFileFilter();
 
 class QtDialogs final : public Dialogs {
 public:
-    std::string openCardSetFile(QWidget* parent) override;
-    std::optional<std::uint32_t> chooseColor(QWidget* parent, std::uint32_t current) override;
-    void message(QWidget* parent, const std::string& text) override;
+    // The file dialog opens in cardSetFolder.
+    explicit QtDialogs(QString cardSetFolder);
+
+    std::optional<std::filesystem::path> openCardSetFile(QWidget* parent) override;
+    std::optional<QColor> chooseColor(QWidget* parent, const QColor& current) override;
+    void message(QWidget* parent, const QString& text) override;
+
+private:
+    QString cardSetFolder_;
 };
 
 }  // namespace numorika

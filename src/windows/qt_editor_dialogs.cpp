@@ -1,6 +1,8 @@
 #include "windows/qt_editor_dialogs.h"
 
-#include <QCoreApplication>
+#include "widgets/file_paths.h"
+#include "windows/qt_dialogs.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -11,42 +13,43 @@ namespace numorika {
 namespace {
 
 // What the dialogs say, in one place.
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QtEditorDialogs", text);
-}
+const QString kQuestionTitle = QStringLiteral("カードをつくる");
+const QString kUnsavedChangesQuestion = QStringLiteral("カードが かわって います。ほぞんしますか？");
+const QString kSaveAnswer = QStringLiteral("ほぞんする");
+const QString kDiscardAnswer = QStringLiteral("ほぞんしない");
+const QString kCancelAnswer = QStringLiteral("やめる");
 
-QString cardSetFilter() { return tr("テキストファイル(*.txt)"); }
-QString questionTitle() { return tr("カードをつくる"); }
-QString unsavedChangesQuestion() { return tr("カードが かわって います。ほぞんしますか？"); }
-QString saveAnswer() { return tr("ほぞんする"); }
-QString discardAnswer() { return tr("ほぞんしない"); }
-QString cancelAnswer() { return tr("やめる"); }
+std::optional<std::filesystem::path> chosenPath(const QString& chosen)
+{
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return toPath(chosen);
+}
 
 }  // namespace
 
-std::string QtEditorDialogs::openCardSetFile(QWidget* parent, const QString& folder)
+std::optional<std::filesystem::path> QtEditorDialogs::openCardSetFile(QWidget* parent, const QString& folder)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), folder, cardSetFilter()).toStdString();
+    return chosenPath(QFileDialog::getOpenFileName(parent, QString(), folder, cardSetFileFilter()));
 }
 
-std::string QtEditorDialogs::saveCardSetFile(QWidget* parent, const QString& suggestedName)
+std::optional<std::filesystem::path> QtEditorDialogs::saveCardSetFile(QWidget* parent, const QString& suggestedName)
 {
     const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    QFileDialog dialog(parent, QString(), documents.filePath(suggestedName), cardSetFilter());
+    QFileDialog dialog(parent, QString(), documents.filePath(suggestedName), cardSetFileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst().toStdString();
+        return std::nullopt;
+    return chosenPath(dialog.selectedFiles().constFirst());
 }
 
 EditorDialogs::UnsavedChanges QtEditorDialogs::askAboutUnsavedChanges(QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Question, questionTitle(), unsavedChangesQuestion(), QMessageBox::NoButton, parent);
-    QPushButton* save = box.addButton(saveAnswer(), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(discardAnswer(), QMessageBox::DestructiveRole);
-    box.addButton(cancelAnswer(), QMessageBox::RejectRole);
+    QMessageBox box(QMessageBox::Question, kQuestionTitle, kUnsavedChangesQuestion, QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(kSaveAnswer, QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(kDiscardAnswer, QMessageBox::DestructiveRole);
+    box.addButton(kCancelAnswer, QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.exec();
     if (box.clickedButton() == save)

@@ -7,8 +7,8 @@ namespace numorika {
 
 class QtEditorDialogs final : public EditorDialogs {
 public:
-    std::string openCardSetFile(QWidget* parent, const QString& folder) override;
-    std::string saveCardSetFile(QWidget* parent, const QString& suggestedName) override;
+    std::optional<std::filesystem::path> openCardSetFile(QWidget* parent, const QString& folder) override;
+    std::optional<std::filesystem::path> saveCardSetFile(QWidget* parent, const QString& suggestedName) override;
     UnsavedChanges askAboutUnsavedChanges(QWidget* parent) override;
 };
 

@@ -1,12 +1,13 @@
 #include "windows/title_window.h"
 
-#include "board/board_layout.h"
+#include "board/start_refusal.h"
 #include "cards/card_set_report.h"
-#include "qt/card_set_messages.h"
-#include "qt/accessibility.h"
-#include "qt/controls.h"
-#include "qt/fonts.h"
-#include "qt/full_width.h"
+#include "messages/card_set_messages.h"
+#include "widgets/accessibility.h"
+#include "widgets/controls.h"
+#include "widgets/fonts.h"
+#include "widgets/file_paths.h"
+#include "widgets/full_width.h"
 #include "windows/dialogs.h"
 #include "windows/player_marks.h"
 
@@ -19,38 +20,38 @@ namespace numorika {
 namespace {
 
 // What the title window says, in one place.
-QString windowCaption() { return TitleWindow::tr("ヌモリカ"); }
-QString titleCaption() { return TitleWindow::tr("ヌモリカ"); }
-QString cardSetCaption() { return TitleWindow::tr("カードのしゅるい"); }
-QString countCaption() { return TitleWindow::tr("まいすう"); }
-QString fileCaption() { return TitleWindow::tr("ファイルからさがす"); }
-QString startCaption() { return TitleWindow::tr("スタート"); }
-QString endCaption() { return TitleWindow::tr("おわり"); }
-QString helpCaption() { return TitleWindow::tr("ヘルプ"); }
-QString playersCaption() { return TitleWindow::tr("なんにんで あそぶ？"); }
-QString mixCaption() { return TitleWindow::tr("まぜる"); }
-QString nameFieldName(int player) { return TitleWindow::tr("%1の なまえ").arg(animalName(player)); }
+QString windowCaption() { return QStringLiteral("ヌモリカ"); }
+QString titleCaption() { return QStringLiteral("ヌモリカ"); }
+QString cardSetCaption() { return QStringLiteral("カードのしゅるい"); }
+QString countCaption() { return QStringLiteral("まいすう"); }
+QString fileCaption() { return QStringLiteral("ファイルからさがす"); }
+QString startCaption() { return QStringLiteral("スタート"); }
+QString endCaption() { return QStringLiteral("おわり"); }
+QString helpCaption() { return QStringLiteral("ヘルプ"); }
+QString playersCaption() { return QStringLiteral("なんにんで あそぶ？"); }
+QString mixCaption() { return QStringLiteral("まぜる"); }
+QString nameFieldName(int player) { return QStringLiteral("%1の なまえ").arg(animalName(player)); }
 QString playersButtonCaption(int players)
 {
     switch (players) {
-    case 1: return TitleWindow::tr("ひとりで");
-    case 2: return TitleWindow::tr("ふたりで");
-    case 3: return TitleWindow::tr("さんにんで");
-    default: return TitleWindow::tr("よにんで");
+    case 1: return QStringLiteral("ひとりで");
+    case 2: return QStringLiteral("ふたりで");
+    case 3: return QStringLiteral("さんにんで");
+    default: return QStringLiteral("よにんで");
     }
 }
-QString nothingChosenMessage() { return TitleWindow::tr("カードのしゅるいをえらんでください。"); }
-QString notACardSetMessage() { return TitleWindow::tr("このファイルはカードにできません。"); }
+QString nothingChosenMessage() { return QStringLiteral("カードのしゅるいをえらんでください。"); }
+QString notACardSetMessage() { return QStringLiteral("このファイルはカードにできません。"); }
 QString fileLine(const std::string& path)
 {
-    return TitleWindow::tr("ファイル：%1").arg(QFileInfo(QString::fromStdString(path)).fileName());
+    return QStringLiteral("ファイル：%1").arg(QFileInfo(toQString(path)).fileName());
 }
 
 QString refusalMessage(StartRefusal refusal)
 {
     switch (refusal) {
-    case StartRefusal::NoCardSet: return TitleWindow::tr("しゅるいをえらんでください。");
-    case StartRefusal::TooFewCards: return TitleWindow::tr("データがたりません。");
+    case StartRefusal::NoCardSet: return QStringLiteral("しゅるいをえらんでください。");
+    case StartRefusal::TooFewCards: return QStringLiteral("データがたりません。");
     }
     return {};
 }
@@ -226,22 +227,22 @@ void TitleWindow::chooseCount(int count)
 
 void TitleWindow::chooseCardSet()
 {
-    const std::string path = services_.dialogs.openCardSetFile(this);
-    if (path.empty()) {
-        services_.dialogs.message(this, nothingChosenMessage().toStdString());
+    const auto path = services_.dialogs.openCardSetFile(this);
+    if (!path) {
+        services_.dialogs.message(this, nothingChosenMessage());
         return;
     }
-    readCardSet(path);
+    readCardSet(*path);
 }
 
 // A file that cannot be read as cards leaves the set, its title and the
 // count buttons as they were, and the message says why and what to do.
-void TitleWindow::readCardSet(const std::string& path)
+void TitleWindow::readCardSet(const std::filesystem::path& path)
 {
     const CardSetReading reading = readCardSetFile(path);
     if (!reading.cards) {
         const QStringList lines = QStringList{notACardSetMessage(), fileLine(path)} + refusalReasons(reading);
-        services_.dialogs.message(this, lines.join('\n').toStdString());
+        services_.dialogs.message(this, lines.join('\n'));
         return;
     }
     adoptCardSet(services_.settings.cards, *reading.cards);
@@ -249,7 +250,7 @@ void TitleWindow::readCardSet(const std::string& path)
     enablePlayableCounts();
     // A set too large or too small fills no count: say what to do about it.
     if (const auto warning = setSizeWarning(*reading.cards))
-        services_.dialogs.message(this, warningText(*warning).toStdString());
+        services_.dialogs.message(this, warningText(*warning));
 }
 
 // A chosen count that gets disabled stays chosen.
@@ -261,8 +262,8 @@ void TitleWindow::enablePlayableCounts()
 
 void TitleWindow::startGame()
 {
-    if (const auto refusal = startRefusal(services_.settings)) {
-        services_.dialogs.message(this, refusalMessage(*refusal).toStdString());
+    if (const auto refusal = startRefusal(services_.settings.cards, services_.settings.cardCount)) {
+        services_.dialogs.message(this, refusalMessage(*refusal));
         return;
     }
     // Other players play at a board of their own.
@@ -276,7 +277,7 @@ void TitleWindow::startGame()
 
 void TitleWindow::openBoard()
 {
-    board_ = new BoardWindow(services_.settings, services_.dialogs, services_.board, services_.records);
+    board_ = new BoardWindow(services_);
     connect(board_, &GameWindow::closed, this, [this] { board_ = nullptr; });
 }
 

@@ -3,12 +3,14 @@
 // the help, or end the game.
 #pragma once
 
-#include "board/board.h"
-#include "qt/game_window.h"
+#include "widgets/game_window.h"
 #include "windows/about_window.h"
 #include "windows/board_window.h"
+#include "windows/game_services.h"
 
 #include <QPointer>
+
+#include <filesystem>
 
 class QButtonGroup;
 class QCheckBox;
@@ -17,16 +19,7 @@ class QPushButton;
 
 namespace numorika {
 
-class Dialogs;
 class FlatButton;
-
-// What the windows work with, all alive longer than the windows.
-struct GameServices {
-    GameSettings& settings;
-    Dialogs& dialogs;
-    BoardServices board;
-    RecordBook& records;
-};
 
 class TitleWindow final : public GameWindow {
     Q_OBJECT
@@ -43,7 +36,7 @@ public:
     // Reads the card set the player picks in the file dialog.
     void chooseCardSet();
     // Reads the card set in the file at path, as the file dialog's choice.
-    void readCardSet(const std::string& path);
+    void readCardSet(const std::filesystem::path& path);
     // Opens the board for a game of the chosen set and count, or lays out
     // the open one anew.
     void startGame();

@@ -5,7 +5,7 @@
 //   play_game_cues each-cue SOUNDS_DIR the four cues, 2 s apart
 // The cue files are looked for in the current directory, then in SOUNDS_DIR.
 #include "board/board.h"
-#include "qt/sound_output.h"
+#include "sound_output/sound_output.h"
 #include "services/current_directory.h"
 
 #include <QCoreApplication>
@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     SteadyClock clock;
     ClockSeededRandom random(42);
     EventLoopPause pause;
-    Board board(BoardServices{clock, random, cues}, pause);
+    Board board(BoardServices{clock, random, cues, pause});
     pause.board = &board;
 
     std::vector<Step> steps;

@@ -261,7 +261,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(std::size_t(reading.found.itemsRead) == expected.items.size() && !reading.found.title);
         for (int i = 0; i < reading.found.itemsRead; ++i)
             check(reading.found.items[i] == expected.items[i]);
-        lookalikeDelimiter(reading);
         return 0;
     }
     check(reading.cards.has_value());

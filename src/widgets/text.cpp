@@ -1,6 +1,6 @@
-#include "qt/text.h"
+#include "widgets/text.h"
 
-#include "qt/fonts.h"
+#include "widgets/fonts.h"
 
 #include <QFontInfo>
 #include <QGlyphRun>

@@ -1,6 +1,6 @@
-// The sound module's plugin (see sound_module.h).
-#include "qt/sound_module.h"
-#include "qt/sound_output.h"
+// The sound plugin: the game loads it at run time (see sound_output_factory.h).
+#include "sound_output/sound_output.h"
+#include "sound_output/sound_output_factory.h"
 
 namespace numorika {
 
@@ -21,4 +21,4 @@ public:
 
 }  // namespace numorika
 
-#include "sound_module_entry.moc"
+#include "sound_plugin_entry.moc"

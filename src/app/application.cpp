@@ -1,7 +1,7 @@
-#include "qt/application.h"
+#include "app/application.h"
 
-#include "qt/fonts.h"
-#include "qt/text.h"
+#include "widgets/fonts.h"
+#include "widgets/text.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

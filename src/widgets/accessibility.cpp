@@ -1,4 +1,4 @@
-#include "qt/accessibility.h"
+#include "widgets/accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>

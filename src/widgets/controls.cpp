@@ -1,6 +1,7 @@
-#include "qt/controls.h"
+#include "widgets/controls.h"
 
-#include "qt/fonts.h"
+#include "widgets/colors.h"
+#include "widgets/fonts.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,7 +9,6 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
-#include <cmath>
 
 namespace numorika {
 namespace {
@@ -49,16 +49,6 @@ void drawEdges(QPainter& painter, const QRectF& box, const QColor& topLeft, cons
     painter.restore();
 }
 
-// WCAG 2's relative luminance: the channels made linear, weighted by how
-// bright each looks.
-double relativeLuminance(const QColor& color)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
-}
-
 // The keyboard's frame on a card: each of its two colours a thirtieth of
 // the card's height thick, and never thinner than this.
 constexpr int kThinnestFocusBand = 3;
@@ -76,30 +66,6 @@ void drawBand(QPainter& painter, const QRect& box, int width, const QColor& colo
 }
 
 }  // namespace
-
-QColor toQColor(std::uint32_t bgr)
-{
-    return QColor(int(bgr & 0xFF), int(bgr >> 8 & 0xFF), int(bgr >> 16 & 0xFF));
-}
-
-std::uint32_t toBgr(const QColor& color)
-{
-    return std::uint32_t(color.red()) | std::uint32_t(color.green()) << 8 | std::uint32_t(color.blue()) << 16;
-}
-
-double contrastRatio(const QColor& a, const QColor& b)
-{
-    const double first = relativeLuminance(a);
-    const double second = relativeLuminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
-QColor letterColorOn(const QColor& back)
-{
-    const QColor black(Qt::black);
-    const QColor white(Qt::white);
-    return contrastRatio(back, black) >= contrastRatio(back, white) ? black : white;
-}
 
 CaptionButton::CaptionButton(const QString& caption, QWidget* parent, Overflow overflow)
     : QPushButton(caption, parent), caption_(Alignment::Centred, overflow)

@@ -14,11 +14,23 @@ namespace numorika {
 // tree's data/ that the game was built from. Empty when neither is there.
 QString bundledDataDir();
 
+// The game's own card sets, the examples of the card-set editor.
+QString bundledCardSetFolder();
+
+// Where the file dialog opens: crdir in the current directory when it is a
+// folder the game may read, otherwise the bundled card sets. A crdir that is
+// a file, a named pipe or a device, and a current directory that has been
+// removed, all leave the bundled sets.
+QString cardSetFolder();
+
 // The game's own sounds.
 std::filesystem::path gameSoundsDir();
 
-// The sound module, as installed beside the game's binary (the build tree
+// The player's records, kept in the game's folder of the player's data.
+std::filesystem::path gameRecordsPath();
+
+// The sound plugin, as installed beside the game's binary (the build tree
 // lays it out the same way).
-QString gameSoundModulePath();
+QString gameSoundPluginPath();
 
 }  // namespace numorika

@@ -1,4 +1,4 @@
-#include "qt/scaled_layout.h"
+#include "widgets/scaled_layout.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "qt/game_window.h"
+#include "widgets/game_window.h"
 
-#include "qt/fonts.h"
+#include "widgets/fonts.h"
 
 #include <QApplication>
 #include <QCloseEvent>

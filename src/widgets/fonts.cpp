@@ -1,4 +1,4 @@
-#include "qt/fonts.h"
+#include "widgets/fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

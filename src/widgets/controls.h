@@ -2,29 +2,16 @@
 // painted in one flat colour, count options, labels and the card slots.
 #pragma once
 
-#include "qt/text.h"
+#include "widgets/text.h"
 
 #include <QColor>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
 
-#include <cstdint>
 #include <optional>
 
 namespace numorika {
-
-// The card colour setting is kept as 0x00BBGGRR.
-QColor toQColor(std::uint32_t bgr);
-std::uint32_t toBgr(const QColor& color);
-
-// How far apart two colours stand, from 1 to 21: WCAG 2's contrast ratio,
-// from the colours' relative luminance.
-double contrastRatio(const QColor& a, const QColor& b);
-// Black or white, whichever has the higher contrast ratio with back. One of
-// the two stands at least sqrt(21), about 4.58 : 1, from any colour: past
-// the 4.5 : 1 WCAG asks of text.
-QColor letterColorOn(const QColor& back);
 
 // A push button whose caption is centred and wraps onto further lines when
 // it is wider than the button.

@@ -1,6 +1,4 @@
-#include "qt/full_width.h"
-
-#include <QCoreApplication>
+#include "widgets/full_width.h"
 
 namespace numorika {
 
@@ -14,7 +12,7 @@ QString fullWidthNumber(int number)
 
 QString cardCountCaption(int count)
 {
-    return QCoreApplication::translate("CardCounts", "%1まい").arg(fullWidthNumber(count));
+    return QStringLiteral("%1まい").arg(fullWidthNumber(count));
 }
 
 }  // namespace numorika

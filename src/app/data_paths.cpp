@@ -1,0 +1,66 @@
+#include "app/data_paths.h"
+
+#include "cards/card_set.h"
+#include "widgets/file_paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace numorika {
+namespace {
+
+// Set by CMake: see cmake/install_layout.cmake.
+constexpr const char* kDataDirFromBinary = NUMORIKA_DATA_DIR_FROM_BINARY;
+constexpr const char* kModuleDirFromBinary = NUMORIKA_MODULE_DIR_FROM_BINARY;
+constexpr const char* kSourceDataDir = NUMORIKA_SOURCE_DATA_DIR;
+
+QDir binaryDir()
+{
+    return QDir(QCoreApplication::applicationDirPath());
+}
+
+}  // namespace
+
+QString bundledDataDir()
+{
+    // The card sets tell the game's data folder from any other.
+    const QString probe = QString::fromLatin1(kCardSetFolderName);
+    for (const QDir& dir : {QDir(binaryDir().filePath(kDataDirFromBinary)), QDir(kSourceDataDir)})
+        if (dir.exists(probe))
+            return dir.canonicalPath();
+    return {};
+}
+
+QString bundledCardSetFolder()
+{
+    const QString bundled = bundledDataDir();
+    return bundled.isEmpty() ? QString() : QDir(bundled).filePath(QString::fromLatin1(kCardSetFolderName));
+}
+
+QString cardSetFolder()
+{
+    const QFileInfo current(QDir::current(), QString::fromLatin1(kCardSetFolderName));
+    if (current.isDir() && current.isReadable())
+        return current.absoluteFilePath();
+    return bundledCardSetFolder();
+}
+
+std::filesystem::path gameSoundsDir()
+{
+    return toPath(bundledDataDir()) / "sounds";
+}
+
+std::filesystem::path gameRecordsPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return toPath(folder + QStringLiteral("/records.txt"));
+}
+
+QString gameSoundPluginPath()
+{
+    return QDir(binaryDir().filePath(kModuleDirFromBinary)).filePath(QStringLiteral("numorika-sound"));
+}
+
+}  // namespace numorika

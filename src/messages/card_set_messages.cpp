@@ -1,0 +1,158 @@
+#include "messages/card_set_messages.h"
+
+
+namespace numorika {
+namespace {
+
+QString shown(const std::string& item)
+{
+    return QString::fromStdString(withInvisiblesShown(item));
+}
+
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// Items are counted from 1 for the author, as they stand in the file.
+QString place(const CardSetWarning& warning)
+{
+    return QString::number(warning.item + 1);
+}
+
+}  // namespace
+
+QString refusalReason(CardSetError error)
+{
+    switch (error) {
+    case CardSetError::CannotOpen: return QStringLiteral("ファイルがひらけませんでした。");
+    case CardSetError::NotText: return QStringLiteral("よめないもじがあります。");
+    case CardSetError::NoConverter: return QStringLiteral("このパソコンでは、この ファイルの もじを よめません。");
+    case CardSetError::MissingDelimiter: return QStringLiteral("さいごのことばのあとに「、」がありません。");
+    case CardSetError::OddEndMarker: return QStringLiteral("「end」のまえのカードが、ペアになっていません。");
+    case CardSetError::NoEndMarker: return QStringLiteral("さいごに「end、だいめい、」がありません。");
+    }
+    return {};
+}
+
+namespace {
+
+QString lookalikeText(LookalikeDelimiter lookalike)
+{
+    switch (lookalike) {
+    case LookalikeDelimiter::LineBreak: return QStringLiteral("「、」の かわりに かいぎょうで ことばを くぎって いる ところが あります。");
+    case LookalikeDelimiter::MiddleDot: return QStringLiteral("「、」の かわりに「・」で ことばを くぎって いる ところが あります。");
+    case LookalikeDelimiter::FullStop: return QStringLiteral("「、」の かわりに「。」で ことばを くぎって いる ところが あります。");
+    case LookalikeDelimiter::Blank: return QStringLiteral("「、」の かわりに くうはくで ことばを くぎって いる ところが あります。");
+    }
+    return {};
+}
+
+}  // namespace
+
+QStringList refusalReasons(const CardSetReading& reading)
+{
+    if (!reading.error)
+        return {};
+    const CardSetError error = *reading.error;
+    QStringList lines{refusalReason(error)};
+    const bool endedEarly = error == CardSetError::MissingDelimiter || error == CardSetError::NoEndMarker ||
+                            error == CardSetError::OddEndMarker;
+    if (!endedEarly)
+        return lines;
+    lines << QStringLiteral("よめた ことばは %1こ です。").arg(reading.found.itemsRead);
+    if (error != CardSetError::OddEndMarker || reading.lookalike)
+        lines << QStringLiteral("ことばと ことばの あいだは「、」「，」「,」の どれかで くぎります。");
+    if (reading.lookalike)
+        lines << lookalikeText(*reading.lookalike);
+    return lines;
+}
+
+QString warningText(const CardSetWarning& warning)
+{
+    using Kind = CardSetWarning::Kind;
+    switch (warning.kind) {
+    case Kind::TooManyPairs:
+        return QStringLiteral("1つの セットは 15ペア（30まい）までです。%1ばんめの「%2」で よむのを やめました。")
+            .arg(place(warning), shown(warning.text));
+    case Kind::TooFewPairs:
+        return QStringLiteral("８まいで あそぶには、ペアが あと %1こ いります。").arg(warning.pairsMissing);
+    case Kind::TextAfterTitle:
+        return QStringLiteral("だいめいの あとの もじは よまれません。");
+    case Kind::AlsoReadsAsUtf8:
+        return QStringLiteral("cp932 として よみましたが、UTF-8 としても よめます。UTF-8 の ファイルなら、"
+                  "さいしょに BOM（バイトオーダーマーク）を つけると、UTF-8 として よまれます。");
+    }
+    return {};
+}
+
+QString cardSideName(int side)
+{
+    return side == 0 ? QStringLiteral("ひだり") : QStringLiteral("みぎ");
+}
+
+namespace {
+
+QString delimiterText(const SetProblem& problem)
+{
+    const QString item = shown(problem.item);
+    const QString delimiter = qs(problem.characters.front());
+    if (problem.place == ProblemPlace::Title)
+        return QStringLiteral("「%1」の「%2」は くぎりの しるしなので、だいめいに つかえません。").arg(item, delimiter);
+    return QStringLiteral("「%1」の「%2」は くぎりの しるしなので、カードに つかえません。").arg(item, delimiter);
+}
+
+QString notInCodePage932Text(const SetProblem& problem)
+{
+    QString characters;
+    for (const std::string& character : problem.characters)
+        characters += QStringLiteral("「%1」").arg(qs(character));
+    return QStringLiteral("%1は シフトJISに ない もじなので、UTF-8の ファイルに しか かけません。").arg(characters);
+}
+
+}  // namespace
+
+QString problemText(const SetProblem& problem)
+{
+    switch (problem.kind) {
+    case ProblemKind::EmptyItem:
+        return QStringLiteral("%1の カードに なにも かいて ありません。").arg(cardSideName(problem.side));
+    case ProblemKind::DelimiterInItem:
+        return delimiterText(problem);
+    case ProblemKind::UnreadableCharacter:
+        return QStringLiteral("よめない もじ（NUL）が はいって います。");
+    case ProblemKind::EndMarkerItem:
+        return QStringLiteral("「%1」は おわりの しるしなので、カードに つかえません。").arg(shown(problem.item));
+    case ProblemKind::LooksLikeEndMarker:
+        return QStringLiteral("「%1」は ふつうの カードに なります。おわりの しるしは「end」か「ｅｎｄ」だけです。")
+            .arg(shown(problem.item));
+    case ProblemKind::BlanksAtEdges:
+        return QStringLiteral("「%1」の はじめか おわりに、くうはくや かいぎょうが あります。カードにも でます。")
+            .arg(shown(problem.item));
+    case ProblemKind::NotInCodePage932:
+        return notInCodePage932Text(problem);
+    case ProblemKind::SharedCard:
+        return QStringLiteral("%1ばんめの ペアにも「%2」が あります。ちがう ペアの カードは、おなじ もじでも そろいません。")
+            .arg(QString::number(problem.otherPair + 1), shown(problem.item));
+    case ProblemKind::EmptyTitle:
+        return QStringLiteral("だいめいが ありません。");
+    case ProblemKind::TooFewPairs:
+        return QStringLiteral("ペアが %1くみ ないと、どの まいすうでも あそべません。").arg(kFewestPairs);
+    }
+    return {};
+}
+
+QString problemWithPlace(const SetProblem& problem)
+{
+    switch (problem.place) {
+    case ProblemPlace::Title:
+        return QStringLiteral("だいめい: %1").arg(problemText(problem));
+    case ProblemPlace::Pair:
+        return QStringLiteral("%1ばんめの ペア: %2").arg(QString::number(problem.pair + 1), problemText(problem));
+    case ProblemPlace::WholeSet:
+        break;
+    }
+    return problemText(problem);
+}
+
+}  // namespace numorika
