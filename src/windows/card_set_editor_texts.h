@@ -4,7 +4,6 @@
 
 #include "cards/card_set_draft.h"
 
-#include <QCoreApplication>
 #include <QKeySequence>
 #include <QString>
 #include <QStringList>
@@ -12,8 +11,6 @@
 namespace numorika {
 
 class EditorTexts {
-    Q_DECLARE_TR_FUNCTIONS(CardSetEditorWindow)
-
 public:
     static QString windowCaption();
     static QString heading();

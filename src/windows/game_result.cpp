@@ -3,33 +3,31 @@
 #include "widgets/full_width.h"
 #include "windows/player_marks.h"
 
-#include <QObject>
-
 namespace numorika {
 namespace {
 
-QString secondsText(int seconds) { return QObject::tr("%1びょう").arg(fullWidthNumber(seconds)); }
-QString timesText(int times) { return QObject::tr("%1かい").arg(fullWidthNumber(times)); }
+QString secondsText(int seconds) { return QStringLiteral("%1びょう").arg(fullWidthNumber(seconds)); }
+QString timesText(int times) { return QStringLiteral("%1かい").arg(fullWidthNumber(times)); }
 
 QString recordLine(const RecordsBeaten& beaten, const std::optional<Record>& bestBefore)
 {
     if (beaten.first)
-        return QObject::tr("はじめての きろく！");
+        return QStringLiteral("はじめての きろく！");
     if (beaten.time && beaten.turns)
-        return QObject::tr("いままでで いちばん はやくて、いちばん すくない！");
+        return QStringLiteral("いままでで いちばん はやくて、いちばん すくない！");
     if (beaten.time)
-        return QObject::tr("いままでで いちばん はやい！");
+        return QStringLiteral("いままでで いちばん はやい！");
     if (beaten.turns)
-        return QObject::tr("いままでで いちばん すくない かいすう！");
+        return QStringLiteral("いままでで いちばん すくない かいすう！");
     if (bestBefore)
-        return QObject::tr("いちばんは %1、%2").arg(secondsText(bestBefore->seconds), timesText(bestBefore->turns));
+        return QStringLiteral("いちばんは %1、%2").arg(secondsText(bestBefore->seconds), timesText(bestBefore->turns));
     return {};
 }
 
 QStringList onePlayersLines(const GameResult& result)
 {
-    QStringList lines{QObject::tr("じかん　%1").arg(secondsText(result.seconds)),
-                      QObject::tr("かいすう　%1（はずれ　%2）")
+    QStringList lines{QStringLiteral("じかん　%1").arg(secondsText(result.seconds)),
+                      QStringLiteral("かいすう　%1（はずれ　%2）")
                           .arg(timesText(result.turns.turns()), timesText(result.turns.misses()))};
     if (result.beaten)
         lines << recordLine(*result.beaten, result.bestBefore);
@@ -44,25 +42,25 @@ QString endLine(const GameResult& result)
     for (int player : leaders)
         names << playerName(result.names, player);
     if (leaders.size() == 1)
-        return QObject::tr("%1の かち！").arg(names.front());
+        return QStringLiteral("%1の かち！").arg(names.front());
     if (int(leaders.size()) == result.turns.players())
-        return QObject::tr("みんな おなじ！ ひきわけ！");
-    return QObject::tr("%1の ひきわけ！").arg(names.join(QObject::tr("と ")));
+        return QStringLiteral("みんな おなじ！ ひきわけ！");
+    return QStringLiteral("%1の ひきわけ！").arg(names.join(QStringLiteral("と ")));
 }
 
 QStringList severalPlayersLines(const GameResult& result)
 {
     QStringList pairs;
     for (int player = 0; player < result.turns.players(); ++player)
-        pairs << QObject::tr("%1　%2くみ").arg(playerName(result.names, player), fullWidthNumber(result.turns.pairsOf(player)));
-    return {pairs.join(QObject::tr("　　")), endLine(result), QObject::tr("みんな よく がんばったね！")};
+        pairs << QStringLiteral("%1　%2くみ").arg(playerName(result.names, player), fullWidthNumber(result.turns.pairsOf(player)));
+    return {pairs.join(QStringLiteral("　　")), endLine(result), QStringLiteral("みんな よく がんばったね！")};
 }
 
 }  // namespace
 
 QString recordsSetAsideMessage(const std::filesystem::path& setAsideAs)
 {
-    return QObject::tr("きろくの ファイルが こわれていたので、あたらしく はじめます。\nもとの ファイルは ここに あります：\n%1")
+    return QStringLiteral("きろくの ファイルが こわれていたので、あたらしく はじめます。\nもとの ファイルは ここに あります：\n%1")
         .arg(QString::fromStdString(setAsideAs.string()));
 }
 

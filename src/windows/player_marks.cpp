@@ -61,10 +61,10 @@ QColor playerColor(int player)
 QString animalName(int player)
 {
     switch (Animal(player % kMostPlayers)) {
-    case Animal::Dog: return QObject::tr("いぬさん");
-    case Animal::Cat: return QObject::tr("ねこさん");
-    case Animal::Rabbit: return QObject::tr("うさぎさん");
-    case Animal::Bear: return QObject::tr("くまさん");
+    case Animal::Dog: return QStringLiteral("いぬさん");
+    case Animal::Cat: return QStringLiteral("ねこさん");
+    case Animal::Rabbit: return QStringLiteral("うさぎさん");
+    case Animal::Bear: return QStringLiteral("くまさん");
     }
     return {};
 }
@@ -120,7 +120,7 @@ void PairPile::showPairs(const QString& name, int pairs, bool playing)
     name_ = name;
     pairs_ = pairs;
     playing_ = playing;
-    setAccessibleName(tr("%1　%2くみ").arg(name, fullWidthNumber(pairs)));
+    setAccessibleName(QStringLiteral("%1　%2くみ").arg(name, fullWidthNumber(pairs)));
     update();
 }
 
@@ -153,7 +153,7 @@ void PairPile::paintEvent(QPaintEvent*)
         painter.drawRoundedRect(QRectF(area.left() + 4 + pair * step, area.bottom() - cardHeight - 4, cardWidth, cardHeight),
                                 3, 3);
     painter.drawText(QRectF(area.left(), area.bottom() - cardHeight - 4, area.width() - 4, cardHeight),
-                     Qt::AlignRight | Qt::AlignVCenter, tr("%1くみ").arg(fullWidthNumber(pairs_)));
+                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1くみ").arg(fullWidthNumber(pairs_)));
 }
 
 }  // namespace numorika
