@@ -41,6 +41,14 @@ export XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch/config HOME=$scratch
 # AT-SPI desktop.
 "$launcher" --launch-immediately 2>"$scratch/bus.log" &
 bus=$!
+# Up once it holds its name on the session bus; on a busy machine that can
+# take seconds. (Asked without starting it a second time.)
+for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && break
+    sleep 0.1
+done
+# And a moment for the bus it launched to take the game's first calls.
 sleep 1
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PULSE_SERVER=unix:/nonexistent/numorika
 status=0
