@@ -87,11 +87,7 @@ private:
     }
 };
 
-std::string contents(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
+using testing::contents;
 
 struct EditorRig {
     testing::GameRig game;

@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <cstdio>
 
 #include <sys/stat.h>
@@ -19,14 +18,7 @@ using testing::BoardFixture;
 using testing::cardSetOf;
 using testing::numberedItems;
 using testing::TempDir;
-
-std::string contents(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using testing::contents;
 
 // The set in a card-set file, as the title window takes it.
 CardSet setIn(const std::filesystem::path& file)
