@@ -61,9 +61,7 @@ std::optional<LookalikeDelimiter> lookalikeDelimiter(CardSetError error, const C
 
 CardSetReading failure(CardSetError error, CardSetFile found = {}, std::string unfinishedItem = {})
 {
-    const bool endedEarly = error == CardSetError::MissingDelimiter || error == CardSetError::OddEndMarker ||
-                            error == CardSetError::NoEndMarker;
-    auto lookalike = endedEarly ? lookalikeDelimiter(error, found, unfinishedItem) : std::nullopt;
+    auto lookalike = endsBeforeItsSet(error) ? lookalikeDelimiter(error, found, unfinishedItem) : std::nullopt;
     return CardSetReading{std::nullopt, error, std::move(found), std::move(unfinishedItem), lookalike};
 }
 

@@ -30,6 +30,13 @@ enum class CardSetError {
     NoEndMarker,       // fewer than 32 items and no end marker
 };
 
+// Whether a refusal is of a file that ended before its set did.
+constexpr bool endsBeforeItsSet(CardSetError error)
+{
+    return error == CardSetError::MissingDelimiter || error == CardSetError::OddEndMarker ||
+           error == CardSetError::NoEndMarker;
+}
+
 // A character that an author may have meant to part words with, where the
 // game parts them only at 「、」「，」 and ",".
 enum class LookalikeDelimiter { LineBreak, MiddleDot, FullStop, Blank };

@@ -91,9 +91,7 @@ QStringList refusalReasons(const CardSetReading& reading)
     if (!reading.error)
         return {};
     QStringList lines = whatIsWrong(reading);
-    const bool endedEarly = reading.error == CardSetError::MissingDelimiter ||
-                            reading.error == CardSetError::NoEndMarker || reading.error == CardSetError::OddEndMarker;
-    if (!endedEarly || isEmptyFile(reading))
+    if (!endsBeforeItsSet(*reading.error) || isEmptyFile(reading))
         return lines;
     lines << QStringLiteral("よめた ことばは %1こ です。").arg(reading.found.itemsRead);
     if (reading.error != CardSetError::OddEndMarker || reading.lookalike)
