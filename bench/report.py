@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes docs/performance.md from the figures bench/run collected.
 
-    report.py RESULTS CORE_BENCHMARKS --runs N --idle-ms MS --settle-ms MS --sound TEXT --machine TEXT
+    report.py RESULTS CORE_BENCHMARKS --runs N --voice-runs N --idle-ms MS --settle-ms MS --sound TEXT --machine TEXT
 
 RESULTS has one line per run: "KIND NAME name=value ...". Every figure in
 the report is a median over the runs of this one invocation.
@@ -14,6 +14,7 @@ from collections import defaultdict
 START_GOAL = 1.15
 FRAME_MS = 16.0
 CLOCK_GOAL_PCT = 1.0
+FIRST_WORDS_GOAL_MS = 100.0
 
 
 def read_results(path):
@@ -226,6 +227,43 @@ def cpu_section(f, args):
             ""]
 
 
+def voice_section(f, args):
+    if not f.count("voice", "game"):
+        return ["## Cards read aloud", "", "Not measured: no PulseAudio to hear the words on.", ""]
+    v = lambda key: f.median("voice", "game", key)
+    heard = all("first_sample_ms" in run for run in f.runs[("voice", "game")])
+    goal = f"≤ {FIRST_WORDS_GOAL_MS:.0f} ms"
+    first_row = (f"| card clicked → first sound of its words heard, from the cache | {v('first_sample_ms'):.0f} ms "
+                 f"(slowest of a run: {v('first_sample_max_ms'):.0f} ms) | {goal}: "
+                 f"{met(v('first_sample_ms') <= FIRST_WORDS_GOAL_MS)} |" if heard else
+                 "| card clicked → first sound of its words heard, from the cache | not measured: nothing was "
+                 f"heard on Qt's audio input from the sink's monitor | {goal}: **not known** |")
+    making, made = v("words_click_ms"), v("made_click_ms")
+    return ["## Cards read aloud", "",
+            f"{f.count('voice', 'game')} runs of `window_bench voice`: the bundled set かんじ (30 cards, kanji) "
+            "read with the cards read aloud and an empty speech cache; a board of 20 opened and played, a click "
+            "every 100 ms after the pause of the turn before, while the set's words are made by Open JTalk on "
+            "two background threads at a lower priority; then, every word made, as many clicks again (the "
+            "baseline, in the same run); then the card cue made silent and one card clicked again and again, "
+            "its words in the cache, listening on the sound server's monitor of its output (Qt's audio input, "
+            "20 ms buffers, so a figure may be up to 20 ms late). Whether every word is made is looked at "
+            "between clicks, so the time to make them may be up to a pause (0.8 s) late.", "",
+            "| | median | goal |", "|---|---|---|",
+            first_row,
+            f"| set read → all 30 cards' words made | {v('words_made_s'):.1f} s | a few seconds |",
+            f"| card clicked → face painted, while the words are made ({v('words_clicks'):.0f} clicks) | "
+            f"{making:.2f} ms (slowest: {v('words_click_max_ms'):.2f} ms) | ≤ {FRAME_MS:.0f} ms: "
+            f"{met(making <= FRAME_MS and v('words_click_max_ms') <= FRAME_MS)} |",
+            f"| the same once every word is made (baseline) | {made:.2f} ms (slowest: "
+            f"{v('made_click_max_ms'):.2f} ms) | |",
+            f"| while made ÷ baseline | {making / made:.2f}× | |",
+            "",
+            "The words start 50 ms into their file (the voice's silence before them is cut to that), so "
+            "that the tick of the card's own cue is heard first; the rest is the sound thread starting the "
+            "words' effect, loaded when the words were made, and the sound server's latency.",
+            ""]
+
+
 def core_section(core_path):
     table = [line.rstrip() for line in open(core_path, encoding="utf-8")
              if line.startswith(("Benchmark", "---", "readCardSet", "deal"))]
@@ -239,7 +277,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("results")
     parser.add_argument("core")
-    for option in ("--runs", "--startup-runs", "--idle-ms", "--settle-ms", "--sound", "--bus", "--machine"):
+    for option in ("--runs", "--startup-runs", "--voice-runs", "--idle-ms", "--settle-ms", "--sound", "--bus",
+                   "--machine"):
         parser.add_argument(option, required=True)
     args = parser.parse_args()
     f = Figures(read_results(args.results))
@@ -251,7 +290,7 @@ def main():
            f"manager; sound: {args.sound}; {args.bus}. The machine is shared and noisy, so compare the ratios, "
            "not the absolute times. These are benchmarks: no test asserts any of them.", ""]
     out += goals_section(f) + startup_section(f, args) + windows_section(f) + resize_section(f)
-    out += cpu_section(f, args) + core_section(args.core)
+    out += cpu_section(f, args) + voice_section(f, args) + core_section(args.core)
     print("\n".join(out))
 
 

@@ -3,6 +3,7 @@
 //
 //   window_bench game CARD_SET_FILE IDLE_MS
 //   window_bench bare IDLE_MS
+//   window_bench voice CARD_SET_FILE
 //
 // "game" opens the title window, loads CARD_SET_FILE through scripted
 // dialogs, starts a game of 12 cards, resizes the board a few times and
@@ -26,16 +27,38 @@
 //   resize_ms     median over a few rounds of sizes: the board (game: open,
 //                 its cards face up) resized -> painted at its new size
 //   resize_max_ms the slowest of those resizes
+//
+// "voice" reads CARD_SET_FILE with the cards read aloud and an empty speech
+// cache ($XDG_CACHE_HOME), opens a board of 20 and plays while the set's
+// words are made in the background; then, every word made, plays as many
+// clicks again as the baseline; then clicks a card again and again and
+// listens on the default audio input (the sound server's monitor of its
+// output). The card cue should be silent (a silent snd011.wav in the current
+// folder), so that the first sound heard is the words:
+//
+//   words_made_s        the set read -> every card's words in the cache
+//   words_click_ms      median over the clicks meanwhile: card -> face painted
+//   words_click_max_ms  the slowest of those clicks
+//   words_clicks        how many clicks that was
+//   made_click_ms       the same clicks once every word is made (baseline)
+//   made_click_max_ms   the slowest of those
+//   first_sample_ms     median: card clicked -> first sound of its words heard
+//   first_sample_max_ms the slowest of those
 #include "board/board.h"
 #include "app/application.h"
 #include "widgets/controls.h"
 #include "app/data_paths.h"
 #include "app/sound_plugin_loader.h"
+#include "speech/card_voice.h"
+#include "speech/speech_cache.h"
+#include "speech/spoken_words.h"
 #include "windows/dialogs.h"
 #include "windows/title_window.h"
 
 #include <QApplication>
+#include <QAudioSource>
 #include <QEventLoop>
+#include <QMediaDevices>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -45,7 +68,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <functional>
 #include <map>
 #include <optional>
@@ -370,9 +396,179 @@ Figures runBare(int idleMs)
     return figures;
 }
 
+// ---- the cards read aloud ----
+
+// Listens on the default audio input, and tells when sound first comes
+// after being armed.
+class Listener {
+public:
+    Listener()
+    {
+        QAudioFormat format;
+        format.setSampleRate(16000);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Int16);
+        source_ = std::make_unique<QAudioSource>(QMediaDevices::defaultAudioInput(), format);
+        source_->setBufferSize(640);  // 20 ms
+        input_ = source_->start();
+        if (!input_)
+            qFatal("window_bench: nothing to listen on");
+        QObject::connect(input_, &QIODevice::readyRead, [this] { hear(); });
+    }
+
+    void arm() { heardAt_.reset(); }
+    std::optional<Clock::time_point> heardAt() const { return heardAt_; }
+
+private:
+    // Louder than the voice's lead-in before its words.
+    static constexpr int kLoud = 32768 / 50;
+
+    void hear()
+    {
+        const QByteArray bytes = input_->readAll();
+        const auto* samples = reinterpret_cast<const std::int16_t*>(bytes.constData());
+        for (qsizetype i = 0; i < bytes.size() / 2 && !heardAt_; ++i)
+            if (std::abs(int(samples[i])) > kLoud)
+                heardAt_ = Clock::now();
+    }
+
+    std::unique_ptr<QAudioSource> source_;
+    QIODevice* input_ = nullptr;
+    std::optional<Clock::time_point> heardAt_;
+};
+
+class VoiceRun {
+public:
+    explicit VoiceRun(const std::string& cardSet)
+        : dialogs_(cardSet),
+          engine_(gameSpeechEngine()),
+          sound_(gameSoundPluginPath(), gameSoundsDir(), engine_, speechCacheDir()),
+          cues_(sound_),
+          voice_(sound_, missingForSpeech(engine_), true),
+          title_({settings_, dialogs_, clock_, random_, cues_, records_, &voice_})
+    {
+        if (voice_.missing() != MissingForSpeech::Nothing)
+            qFatal("window_bench: no engine or voice to read the cards with");
+    }
+
+    Figures run()
+    {
+        showAndWait(title_);
+        sound_.load(cuePathsInCurrentDirectory());
+        Listener listener;
+        QTest::qWait(kFreshSinkMs);
+        QTest::mouseClick(control(&title_, "fileButton"), Qt::LeftButton);
+        const Clock::time_point read = Clock::now();
+        QTest::mouseClick(control(&title_, QStringLiteral("countButton%1").arg(kLargestCount)), Qt::LeftButton);
+        QTest::mouseClick(control(&title_, "startButton"), Qt::LeftButton);
+        BoardWindow& board = *title_.board();
+        showAndWait(board);
+        QTest::mouseClick(control(&board, "dealButton"), Qt::LeftButton);
+        const std::vector<double> whileMade = clicksUntil(board, [this](std::size_t) { return everyWordMade(); });
+        figures_.emplace_back("words_made_s", millisecondsSince(read, Clock::now()) / 1000);
+        addClicks("words", whileMade);
+        figures_.emplace_back("words_clicks", double(whileMade.size()));
+        addClicks("made", clicksUntil(board, [&](std::size_t clicks) { return clicks >= whileMade.size(); }));
+        timeFirstSamples(board, listener);
+        return figures_;
+    }
+
+private:
+    static constexpr int kLargestCount = 20;
+    static constexpr int kFreshSinkMs = 2500;  // a fresh null sink swallows its first seconds
+    static constexpr int kClickGapMs = 100;
+    static constexpr int kWordsMs = 2000;      // long enough for any card's words to end
+    static constexpr int kFirstSampleRounds = 7;
+    static constexpr auto kWordsGiveUp = std::chrono::minutes(1);
+
+    bool everyWordMade() const
+    {
+        const int items = settings_.cards.titleIndex - 1;
+        for (int i = 0; i < items; ++i)
+            if (!std::filesystem::exists(speechFile(speechCacheDir(), engine_, spokenWords(settings_.cards.items[i]))))
+                return false;
+        return true;
+    }
+
+    // Clicks the cards as a player does, a click every kClickGapMs after the
+    // pause of the turn before, until done; each click's time to the face
+    // painted.
+    std::vector<double> clicksUntil(BoardWindow& board, const std::function<bool(std::size_t clicks)>& done)
+    {
+        std::vector<double> clicks;
+        PauseTimes pauses;
+        const Clock::time_point start = Clock::now();
+        for (int slot = 0; !done(clicks.size()); slot = (slot + 1) % kLargestCount) {
+            if (!board.card(slot)->isVisible())
+                continue;
+            clicks.push_back(timeClick(board.card(slot), painted(board.card(slot))));
+            pauses.waitOut(board);
+            QTest::qWait(kClickGapMs);
+            if (board.board().winShown())
+                QTest::mouseClick(control(&board, "dealButton"), Qt::LeftButton);
+            if (Clock::now() - start > kWordsGiveUp)
+                qFatal("window_bench: the words were not made in a minute");
+        }
+        return clicks;
+    }
+
+    void addClicks(const std::string& name, const std::vector<double>& clicks)
+    {
+        figures_.emplace_back(name + "_click_ms", median(clicks));
+        figures_.emplace_back(name + "_click_max_ms", clicks.empty() ? 0 : *std::max_element(clicks.begin(), clicks.end()));
+    }
+
+    // Card after card clicked, each once its words before have ended: their
+    // words are all in the cache.
+    void timeFirstSamples(BoardWindow& board, Listener& listener)
+    {
+        QTest::qWait(kWordsMs);
+        QTest::mouseClick(control(&board, "dealButton"), Qt::LeftButton);
+        std::vector<double> firstSamples;
+        PauseTimes pauses;
+        for (int round = 0; round < kFirstSampleRounds; ++round) {
+            QAbstractButton* card = board.card(nextCardToTurn(board.board()));
+            listener.arm();
+            const Clock::time_point click = Clock::now();
+            QTest::mouseClick(card, Qt::LeftButton);
+            QTest::qWait(kWordsMs);
+            pauses.waitOut(board);
+            if (!listener.heardAt()) {
+                std::fprintf(stderr, "window_bench: the card's words were not heard on the audio input\n");
+                return;
+            }
+            firstSamples.push_back(millisecondsSince(click, *listener.heardAt()));
+        }
+        figures_.emplace_back("first_sample_ms", median(firstSamples));
+        figures_.emplace_back("first_sample_max_ms", *std::max_element(firstSamples.begin(), firstSamples.end()));
+    }
+
+    // The first card on the table that is not the turn's first card.
+    static int nextCardToTurn(const Board& board)
+    {
+        for (int slot = 0; slot < kLargestCount; ++slot)
+            if (board.slot(slot).visible && board.firstPick() != slot)
+                return slot;
+        qFatal("window_bench: no card left to turn");
+    }
+
+    GameSettings settings_;
+    ScriptedDialogs dialogs_;
+    SteadyClock clock_;
+    ClockSeededRandom random_;
+    SpeechEngine engine_;
+    SoundPluginOutput sound_;
+    CuePlayer cues_;
+    CardVoice voice_;
+    RecordBook records_;
+    TitleWindow title_;
+    Figures figures_;
+};
+
 int usage()
 {
-    std::fprintf(stderr, "usage: window_bench game CARD_SET_FILE IDLE_MS | window_bench bare IDLE_MS\n");
+    std::fprintf(stderr, "usage: window_bench game CARD_SET_FILE IDLE_MS | window_bench bare IDLE_MS"
+                         " | window_bench voice CARD_SET_FILE\n");
     return 2;
 }
 
@@ -388,6 +584,12 @@ int main(int argc, char* argv[])
         numorika::setUpApplication(app);
         GameRun game(argv[2], std::atoi(argv[3]));
         print(game.run());
+        return 0;
+    }
+    if (mode == "voice" && argc == 3) {
+        numorika::setUpApplication(app);
+        VoiceRun voice(argv[2]);
+        print(voice.run());
         return 0;
     }
     if (mode == "bare" && argc == 3) {

@@ -19,6 +19,17 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/crdir
         DESTINATION ${NUMORIKA_INSTALL_DATADIR} FILES_MATCHING PATTERN "*.txt")
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/sounds
         DESTINATION ${NUMORIKA_INSTALL_DATADIR} FILES_MATCHING PATTERN "*.wav")
+# The voice that reads the cards aloud (scripts/fetch-voice puts it in
+# data/voice/), with its copyright notice and its attribution.
+set(NUMORIKA_VOICE ${PROJECT_SOURCE_DIR}/data/voice/mei_normal.htsvoice)
+if(EXISTS ${NUMORIKA_VOICE})
+    install(FILES ${NUMORIKA_VOICE} ${PROJECT_SOURCE_DIR}/data/voice/COPYRIGHT.txt
+                  ${PROJECT_SOURCE_DIR}/data/credits/voice-mei.txt
+            DESTINATION ${NUMORIKA_INSTALL_DATADIR}/voice)
+else()
+    message(WARNING "No voice in data/voice/ (scripts/fetch-voice fetches it): "
+                    "the game installed from this build cannot read the cards aloud.")
+endif()
 
 install(FILES ${NUMORIKA_DESKTOP_DATA}/${NUMORIKA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -66,4 +77,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/numorika/numorika)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk, fonts-reggae, qt6-translations-l10n, mecab-naist-jdic")
+# The engine that reads the cards aloud; without it the game plays silently
+# as before.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "open-jtalk, open-jtalk-mecab-naist-jdic")
 include(CPack)

@@ -7,6 +7,7 @@
 #   lib/numorika/numorika-sound.so     the sound output, loaded by the game
 #   share/numorika/crdir/*.txt         the card sets that come with the game
 #   share/numorika/sounds/*.wav        the cue sounds
+#   share/numorika/voice/              the voice that reads the cards aloud
 include(GNUInstallDirs)
 
 set(NUMORIKA_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/numorika)

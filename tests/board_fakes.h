@@ -1,5 +1,5 @@
-// Stand-ins for the clock, the pause timer and the sound of a board under
-// test, for the rules' tests and the windows' alike.
+// Stand-ins for the clock, the pause timer, the sound and the voice of a
+// board under test, for the rules' tests and the windows' alike.
 #pragma once
 
 #include "board/board.h"
@@ -20,6 +20,14 @@ class RecordingSound final : public SoundOutput {
 public:
     void play(const std::string& path) override { played.push_back(path); }
     std::vector<std::string> played;
+};
+
+class RecordingWords final : public WordsOutput {
+public:
+    void prepareWords(const std::vector<std::string>& words) override { prepared.push_back(words); }
+    void sayWords(const std::string& words) override { said.push_back(words); }
+    std::vector<std::vector<std::string>> prepared;
+    std::vector<std::string> said;
 };
 
 // Remembers the length of every pause started; the test ends each one.
@@ -61,7 +69,9 @@ struct BoardFixture {
     RecordingPauseTimer pause;
     RecordingSound sound;
     CuePlayer cues{sound};
-    Board board{BoardServices{clock, random, cues, pause}};
+    RecordingWords words;
+    CardVoice voice{words, MissingForSpeech::Nothing, true};
+    Board board{BoardServices{clock, random, cues, pause, &voice}};
 
     // A new board laid out for count cards of cards, as the title window's
     // start opens it.

@@ -266,6 +266,24 @@ TEST_F(BoardGame, WhatComesDuringThePauseWaitsAndFollowsInOrder)
     EXPECT_EQ(board.pairsLeft(), 3);
 }
 
+// Each card is read aloud as it turns face up, a click that waited for the
+// pause once it turns; nothing else is.
+TEST_F(BoardGame, EachCardTurnedIsReadAloudWhenItTurns)
+{
+    board.turnCard(2);  // before the deal
+    board.deal();
+    const int first = 0, second = partnerOf(board, 0, 8);
+    const int third = second == 1 ? 2 : 1;
+    board.turnCard(first);
+    board.turnCard(second);
+    board.turnCard(third);
+    EXPECT_THAT(f.words.said, ElementsAre(board.face(first).text, board.face(second).text));
+    board.endPause();
+    board.turnCard(first);  // taken with its pair
+    EXPECT_THAT(f.words.said,
+                ElementsAre(board.face(first).text, board.face(second).text, board.face(third).text));
+}
+
 TEST_F(BoardGame, ADealDuringThePauseComesAfterIt)
 {
     board.deal();

@@ -187,12 +187,12 @@ TEST(BoardKeys, TabTakesTheCardsAsOneStop)
     rig.pressDeal();
     rig.moveTo(6);
     std::vector<QString> stops;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         rig.press(Qt::Key_Tab);
         stops.push_back(rig.focus()->objectName());
     }
-    EXPECT_EQ(stops, (std::vector<QString>{"dealButton", "backButton", "colorButton", "letterSizeBar", "card6",
-                                           "dealButton"}));
+    EXPECT_EQ(stops, (std::vector<QString>{"dealButton", "backButton", "colorButton", "letterSizeBar",
+                                           "readAloudSwitch", "card6", "dealButton"}));
     rig.press(Qt::Key_Backtab);
     EXPECT_EQ(rig.focusedSlot(), 6);
 

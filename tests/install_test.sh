@@ -43,7 +43,8 @@ check_tree() {  # PREFIX
     fi
 
     local source_file
-    for source_file in "$SOURCE_DIR"/data/crdir/*.txt "$SOURCE_DIR"/data/sounds/*.wav; do
+    for source_file in "$SOURCE_DIR"/data/crdir/*.txt "$SOURCE_DIR"/data/sounds/*.wav \
+        "$SOURCE_DIR"/data/voice/mei_normal.htsvoice "$SOURCE_DIR"/data/voice/COPYRIGHT.txt; do
         local installed=$game_data/${source_file#"$SOURCE_DIR"/data/}
         cmp -s "$source_file" "$installed" || fail "${installed#"$prefix"/} is missing or differs"
     done
@@ -53,6 +54,9 @@ check_tree() {  # PREFIX
         "$prefix/bin/numorika-cards" --json "$card_set" | grep -q '"title": "' \
             || fail "installed numorika-cards reads no title from ${card_set#"$prefix"/}"
     done
+    grep -q "Creative Commons Attribution 3.0" "$game_data/voice/voice-mei.txt" \
+        && grep -q "Nagoya Institute of Technology" "$game_data/voice/voice-mei.txt" \
+        || fail "the voice is installed without its attribution"
 
     local desktop=$share/applications/$APP_ID.desktop
     [ -f "$desktop" ] || fail "the desktop entry is not installed"
@@ -163,7 +167,11 @@ deb() {
         grep -qxF -f <(echo "$owners") "$scratch/depends" \
             || fail "Depends names none of the packages with $soname: $owners"
     done
-    local package
+    local package recommended
+    recommended=$(dpkg-deb -f "$deb" Recommends)
+    for package in open-jtalk open-jtalk-mecab-naist-jdic; do
+        [[ ", $recommended," == *", $package,"* ]] || fail "Recommends lacks $package, which reads the cards aloud"
+    done
     for package in "${needed[@]}"; do
         grep -qxF "$package" "$scratch/depends" || fail "Depends lacks $package"
     done

@@ -93,6 +93,13 @@ struct ClosedWindowsSweeper {
 };
 
 struct GameRig {
+    // A game whose cards are read aloud, unless something the voice needs is
+    // missing or the player turned it off.
+    explicit GameRig(MissingForSpeech missingForVoice = MissingForSpeech::Nothing, bool readAloud = true)
+        : voice{words, missingForVoice, readAloud}
+    {
+    }
+
     ClosedWindowsSweeper sweeper;
     GameSettings settings;
     ScriptedDialogs dialogs;
@@ -100,8 +107,10 @@ struct GameRig {
     ClockSeededRandom random{20240601};
     RecordingSound sound;
     CuePlayer cues{sound};
+    RecordingWords words;
+    CardVoice voice;
     RecordBook records;
-    TitleWindow title{{settings, dialogs, clock, random, cues, records}};
+    TitleWindow title{{settings, dialogs, clock, random, cues, records, &voice}};
 
     // Reads a card set through the title window's file button.
     void loadCardSet(const std::string& path)

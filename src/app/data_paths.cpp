@@ -15,6 +15,8 @@ namespace {
 constexpr const char* kDataDirFromBinary = NUMORIKA_DATA_DIR_FROM_BINARY;
 constexpr const char* kModuleDirFromBinary = NUMORIKA_MODULE_DIR_FROM_BINARY;
 constexpr const char* kSourceDataDir = NUMORIKA_SOURCE_DATA_DIR;
+constexpr const char* kOpenJTalk = NUMORIKA_OPEN_JTALK;
+constexpr const char* kOpenJTalkDictionary = NUMORIKA_OPEN_JTALK_DICTIONARY;
 
 QDir binaryDir()
 {
@@ -56,6 +58,20 @@ QString cardSetFolder()
 std::filesystem::path gameSoundsDir()
 {
     return toPath(bundledDataDir()) / "sounds";
+}
+
+SpeechEngine gameSpeechEngine()
+{
+    // Without the game's data, no voice either (rather than one beside the
+    // current folder).
+    const QString data = bundledDataDir();
+    return {kOpenJTalk, kOpenJTalkDictionary,
+            data.isEmpty() ? std::filesystem::path() : toPath(data) / "voice" / "mei_normal.htsvoice"};
+}
+
+std::filesystem::path speechCacheDir()
+{
+    return toPath(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)) / "speech";
 }
 
 std::filesystem::path gameRecordsPath()

@@ -3,6 +3,8 @@
 // game's binary, and where the source tree's data is for a build tree.
 #pragma once
 
+#include "speech/speech_engine.h"
+
 #include <QString>
 
 #include <filesystem>
@@ -29,6 +31,12 @@ QString cardSetFolder();
 
 // The game's own sounds.
 std::filesystem::path gameSoundsDir();
+
+// The engine that reads the cards aloud, with the game's own voice.
+SpeechEngine gameSpeechEngine();
+
+// Where the cards' spoken words are kept: in the player's cache folder.
+std::filesystem::path speechCacheDir();
 
 // The player's records, kept in the game's folder of the player's data.
 std::filesystem::path gameRecordsPath();

@@ -1,25 +1,35 @@
-// A game as it starts: the settings, the services the board needs, the
-// dialogs, the player's records, and the title window built on them.
+// A game as it starts: the settings, the services the board needs (the voice
+// that reads the cards aloud among them), the dialogs, the player's records,
+// and the title window built on them.
 #pragma once
 
 #include "app/data_paths.h"
+#include "app/read_aloud_choice.h"
 #include "app/sound_plugin_loader.h"
 #include "board/board_services.h"
+#include "speech/card_voice.h"
 #include "windows/qt_dialogs.h"
 #include "windows/title_window.h"
+
+#include <QSettings>
 
 namespace numorika {
 
 struct Game {
+    // What the game remembers between runs: numorika/numorika.ini in the
+    // player's folder of settings.
+    QSettings store{QSettings::IniFormat, QSettings::UserScope, QStringLiteral("numorika"), QStringLiteral("numorika")};
     GameSettings settings;
     SteadyClock clock;
     ClockSeededRandom random;
-    SoundPluginOutput sound{gameSoundPluginPath(), gameSoundsDir()};
+    SpeechEngine speechEngine = gameSpeechEngine();
+    SoundPluginOutput sound{gameSoundPluginPath(), gameSoundsDir(), speechEngine, speechCacheDir()};
     CuePlayer cues{sound};
+    CardVoice voice{sound, missingForSpeech(speechEngine), recalledReadAloud(store)};
     QtDialogs dialogs{cardSetFolder()};
     LoadedRecords loadedRecords = loadRecords(gameRecordsPath());
     RecordBook records{loadedRecords.records, gameRecordsPath()};
-    TitleWindow title{{settings, dialogs, clock, random, cues, records}};
+    TitleWindow title{{settings, dialogs, clock, random, cues, records, &voice}};
 };
 
 }  // namespace numorika

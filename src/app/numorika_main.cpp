@@ -69,5 +69,7 @@ int main(int argc, char* argv[])
         if (game.loadedRecords.state == numorika::RecordsFileState::SetAside)
             game.dialogs.message(&first, numorika::recordsSetAsideMessage(game.loadedRecords.setAsideAs));
     });
-    return app.exec();
+    const int exitCode = app.exec();
+    numorika::keepReadAloud(game.store, game.voice.wanted());
+    return exitCode;
 }

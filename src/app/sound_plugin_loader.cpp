@@ -1,13 +1,16 @@
 #include "app/sound_plugin_loader.h"
 
-#include "sound_output/sound_output_factory.h"
-
 #include <cstdio>
+#include <utility>
 
 namespace numorika {
 
-SoundPluginOutput::SoundPluginOutput(const QString& pluginPath, std::filesystem::path installedSounds)
-    : loader_(pluginPath), installedSounds_(std::move(installedSounds))
+SoundPluginOutput::SoundPluginOutput(const QString& pluginPath, std::filesystem::path installedSounds,
+                                     SpeechEngine engine, std::filesystem::path speechCache)
+    : loader_(pluginPath),
+      installedSounds_(std::move(installedSounds)),
+      engine_(std::move(engine)),
+      speechCache_(std::move(speechCache))
 {
 }
 
@@ -25,7 +28,9 @@ void SoundPluginOutput::load(const std::vector<std::string>& preloadPaths)
         std::fprintf(stderr, "numorika: no sound: %s\n", qUtf8Printable(loader_.errorString()));
         return;
     }
-    output_.reset(factory->create(installedSounds_, preloadPaths));
+    output_.reset(factory->create(installedSounds_, preloadPaths, engine_, speechCache_));
+    if (!wordsToPrepare_.empty())
+        output_->prepareWords(std::exchange(wordsToPrepare_, {}));
 }
 
 void SoundPluginOutput::play(const std::string& path)
@@ -33,6 +38,25 @@ void SoundPluginOutput::play(const std::string& path)
     load({});
     if (output_)
         output_->play(path);
+}
+
+void SoundPluginOutput::prepareWords(const std::vector<std::string>& words)
+{
+    // A set read before the game's first frame loads nothing more: its
+    // words wait for the plugin.
+    if (!tried_) {
+        wordsToPrepare_.insert(wordsToPrepare_.end(), words.begin(), words.end());
+        return;
+    }
+    if (output_)
+        output_->prepareWords(words);
+}
+
+void SoundPluginOutput::sayWords(const std::string& words)
+{
+    load({});
+    if (output_)
+        output_->sayWords(words);
 }
 
 }  // namespace numorika

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "sound/sound_cues.h"
+#include "sound_output/sound_output_factory.h"
+#include "speech/speech_engine.h"
+#include "speech/words_output.h"
 
 #include <QPluginLoader>
 
@@ -14,23 +17,30 @@
 
 namespace numorika {
 
-// Plays through the plugin once it is loaded; a cue played before that
-// loads it on the spot. Without the plugin the game stays silent.
-class SoundPluginOutput final : public SoundOutput {
+// Plays through the plugin once it is loaded; a cue played or words said
+// before that load it on the spot, while words to make ahead wait for it.
+// Without the plugin the game stays silent.
+class SoundPluginOutput final : public SoundOutput, public WordsOutput {
 public:
-    SoundPluginOutput(const QString& pluginPath, std::filesystem::path installedSounds);
+    SoundPluginOutput(const QString& pluginPath, std::filesystem::path installedSounds, SpeechEngine engine = {},
+                      std::filesystem::path speechCache = {});
     ~SoundPluginOutput() override;
 
     // Loads the plugin, once, and with it the sound files in advance.
     void load(const std::vector<std::string>& preloadPaths);
 
     void play(const std::string& path) override;
+    void prepareWords(const std::vector<std::string>& words) override;
+    void sayWords(const std::string& words) override;
 
 private:
     QPluginLoader loader_;
     std::filesystem::path installedSounds_;
+    SpeechEngine engine_;
+    std::filesystem::path speechCache_;
     bool tried_ = false;
-    std::unique_ptr<SoundOutput> output_;
+    std::vector<std::string> wordsToPrepare_;
+    std::unique_ptr<SoundOutputFactory::Output> output_;
 };
 
 }  // namespace numorika

@@ -158,6 +158,8 @@ void Board::turnCardNow(int slot)
         return;
     services_.cues.play(Cue::CardTurned);
     slots_[slot].caption = faces_[slot].text;
+    if (services_.voice)
+        services_.voice->sayCard(faces_[slot].text);
     if (!firstPick_) {
         firstPick_ = slot;
         return;

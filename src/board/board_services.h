@@ -1,8 +1,10 @@
 // What the board needs from outside the game's rules: a clock, random
-// numbers, the sound cues and a timer for the pause after a turn.
+// numbers, the sound cues, a timer for the pause after a turn, and the voice
+// that reads the cards aloud.
 #pragma once
 
 #include "sound/sound_cues.h"
+#include "speech/card_voice.h"
 
 #include <chrono>
 #include <cstdint>
@@ -59,6 +61,7 @@ struct BoardServices {
     RandomSource& random;
     CuePlayer& cues;
     PauseTimer& pause;  // the board's own: no two boards share one
+    CardVoice* voice = nullptr;  // none on a board that never speaks
 };
 
 // Rounds down to a whole number.

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "sound/sound_cues.h"
+#include "speech/speech_engine.h"
+#include "speech/words_output.h"
 
 #include <QThread>
 #include <QUrl>
@@ -42,15 +44,23 @@ private:
 // by its name among the game's own sounds, and failing that the game's
 // built-in chime plays. Without an audio device the game stays silent.
 //
+// The cards' spoken words have a voice of their own beside the cues: a cue
+// never cuts them off. They are made by the engine on threads of their own
+// into speechCache, ahead of the turns.
+//
 // The sounds live on a thread of their own: the game's thread hands a file
 // over and goes on at once, and a sound keeps playing while the game holds
 // still for a pause. Closing the output waits for that thread half a second
 // at most.
-class QtSoundOutput final : public SoundOutput {
+class QtSoundOutput final : public SoundOutput, public WordsOutput {
 public:
-    explicit QtSoundOutput(std::filesystem::path installedSounds);
+    // Without an engine, no words are ever made.
+    explicit QtSoundOutput(std::filesystem::path installedSounds, SpeechEngine engine = {},
+                           std::filesystem::path speechCache = {});
 
     void play(const std::string& path) override;
+    void prepareWords(const std::vector<std::string>& words) override;
+    void sayWords(const std::string& words) override;
 
     // Loads the sound files in advance, so the first cue starts at once.
     void preload(const std::vector<std::string>& paths);

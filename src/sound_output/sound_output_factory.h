@@ -4,6 +4,8 @@
 #pragma once
 
 #include "sound/sound_cues.h"
+#include "speech/speech_engine.h"
+#include "speech/words_output.h"
 
 #include <QtPlugin>
 
@@ -15,13 +17,17 @@ namespace numorika {
 
 class SoundOutputFactory {
 public:
+    // The cues, and the cards' spoken words.
+    class Output : public SoundOutput, public WordsOutput {};
+
     virtual ~SoundOutputFactory() = default;
-    // A sound output for installedSounds that has started loading preloadPaths.
-    virtual SoundOutput* create(const std::filesystem::path& installedSounds,
-                                const std::vector<std::string>& preloadPaths) = 0;
+    // A sound output for installedSounds that has started loading
+    // preloadPaths, and says words made by engine into speechCache.
+    virtual Output* create(const std::filesystem::path& installedSounds, const std::vector<std::string>& preloadPaths,
+                           const SpeechEngine& engine, const std::filesystem::path& speechCache) = 0;
 };
 
 }  // namespace numorika
 
-#define NUMORIKA_SOUND_OUTPUT_FACTORY_IID "io.github.numorika.Numorika.SoundOutputFactory/1"
+#define NUMORIKA_SOUND_OUTPUT_FACTORY_IID "io.github.numorika.Numorika.SoundOutputFactory/2"
 Q_DECLARE_INTERFACE(numorika::SoundOutputFactory, NUMORIKA_SOUND_OUTPUT_FACTORY_IID)

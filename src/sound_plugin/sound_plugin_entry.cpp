@@ -10,13 +10,28 @@ class QtSoundOutputFactory final : public QObject, public SoundOutputFactory {
     Q_INTERFACES(numorika::SoundOutputFactory)
 
 public:
-    SoundOutput* create(const std::filesystem::path& installedSounds,
-                        const std::vector<std::string>& preloadPaths) override
+    Output* create(const std::filesystem::path& installedSounds, const std::vector<std::string>& preloadPaths,
+                   const SpeechEngine& engine, const std::filesystem::path& speechCache) override
     {
-        auto* output = new QtSoundOutput(installedSounds);
-        output->preload(preloadPaths);
+        auto* output = new PluginOutput(installedSounds, engine, speechCache);
+        output->sounds.preload(preloadPaths);
         return output;
     }
+
+private:
+    // The output on Qt Multimedia, as the game sees it through the plugin.
+    class PluginOutput final : public Output {
+    public:
+        PluginOutput(const std::filesystem::path& installedSounds, const SpeechEngine& engine,
+                     const std::filesystem::path& speechCache)
+            : sounds(installedSounds, engine, speechCache)
+        {
+        }
+        void play(const std::string& path) override { sounds.play(path); }
+        void prepareWords(const std::vector<std::string>& words) override { sounds.prepareWords(words); }
+        void sayWords(const std::string& words) override { sounds.sayWords(words); }
+        QtSoundOutput sounds;
+    };
 };
 
 }  // namespace numorika

@@ -11,6 +11,7 @@
 
 #include <QPainter>
 
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -34,6 +35,9 @@ constexpr int kTickMilliseconds = 200;
 constexpr int kSmallestLetters = 7;
 constexpr int kLargestLetters = 100;
 
+// Between the board's buttons and its cards.
+constexpr QRect kReadAloudPlace(304, 51, 385, 19);
+
 const QColor kDefaultCardColor(192, 192, 255);
 const QColor kDealButtonColor(192, 192, 0);
 const QRect kDealButtonPlace(16, 8, 265, 41);
@@ -49,6 +53,17 @@ QString colorCaption() { return QStringLiteral("カードの色"); }
 QString letterSizeCaption() { return QStringLiteral("じのおおきさ"); }
 QString cheer() { return QStringLiteral("やったね！"); }
 QString faceDown() { return QStringLiteral("うら"); }
+// The switch that reads the cards aloud, and why it cannot when it cannot.
+QString readAloudCaption(MissingForSpeech missing)
+{
+    switch (missing) {
+    case MissingForSpeech::Nothing: return QStringLiteral("よみあげ");
+    case MissingForSpeech::Program: return QStringLiteral("よみあげ（よみあげる プログラムが ありません）");
+    case MissingForSpeech::Dictionary: return QStringLiteral("よみあげ（よみあげる じしょが ありません）");
+    case MissingForSpeech::Voice: return QStringLiteral("よみあげ（こえの ファイルが ありません）");
+    }
+    return {};
+}
 QString nextCaption() { return QStringLiteral("つぎは"); }
 QString againCaption() { return QStringLiteral("もういちど"); }
 QString recordsNotKept() { return QStringLiteral("きろくを のこせませんでした。"); }
@@ -89,10 +104,11 @@ BoardWindow::BoardWindow(GameServices services)
                   .position = QPoint(49, 55), .resizable = true}),
       settings_(services.settings),
       dialogs_(services.dialogs),
+      voice_(services.voice),
       pauseTimer_(*this, [this] { endPause(); }),
       records_(services.records),
       players_(std::clamp(settings_.players, kFewestPlayers, kMostPlayers)),
-      board_({services.clock, services.random, services.cues, pauseTimer_}),
+      board_({services.clock, services.random, services.cues, pauseTimer_, services.voice}),
       layout_(designedSize(players_)),
       cardColor_(settings_.cardColor.value_or(kDefaultCardColor)),
       letterPoints_(kCardPoints)
@@ -163,10 +179,28 @@ void BoardWindow::createControls()
     readAsAlert(*winLabel_);
     readShownControlsOnly(*this);
 
+    if (voice_)
+        createReadAloudSwitch();
+
     clockTimer_ = new QTimer(this);
     clockTimer_->setObjectName(QStringLiteral("clockTimer"));
     clockTimer_->setInterval(kTickMilliseconds);
     connect(clockTimer_, &QTimer::timeout, this, &BoardWindow::tick);
+}
+
+void BoardWindow::createReadAloudSwitch()
+{
+    readAloudSwitch_ = layout_.add(
+        placed(new QCheckBox(readAloudCaption(voice_->missing()), this), "readAloudSwitch", kReadAloudPlace),
+        defaultWindowFont());
+    readAloudSwitch_->setEnabled(voice_->missing() == MissingForSpeech::Nothing);
+    readAloudSwitch_->setChecked(voice_->speaks());
+    connect(readAloudSwitch_, &QCheckBox::toggled, this, &BoardWindow::setReadAloud);
+}
+
+void BoardWindow::setReadAloud(bool on)
+{
+    voice_->setWanted(on);
 }
 
 void BoardWindow::createTurnControls()
@@ -211,9 +245,14 @@ void BoardWindow::createCards()
         connect(card, &QPushButton::clicked, this, [this, i] { turnCard(i); });
         cards_[i] = card;
     }
-    // Tab goes from the top row's controls to the cards, which it takes as
-    // one stop, and on round to the deal button.
-    QWidget::setTabOrder(letterSizeBar_, cards_[0]);
+    // Tab goes from the top row's controls and the switch beneath them to
+    // the cards, which it takes as one stop, and on round to the deal button.
+    QWidget* beforeCards = letterSizeBar_;
+    if (readAloudSwitch_) {
+        QWidget::setTabOrder(letterSizeBar_, readAloudSwitch_);
+        beforeCards = readAloudSwitch_;
+    }
+    QWidget::setTabOrder(beforeCards, cards_[0]);
     for (int i = 1; i < kSetSize; ++i)
         QWidget::setTabOrder(cards_[i - 1], cards_[i]);
     makeTabStop(0);

@@ -1,10 +1,11 @@
-// The board window: the card slots, the deal button, the clock, the way back
-// and the card colour and letter size. It shows the Board and hands it every
-// click, key and tick. It can be made any size, or full screen (F11, Esc to
-// leave): everything on it grows alike, centred. The arrow keys move among
-// the cards on the table, Space and Enter turn one. Players who take turns
-// see whose turn it is below the board, in the frame around it, and their
-// piles of pairs; at the end of a game the result shows above the cheer.
+// The board window: the card slots, the deal button, the clock, the way back,
+// the card colour and letter size, and the switch that reads the cards
+// aloud. It shows the Board and hands it every click, key and tick. It can
+// be made any size, or full screen (F11, Esc to leave): everything on it
+// grows alike, centred. The arrow keys move among the cards on the table,
+// Space and Enter turn one. Players who take turns see whose turn it is
+// below the board, in the frame around it, and their piles of pairs; at the
+// end of a game the result shows above the cheer.
 #pragma once
 
 #include "board/board.h"
@@ -19,6 +20,7 @@
 #include <array>
 #include <optional>
 
+class QCheckBox;
 class QKeyEvent;
 class QPushButton;
 class QScrollBar;
@@ -57,6 +59,8 @@ public:
     void endPause();
     void chooseCardColor();
     void setLetterSize(int points);
+    // Reads the cards aloud, or not, from now on.
+    void setReadAloud(bool on);
     void goBack();
 
 protected:
@@ -70,6 +74,7 @@ private:
     void createTurnControls();
     void createResultControls();
     void createCards();
+    void createReadAloudSwitch();
     void showState();
     void showCard(int slot);
     void placeCard(int slot);
@@ -95,6 +100,7 @@ private:
 
     GameSettings& settings_;
     Dialogs& dialogs_;
+    CardVoice* voice_;
     QtPauseTimer pauseTimer_;
     RecordBook& records_;
     const int players_;
@@ -112,6 +118,7 @@ private:
     FlatButton* dealButton_ = nullptr;
     Label* clockLabel_ = nullptr;
     QScrollBar* letterSizeBar_ = nullptr;
+    QCheckBox* readAloudSwitch_ = nullptr;
     Label* winLabel_ = nullptr;
     QTimer* clockTimer_ = nullptr;
     // Of a game of several players.

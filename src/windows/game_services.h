@@ -36,6 +36,7 @@ struct GameServices {
     RandomSource& random;
     CuePlayer& cues;
     RecordBook& records;
+    CardVoice* voice = nullptr;  // reads the cards aloud; none in a silent game
 };
 
 }  // namespace numorika

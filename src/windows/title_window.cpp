@@ -225,6 +225,8 @@ void TitleWindow::readCardSet(const std::filesystem::path& path)
         return;
     }
     adoptCardSet(services_.settings.cards, *reading.cards);
+    if (services_.voice)
+        services_.voice->prepare(services_.settings.cards);
     enablePlayableCounts();
     // A set too large or too small fills no count: say what to do about it.
     if (const auto warning = setSizeWarning(*reading.cards))

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Hears the game: plays its cues through a private PulseAudio server with a
 # null sink, records the sink's monitor and checks what arrived.
-#   hear_the_game.sh PLAY_GAME_CUES SOUND_RUNS SOUNDS_DIR
+#   hear_the_game.sh PLAY_GAME_CUES SOUND_RUNS SOUNDS_DIR VOICE OPEN_JTALK DICTIONARY
 # Exits 77 (skipped) when PulseAudio or sox is not installed.
 set -euo pipefail
-play_game_cues=$1 sound_runs=$2 sounds=$3
+play_game_cues=$1 sound_runs=$2 sounds=$3 voice=$4 open_jtalk=$5 dictionary=$6
 
 for tool in pulseaudio pactl parecord sox; do
     command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
@@ -16,13 +16,15 @@ trap 'stop_private_pulse "$scratch"; rm -rf "$scratch"' EXIT
 start_private_pulse "$scratch"
 
 # record NAME DIR MODE: lets the game play its cues in MODE, from DIR, while
-# recording; leaves NAME.raw as 16 kHz mono samples.
+# recording; leaves NAME.raw as 16 kHz mono samples. The words the game
+# speaks are made afresh into a cache of the run's own.
 record() {
     local name=$1 dir=$2 mode=$3
+    rm -rf "$scratch/cache"
     parecord -d hear.monitor --latency-msec=20 --file-format=wav "$scratch/$name.wav" &
     local recorder=$!
     sleep 2.5  # a fresh null sink swallows its first seconds
-    (cd "$dir" && QT_QPA_PLATFORM=offscreen "$play_game_cues" "$mode" "$sounds")
+    (cd "$dir" && XDG_CACHE_HOME=$scratch/cache QT_QPA_PLATFORM=offscreen "$play_game_cues" "$mode" "$sounds" "$voice")
     sleep 0.5
     kill -TERM "$recorder"
     wait "$recorder" || true
@@ -59,4 +61,30 @@ order=$(awk '{ printf "%s ", $1 }' "$scratch/tones.txt")
 [ "$order" = "card pair card pair card pair card win " ] || fail "cues out of order: $order"
 # Each tone lasts 2 s, but the next click comes 0.6 s after a pair is found.
 awk '$1 == "pair" && $2 > 1.2 { exit 1 }' "$scratch/tones.txt" || fail "a new cue did not cut off the one playing"
+# 3. A card turned with the cards read aloud: its words follow the card cue
+#    whole, as long as the engine says them; with the switch off, the cue
+#    alone. The words are made while the card turns, so the card waits for
+#    them and then speaks.
+record aloud "$scratch/empty" read-aloud
+record silent "$scratch/empty" read-aloud-off
+"$sound_runs" bursts <"$scratch/aloud.raw" >"$scratch/aloud.txt"
+"$sound_runs" bursts <"$scratch/silent.raw" >"$scratch/silent.txt"
+printf '%s\n' 新幹線 >"$scratch/word.txt"
+"$open_jtalk" -x "$dictionary" -m "$voice" -ow "$scratch/word.wav" "$scratch/word.txt"
+sox "$scratch/word.wav" -t raw -r 16000 -c 1 -b 16 -e signed-integer "$scratch/word.raw"
+"$sound_runs" bursts <"$scratch/word.raw" >"$scratch/word-bursts.txt"
+echo "read aloud:"; cat "$scratch/aloud.txt"
+echo "switch off:"; cat "$scratch/silent.txt"
+echo "the engine's own 新幹線:"; cat "$scratch/word-bursts.txt"
+[ "$(wc -l <"$scratch/silent.txt")" -eq 1 ] || fail "expected the card cue alone with the switch off"
+[ "$(wc -l <"$scratch/word-bursts.txt")" -eq 1 ] || fail "the engine's word is not one sound"
+card_cue=$(awk '{ print $2 }' "$scratch/silent.txt")
+word=$(awk '{ print $2 }' "$scratch/word-bursts.txt")
+awk -v cue="$card_cue" -v word="$word" '
+    { n++; total += $2 }
+    END {
+        # The cue and the words, either as one sound or the cue and then the words.
+        heard = n == 1 ? total : total - cue
+        if (n > 2 || heard < 0.8 * word || heard > 1.2 * word + cue) exit 1
+    }' "$scratch/aloud.txt" || fail "the card's words were not heard whole ($word s)"
 echo "the game was heard"

@@ -3,12 +3,17 @@
 //
 //   play_game_cues game SOUNDS_DIR     a seeded game of 8 cards, a click every 0.6 s
 //   play_game_cues each-cue SOUNDS_DIR the four cues, 2 s apart
+//   play_game_cues read-aloud SOUNDS_DIR VOICE       a card turned, read aloud by VOICE
+//   play_game_cues read-aloud-off SOUNDS_DIR VOICE   the same with the switch off
 // The cue files are looked for in the current directory, then in SOUNDS_DIR.
+// The spoken words are kept in the cache folder ($XDG_CACHE_HOME).
 #include "board/board.h"
 #include "sound_output/sound_output.h"
 #include "services/current_directory.h"
+#include "speech/card_voice.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <functional>
@@ -24,6 +29,8 @@ constexpr int kClickGapMs = 600;
 constexpr int kCueGapMs = 2000;
 constexpr int kTailMs = 2500;
 constexpr int kPreloadMs = 1000;
+// The word on every card of the read-aloud game, so that any card says it.
+constexpr const char* kSpokenCard = "新幹線";
 
 // A step, and how long to wait after it before the next.
 struct Step {
@@ -86,13 +93,17 @@ int firstVisible(const Board& board)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        std::cerr << "usage: play_game_cues game|each-cue SOUNDS_DIR\n";
+    if (argc < 3) {
+        std::cerr << "usage: play_game_cues game|each-cue|read-aloud|read-aloud-off SOUNDS_DIR [VOICE]\n";
         return 2;
     }
     const std::string mode = argv[1];
-    QtSoundOutput output(argv[2]);
+    const SpeechEngine engine{NUMORIKA_OPEN_JTALK, NUMORIKA_OPEN_JTALK_DICTIONARY, argc > 3 ? argv[3] : ""};
+    const std::filesystem::path cache =
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString() + "/speech";
+    QtSoundOutput output(argv[2], engine, cache);
     CuePlayer cues(output);
+    CardVoice voice(output, missingForSpeech(engine), mode == "read-aloud");
     // As the game does once its first window is up.
     output.preload(cuePaths(currentDirectory()));
 
@@ -102,7 +113,7 @@ int main(int argc, char** argv)
     SteadyClock clock;
     ClockSeededRandom random(42);
     EventLoopPause pause;
-    Board board(BoardServices{clock, random, cues, pause});
+    Board board(BoardServices{clock, random, cues, pause, &voice});
     pause.board = &board;
 
     std::vector<Step> steps;
@@ -115,6 +126,19 @@ int main(int argc, char** argv)
             steps.push_back({[&board] { board.turnCard(firstVisible(board)); }, kClickGapMs});
             steps.push_back({[&board] { board.turnCard(partnerOf(board, *board.firstPick())); }, afterPauseMs});
         }
+    } else if (mode == "read-aloud" || mode == "read-aloud-off") {
+        if (voice.missing() != MissingForSpeech::Nothing) {
+            std::cerr << "no engine or voice to read aloud with\n";
+            return 1;
+        }
+        for (int i = 0; i < 8; ++i)
+            cards.items[i] = kSpokenCard;
+        board.prepare(cards, 8);
+        steps.push_back({[&board] {
+                             board.deal();
+                             board.turnCard(0);
+                         },
+                         kCueGapMs});
     } else if (mode == "each-cue") {
         for (Cue cue : kAllCues)
             steps.push_back({[&cues, cue] { cues.play(cue); }, kCueGapMs});

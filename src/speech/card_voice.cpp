@@ -1,0 +1,37 @@
+#include "speech/card_voice.h"
+
+#include "speech/spoken_words.h"
+
+namespace numorika {
+
+CardVoice::CardVoice(WordsOutput& output, MissingForSpeech missing, bool on)
+    : output_(output), missing_(missing), wanted_(on)
+{
+}
+
+void CardVoice::setWanted(bool wanted)
+{
+    wanted_ = wanted;
+    if (speaks())
+        output_.prepareWords(setWords_);
+}
+
+void CardVoice::prepare(const CardSet& cards)
+{
+    setWords_.clear();
+    // The cards come before the end marker and the title.
+    const int items = cards.titleIndex > 0 ? cards.titleIndex - 1 : kSetSize;
+    for (int i = 0; i < items; ++i)
+        if (!cards.items[i].empty())
+            setWords_.push_back(spokenWords(cards.items[i]));
+    if (speaks())
+        output_.prepareWords(setWords_);
+}
+
+void CardVoice::sayCard(const std::string& cardText)
+{
+    if (speaks())
+        output_.sayWords(spokenWords(cardText));
+}
+
+}  // namespace numorika

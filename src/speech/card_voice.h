@@ -1,0 +1,38 @@
+// Reading the cards aloud: a card's words are said when it turns face up,
+// made ahead when its set is loaded, while the player wants them and the
+// engine can say them.
+#pragma once
+
+#include "cards/card_set.h"
+#include "speech/speech_engine.h"
+#include "speech/words_output.h"
+
+#include <string>
+#include <vector>
+
+namespace numorika {
+
+class CardVoice {
+public:
+    CardVoice(WordsOutput& output, MissingForSpeech missing, bool on);
+
+    // What keeps the cards from being read aloud, if anything.
+    MissingForSpeech missing() const { return missing_; }
+    // Whether the player wants the cards read aloud.
+    bool wanted() const { return wanted_; }
+    // Whether the cards are read aloud: wanted, and nothing missing.
+    bool speaks() const { return wanted_ && missing_ == MissingForSpeech::Nothing; }
+
+    void setWanted(bool wanted);
+    // The set the cards come from now: the words of its cards are made ahead.
+    void prepare(const CardSet& cards);
+    void sayCard(const std::string& cardText);
+
+private:
+    WordsOutput& output_;
+    MissingForSpeech missing_;
+    bool wanted_;
+    std::vector<std::string> setWords_;
+};
+
+}  // namespace numorika

@@ -1,0 +1,29 @@
+// The cards' spoken words, kept in the player's cache folder: one WAV file
+// a text and voice, made once and played from there.
+#pragma once
+
+#include "speech/speech_engine.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace numorika {
+
+// The file that holds words spoken by the engine's voice, in cacheDir.
+std::filesystem::path speechFile(const std::filesystem::path& cacheDir, const SpeechEngine& engine,
+                                 std::string_view words);
+
+// The file of words, synthesized into cacheDir first unless it is there
+// already. The voice starts right away: its silence before the words is cut
+// to a short lead-in. Nothing when the engine could not say them, or there is
+// nothing to say.
+std::optional<std::filesystem::path> cachedSpeech(const std::filesystem::path& cacheDir, const SpeechEngine& engine,
+                                                  std::string_view words);
+
+// Cuts the silence at the start of a 16-bit mono PCM WAV file down to a
+// lead-in of leadIn seconds before the first sample louder than 1 % of full
+// scale. False when the file is no such WAV.
+bool trimLeadingSilence(const std::filesystem::path& wav, double leadIn);
+
+}  // namespace numorika

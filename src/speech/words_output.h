@@ -1,0 +1,20 @@
+// Where a card's spoken words are made and played.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace numorika {
+
+// Both calls return at once: the words are made and said in the background.
+class WordsOutput {
+public:
+    virtual ~WordsOutput() = default;
+    // Makes the words ready to say, those not made yet.
+    virtual void prepareWords(const std::vector<std::string>& words) = 0;
+    // Says words once they are made and the words being said are done: they
+    // take the place of any words waiting to be said.
+    virtual void sayWords(const std::string& words) = 0;
+};
+
+}  // namespace numorika
