@@ -22,6 +22,12 @@ QCheckBox* readAloudSwitch(BoardWindow& board)
     return control<QCheckBox>(&board, "readAloudSwitch");
 }
 
+// A click on the switch's box, at its left end.
+void clickBox(QCheckBox* toggle)
+{
+    QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(toggle->height() / 2, toggle->height() / 2));
+}
+
 // Between the board's buttons and its cards, over nothing else, at every
 // count and for several players: every control of the board keeps its place.
 TEST(ReadAloudSwitch, SitsBesideTheBoardsControlsAndCards)
@@ -91,7 +97,7 @@ TEST(ReadAloudSwitch, OffSaysNothingAndOnAgainPreparesTheSet)
     EXPECT_TRUE(rig.words.said.empty());
     EXPECT_TRUE(rig.words.prepared.empty());
 
-    click(readAloudSwitch(rig.board()));
+    clickBox(readAloudSwitch(rig.board()));
     ASSERT_EQ(rig.words.prepared.size(), 1u);
     EXPECT_EQ(rig.words.prepared[0].front(), rig.settings.cards.items[0]);
     click(rig.card(1));

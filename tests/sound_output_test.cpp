@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <semaphore>
+#include <thread>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -190,6 +193,29 @@ TEST_F(SoundOutputWithoutAudio, SaysSoOnceAndNeverHangs)
     const std::string noDevice = "numorika: no sound: no audio output device\n";
     EXPECT_NE(said.find(noDevice), std::string::npos) << said;
     EXPECT_EQ(said.find(noDevice), said.rfind(noDevice)) << said;
+}
+
+// A card's words are made by the engine in the background: the game hands
+// them over and goes on while the engine still runs. Were they made on the
+// game's thread, the engine would be gone (done, or stopped after two
+// seconds) by the time the game went on.
+TEST_F(SoundOutputWithoutAudio, WordsAreMadeWhileTheGameGoesOn)
+{
+    testing::TempDir dir;
+    const auto pidFile = dir.path() / "pid";
+    const auto letGo = dir.path() / "go";
+    const auto engine = dir.write("engine", "#!/bin/sh\necho $$ > \"" + pidFile.string() + "\"\nwhile [ ! -e \"" +
+                                                letGo.string() + "\" ]; do sleep 0.01; done\n");
+    std::filesystem::permissions(engine, std::filesystem::perms::owner_all);
+    QtSoundOutput output(kSounds, {engine, "/dictionary", "/voice.htsvoice"}, dir.path() / "cache");
+
+    output.sayWords("いぬ");
+    for (int i = 0; i < 1000 && testing::contents(pidFile).empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::string pid = testing::contents(pidFile);
+    ASSERT_FALSE(pid.empty()) << "the engine never started";
+    EXPECT_EQ(kill(std::stoi(pid), 0), 0) << "the game waited for the engine";
+    std::ofstream{letGo};
 }
 
 }  // namespace

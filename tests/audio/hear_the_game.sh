@@ -63,8 +63,7 @@ order=$(awk '{ printf "%s ", $1 }' "$scratch/tones.txt")
 awk '$1 == "pair" && $2 > 1.2 { exit 1 }' "$scratch/tones.txt" || fail "a new cue did not cut off the one playing"
 # 3. A card turned with the cards read aloud: its words follow the card cue
 #    whole, as long as the engine says them; with the switch off, the cue
-#    alone. The words are made while the card turns, so the card waits for
-#    them and then speaks.
+#    alone. The words are made when the set is read, before the card turns.
 record aloud "$scratch/empty" read-aloud
 record silent "$scratch/empty" read-aloud-off
 "$sound_runs" bursts <"$scratch/aloud.raw" >"$scratch/aloud.txt"

@@ -134,6 +134,8 @@ int main(int argc, char** argv)
         for (int i = 0; i < 8; ++i)
             cards.items[i] = kSpokenCard;
         board.prepare(cards, 8);
+        // As when a set is read: its words are made before the first turn.
+        voice.prepare(cards);
         steps.push_back({[&board] {
                              board.deal();
                              board.turnCard(0);
