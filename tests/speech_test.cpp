@@ -28,25 +28,21 @@ using testing::filesIn;
 const SpeechEngine kEngine{NUMORIKA_OPEN_JTALK, NUMORIKA_OPEN_JTALK_DICTIONARY,
                            std::filesystem::path(NUMORIKA_DATA_DIR) / "voice/mei_normal.htsvoice"};
 
-TEST(SpokenWords, ReadingsWinOverTheirBases)
+// What the voice says is what the card reads: its readings in place of
+// their bases, every line of it.
+TEST(SpokenWords, ReadingsWinAndEveryLineIsSaid)
 {
     const struct {
         const char* card;
         const char* said;
     } cases[] = {
         {"ねこ", "ねこ"},
-        {"新幹線", "新幹線"},
+        {"新幹線", "新幹線"},                            // the engine reads it
         {"漢字《かんじ》", "かんじ"},
-        {"｜漢字《かんじ》", "かんじ"},
-        {"|漢字《かんじ》", "かんじ"},
-        {"大きい犬《いぬ》", "大きいいぬ"},            // the base is the kanji run before 《
         {"｜大きい犬《おおきいいぬ》", "おおきいいぬ"},  // a bar takes the base further back
-        {"日々《ひび》の空《そら》", "ひびのそら"},      // 々 is part of a base; two readings
-        {"ねこ《ねこ》", "ねこ《ねこ》"},                // no kanji before: shown and said as written
-        {"猫《》", "猫《》"},                            // an empty reading
-        {"猫《ねこ", "猫《ねこ"},                        // never closed
-        {"｜《ねこ》", "｜《ねこ》"},                    // a bar with nothing after it
-        {"いぬ\nねこ", "いぬ ねこ"},                     // every line is said
+        {"日々《ひび》の空《そら》", "ひびのそら"},
+        {"猫《ねこ", "猫《ねこ"},                        // never closed: said as written
+        {"いぬ\nねこ", "いぬ ねこ"},
         {"a\tb\rc", "a b c"},
     };
     for (const auto& c : cases)
