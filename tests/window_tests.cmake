@@ -53,5 +53,11 @@ set_tests_properties(Accessibility.Interfaces Accessibility.WholeGameByScreenRea
 add_test(NAME ScreenReader.WholeGameHeardThroughOrca
     COMMAND ${with_atspi} /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/play_by_ear_with_orca.py
         $<TARGET_FILE:numorika> ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/run_orca.py
-        ${PROJECT_SOURCE_DIR}/data/crdir/doubutsu.txt)
-set_tests_properties(ScreenReader.WholeGameHeardThroughOrca PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
+        ${test_data_dir}/crdir/doubutsu.txt)
+# Two playing: each change of turn heard as well.
+add_test(NAME ScreenReader.TwoPlayersHeardThroughOrca
+    COMMAND ${with_atspi} /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/play_by_ear_with_orca.py
+        $<TARGET_FILE:numorika> ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/run_orca.py
+        ${test_data_dir}/crdir/doubutsu.txt 2)
+set_tests_properties(ScreenReader.WholeGameHeardThroughOrca ScreenReader.TwoPlayersHeardThroughOrca PROPERTIES
+    RUN_SERIAL TRUE TIMEOUT 300)

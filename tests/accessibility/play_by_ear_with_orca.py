@@ -4,7 +4,10 @@ with the screen reader Orca, and by ear: what each card shows, whether a
 turn made a pair, the win and the set read are learnt only from what Orca
 speaks. Run inside tests/accessibility/with_atspi.sh:
 
-    play_by_ear_with_orca.py NUMORIKA RUN_ORCA CARD_SET_FILE
+    play_by_ear_with_orca.py NUMORIKA RUN_ORCA CARD_SET_FILE [PLAYERS]
+
+With PLAYERS 2, two play, chosen by keys on the title window, and each miss
+must be followed by whose turn it is now.
 
 Starts, in the session with_atspi.sh made, a private sound server with a
 null sink, the window manager openbox and Orca (through RUN_ORCA, which
@@ -24,6 +27,8 @@ import time
 
 TIMEOUT = 20
 TAB, SPACE, LEFT, RIGHT = 0xff09, 0x20, 0xff51, 0xff53
+SHIFT_TAB = 0xfe20  # ISO_Left_Tab, what Shift+Tab sends
+ANIMALS = ["いぬさん", "ねこさん"]
 PR_SET_CHILD_SUBREAPER = 36
 # "SPEECH OUTPUT: 'ヌモリカ.'{'established': False}": the text, without the
 # full stop Orca ends a sentence with.
@@ -178,7 +183,7 @@ class Table:
         return [p for p in range(1, self.count + 1) if p not in self.taken]
 
 
-def play(orca, table, pairs):
+def play(orca, table, pairs, players):
     """The whole game by ear; pairs tells which two faces belong together."""
     misses = found = 0
     while table.waiting():
@@ -202,12 +207,34 @@ def play(orca, table, pairs):
                 table.focus = int(orca.wait_for(mark, r"^(\d+)まいめ　うら", "the next card").group(1))
         else:
             misses += 1
+            if players > 1:
+                next_player = ANIMALS[misses % players]
+                orca.wait_for(mark, rf"^{NEWS}つぎは　{next_player}$", f"that it is {next_player}'s turn")
             time.sleep(1.2)  # the two cards turn back
     return found, misses
 
 
+def tab_to(orca, key, name):
+    mark = orca.mark()
+    press(key)
+    orca.wait_for(mark, rf"^{name}", name)
+
+
+def choose_players(orca, players):
+    """From スタート on the title window, by keys: to 「ひとりで」, an arrow to
+    the number of players, and back to スタート."""
+    for stop in ("おわり", "ヘルプ", "ひとりで"):
+        tab_to(orca, TAB, stop)
+    captions = ["ひとりで", "ふたりで", "さんにんで", "よにんで"]
+    for caption in captions[1:players]:
+        tab_to(orca, RIGHT, caption)
+    for stop in ("ヘルプ", "おわり", "スタート"):
+        tab_to(orca, SHIFT_TAB, stop)
+
+
 def main():
     numorika, run_orca, card_set = map(os.path.abspath, sys.argv[1:4])
+    players = int(sys.argv[4]) if len(sys.argv) > 4 else 1
     for tool in ("orca", "speech-dispatcher", "pulseaudio", "openbox"):
         if not shutil.which(tool):
             print(f"FAIL: no {tool}: install the packages of scripts/debian-packages.txt")
@@ -239,9 +266,9 @@ def main():
             orca.wait_for(mark, rf"^{NEWS}{re.escape(title)} の カードに したよ$", "the set read")
             orca.wait_for(mark, r"ファイルからさがす", "the title window's first button")
             for stop in ("8まい", "スタート"):
-                mark = orca.mark()
-                press(TAB)
-                orca.wait_for(mark, rf"^{stop}", stop)
+                tab_to(orca, TAB, stop)
+            if players > 1:
+                choose_players(orca, players)
             mark = orca.mark()
             press(SPACE)
             orca.wait_for(mark, rf"^{re.escape(title)}　スタート", "the board's deal button")
@@ -249,7 +276,7 @@ def main():
             press(SPACE)
             focus = int(orca.wait_for(mark, r"^(\d+)まいめ　うら", "the first card face down").group(1))
             mark = orca.mark()
-            found, misses = play(orca, Table(orca, focus), pairs)
+            found, misses = play(orca, Table(orca, focus), pairs, players)
             seconds = orca.wait_for(mark, rf"^{NEWS}やったね！　(\d+)びょう$", "the win").group(1)
             print(f"won by ear: {found} pairs, {misses} misses, {seconds} seconds")
             print("Orca said:", *orca.listen(), sep="\n  ")
