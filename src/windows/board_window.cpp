@@ -3,6 +3,7 @@
 #include "board/board_layout.h"
 #include "board/pair_choice.h"
 #include "widgets/accessibility.h"
+#include "widgets/announcer.h"
 #include "widgets/full_width.h"
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
@@ -50,6 +51,17 @@ QString windowCaption() { return QStringLiteral("ヌモリカ"); }
 QString clockName() { return QStringLiteral("とけい"); }
 QString backCaption() { return QStringLiteral("もどる"); }
 QString colorCaption() { return QStringLiteral("カードの色"); }
+// Names that a screen reader's Japanese voice, which reads a kanji as the
+// English words "Chinese letter" and full-width digits not at all, reads
+// well: kana, and numbers in ASCII digits.
+QString colorName() { return QStringLiteral("カードのいろ"); }
+QString clockNameText(const QString& seconds) { return QStringLiteral("とけい　%1びょう").arg(seconds); }
+QString dealName(const std::string& title) { return QStringLiteral("%1　スタート").arg(QString::fromStdString(title)); }
+QString missWord() { return QStringLiteral("ざんねん"); }
+QString pairWord() { return QStringLiteral("そろった！"); }
+QString nextPlayerText(const QString& player) { return QStringLiteral("つぎは　%1").arg(player); }
+QString winText(int seconds) { return QStringLiteral("やったね！　%1びょう").arg(seconds); }
+QString secondsText(const QString& seconds) { return QStringLiteral("%1びょう").arg(seconds); }
 QString letterSizeCaption() { return QStringLiteral("じのおおきさ"); }
 QString cheer() { return QStringLiteral("やったね！"); }
 QString faceDown() { return QStringLiteral("うら"); }
@@ -69,8 +81,8 @@ QString againCaption() { return QStringLiteral("もういちど"); }
 QString recordsNotKept() { return QStringLiteral("きろくを のこせませんでした。"); }
 // The deal button: "< どうぶつ > スタート".
 QString dealCaption(const std::string& title) { return QStringLiteral("< %1 > スタート").arg(QString::fromStdString(title)); }
-// "３まいめ　いぬ": the card's place in the game, then what it shows.
-QString cardNameText(int place, const QString& face) { return QStringLiteral("%1まいめ　%2").arg(fullWidthNumber(place), face); }
+// "3まいめ　いぬ": the card's place in the game, then what it shows.
+QString cardNameText(int place, const QString& face) { return QStringLiteral("%1まいめ　%2").arg(place).arg(face); }
 
 QSize designedSize(int players)
 {
@@ -90,7 +102,7 @@ std::optional<Direction> arrowDirection(int key)
 }
 
 // What a screen reader says of a card: its place in the game, then what it
-// shows, or うら when it lies face down. "３まいめ　うら".
+// shows, or うら when it lies face down. "3まいめ　うら".
 QString cardName(int slot, const CardSlot& state)
 {
     const QString face = state.caption.empty() ? faceDown() : QString::fromStdString(state.caption);
@@ -121,6 +133,7 @@ BoardWindow::BoardWindow(GameServices services)
     createCards();
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         control->installEventFilter(this);
+    keyboard_ = new KeyboardUse(*this);
     board_.prepare(settings_.cards, settings_.cardCount);
     board_.setPlayers(players_);
     showState();
@@ -156,6 +169,7 @@ void BoardWindow::createControls()
     auto* color = layout_.add(
         placed(new CaptionButton(colorCaption(), this), "colorButton", {536, 8, 41, 41}),
         defaultWindowFont());
+    color->setAccessibleName(colorName());
     connect(color, &QPushButton::clicked, this, &BoardWindow::chooseCardColor);
 
     layout_.add(placed(new Label(letterSizeCaption(), Alignment::Centred, this), "letterSizeLabel",
@@ -177,6 +191,7 @@ void BoardWindow::createControls()
     winLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     winLabel_->hide();
     readAsAlert(*winLabel_);
+    announcer_ = new Announcer(*this);
     readShownControlsOnly(*this);
 
     if (voice_)
@@ -264,6 +279,7 @@ void BoardWindow::layOut(const CardSet& cards, int count)
     board_.layOut(cards, count);
     showState();
     fitCardLetters();
+    fitDealCaption();
 }
 
 void BoardWindow::showState()
@@ -273,6 +289,8 @@ void BoardWindow::showState()
         showCard(i);
     keepTabStopOnTable();
     dealButton_->setText(dealCaption(board_.title()));
+    if (const QString name = dealName(board_.title()); dealButton_->accessibleName() != name)
+        dealButton_->setAccessibleName(name);
     showClock();
     showTurn();
     showResult();
@@ -365,6 +383,8 @@ void BoardWindow::showClock()
     if (seconds == clockLabel_->text())
         return;
     clockLabel_->setText(seconds);
+    // Flat review reads the name: the seconds go in it.
+    clockLabel_->setAccessibleName(clockNameText(seconds));
     announceNumber(*clockLabel_);
 }
 
@@ -382,7 +402,7 @@ void BoardWindow::deal()
     board_.deal();
     showState();
     // From the keyboard, the game goes straight on at its first card.
-    if (keyboardInUse_)
+    if (keyboard_->inUse())
         if (const auto first = nextCardOnTable(0))
             focusCard(*first);
 }
@@ -391,13 +411,57 @@ void BoardWindow::turnCard(int slot)
 {
     board_.turnCard(slot);
     showState();
+    announce(turnedCardsNews());
 }
 
 void BoardWindow::endPause()
 {
     pauseTimer_.stop();
+    const bool wonBefore = board_.winShown();
+    const int playerBefore = board_.turns().current();
     board_.endPause();
     showState();
+    // Cards turned while the board paused come after the news of the pause.
+    QStringList news;
+    if (!wonBefore && board_.winShown())
+        news << winText(board_.wonInSeconds());
+    else if (board_.turns().current() != playerBefore)
+        news << nextPlayerText(playerName(settings_.playerNames, board_.turns().current()));
+    announce(news + turnedCardsNews());
+}
+
+// Each card turned since the last news, by its place and face, and how the
+// turn went: "3まいめ　いぬ。ざんねん". While the game's own voice says each
+// face as it turns, the news leaves the card out (the player is at it), so
+// that the face is heard once and no voice talks over the other.
+QStringList BoardWindow::turnedCardsNews()
+{
+    const bool voiceSaysFaces = voice_ && voice_->speaks();
+    QStringList news;
+    for (const CardTurned& turned : board_.takeTurnedCards()) {
+        QStringList parts;
+        if (!voiceSaysFaces)
+            parts << cardNameText(turned.slot + 1, QString::fromStdString(board_.face(turned.slot).text));
+        if (turned.outcome == TurnOutcome::Miss)
+            parts << missWord();
+        else if (turned.outcome == TurnOutcome::Pair)
+            parts << pairWord();
+        if (!parts.isEmpty())
+            news << parts.join(QStringLiteral("。"));
+    }
+    return news;
+}
+
+// All in one, so that none cuts another short.
+void BoardWindow::announce(const QStringList& news)
+{
+    if (!news.isEmpty())
+        announcer_->announce(news.join(QStringLiteral("　")));
+}
+
+void BoardWindow::announceClock()
+{
+    announcer_->announce(secondsText(clockLabel_->text()));
 }
 
 // A tick changes only the clock, so only the clock is redrawn.
@@ -488,23 +552,20 @@ void BoardWindow::keyPressEvent(QKeyEvent* event)
         setWindowState(windowState() ^ Qt::WindowFullScreen);
     else if (event->matches(QKeySequence::Cancel))
         setWindowState(windowState() & ~Qt::WindowFullScreen);
+    else if (event->key() == Qt::Key_T)
+        announceClock();
     else
         GameWindow::keyPressEvent(event);
 }
 
-// Every control's keys and clicks pass here first: they tell whether the
-// keyboard is in use, and the cards take the arrow keys and Enter.
+// Every control's keys pass here: the cards take the arrow keys and Enter.
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const int slot = slotOf(watched);
     switch (event->type()) {
     case QEvent::KeyPress:
-        showKeyboardFocus(true);
         if (slot >= 0 && takeCardKey(slot, *static_cast<QKeyEvent*>(event)))
             return true;
-        break;
-    case QEvent::MouseButtonPress:
-        showKeyboardFocus(false);
         break;
     case QEvent::FocusIn:
         if (slot >= 0)
@@ -588,15 +649,6 @@ void BoardWindow::keepTabStopOnTable()
         return;
     if (const auto next = nextCardOnTable(tabStop_))
         makeTabStop(*next);
-}
-
-void BoardWindow::showKeyboardFocus(bool shown)
-{
-    if (shown == keyboardInUse_)
-        return;
-    keyboardInUse_ = shown;
-    for (CardButton* card : cards_)
-        card->showKeyboardFocus(shown);
 }
 
 }  // namespace numorika
