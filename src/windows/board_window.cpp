@@ -78,7 +78,7 @@ std::optional<Direction> arrowDirection(int key)
 // shows, or うら when it lies face down. "３まいめ　うら".
 QString cardName(int slot, const CardSlot& state)
 {
-    const QString face = state.caption.empty() ? faceDown() : QString::fromStdString(state.caption);
+    const QString face = state.caption.empty() ? faceDown() : textAsRead(QString::fromStdString(state.caption));
     return cardNameText(slot + 1, face);
 }
 
@@ -109,6 +109,11 @@ BoardWindow::BoardWindow(GameServices services)
     board_.setPlayers(players_);
     showState();
     fitDealCaption();
+}
+
+QColor BoardWindow::defaultCardColor()
+{
+    return kDefaultCardColor;
 }
 
 bool BoardWindow::titleFitsDealButton(const std::string& title)
