@@ -140,10 +140,11 @@ void takePlayers(GameRig& rig, const QString& folder)
 }
 
 // One of the game's own sets, beside the set file given, on a board of count
-// cards for one player.
+// cards in their own colour for one player.
 void takeOwnSet(GameRig& rig, const QString& cardSet, const char* name, int count, const QString& file)
 {
     click(control(&rig.title, "playersButton1"));
+    rig.settings.cardColor.reset();
     rig.loadCardSet(QFileInfo(cardSet).dir().filePath(QString::fromLatin1(name)).toStdString());
     openBoard(rig, count);
     saveScreen(rig.board(), file);
