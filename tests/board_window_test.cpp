@@ -170,6 +170,16 @@ TEST(BoardWindow, ACardWithReadingsShowsThemAndIsNamedAsItReads)
         const std::size_t readings = card->captionBlock().readingPlaces(card->rect(), Placement::InkCentred).size();
         EXPECT_EQ(readings, slot == 4 ? 2u : slot == 1 ? 0u : 1u) << slot;
     }
+    // Turned in a game, a card is told as it reads too.
+    rig.deal();
+    int slot = 0;
+    while (rig.board().board().face(slot).text.find("《") == std::string::npos)
+        ++slot;
+    click(rig.card(slot));
+    const QString told = rig.board().findChild<QLabel*>("announcer")->accessibleName();
+    const QString face = QString::fromStdString(rig.board().board().face(slot).text);
+    EXPECT_FALSE(told.contains(QChar(u'《'))) << told.toStdString();
+    EXPECT_TRUE(told.contains(textAsRead(face))) << told.toStdString();
 }
 
 TEST(BoardWindow, PlacesEachCardOfTheGameWhereTheLayoutTableSays)

@@ -52,7 +52,10 @@ QString colorCaption() { return QStringLiteral("カードの色"); }
 // well: kana, and numbers in ASCII digits.
 QString colorName() { return QStringLiteral("カードのいろ"); }
 QString clockNameText(const QString& seconds) { return QStringLiteral("とけい　%1びょう").arg(seconds); }
-QString dealName(const std::string& title) { return QStringLiteral("%1　スタート").arg(QString::fromStdString(title)); }
+QString dealName(const std::string& title)
+{
+    return QStringLiteral("%1　スタート").arg(textAsRead(QString::fromStdString(title)));
+}
 QString missText(const QString& card) { return QStringLiteral("%1。ざんねん").arg(card); }
 QString pairText(const QString& card) { return QStringLiteral("%1。そろった！").arg(card); }
 QString nextPlayerText(const QString& player) { return QStringLiteral("つぎは　%1").arg(player); }
@@ -402,7 +405,8 @@ QStringList BoardWindow::turnedCardsNews()
 {
     QStringList news;
     for (const CardTurned& turned : board_.takeTurnedCards()) {
-        const QString card = cardNameText(turned.slot + 1, QString::fromStdString(board_.face(turned.slot).text));
+        const QString card =
+            cardNameText(turned.slot + 1, textAsRead(QString::fromStdString(board_.face(turned.slot).text)));
         switch (turned.outcome) {
         case TurnOutcome::FirstCard: news << card; break;
         case TurnOutcome::Miss: news << missText(card); break;
