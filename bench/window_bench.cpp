@@ -515,7 +515,8 @@ private:
     void addClicks(const std::string& name, const std::vector<double>& clicks)
     {
         figures_.emplace_back(name + "_click_ms", median(clicks));
-        figures_.emplace_back(name + "_click_max_ms", clicks.empty() ? 0 : *std::max_element(clicks.begin(), clicks.end()));
+        const double slowest = clicks.empty() ? 0 : *std::max_element(clicks.begin(), clicks.end());
+        figures_.emplace_back(name + "_click_max_ms", slowest);
     }
 
     // Card after card clicked, each once its words before have ended: their

@@ -346,7 +346,8 @@ TEST_F(Accessibility, WithTheGamesVoiceTheFacesAreHeardOnce)
     const auto card = [&](int slot) {
         return spokenPlace(slot) + "　" + QString::fromStdString(rig.board().board().face(slot).text);
     };
-    EXPECT_EQ(events.announced(), (std::vector<QString>{card(pairs[1].first), card(pairs[1].second) + "。そろった！"}));
+    EXPECT_EQ(events.announced(),
+              (std::vector<QString>{card(pairs[1].first), card(pairs[1].second) + "。そろった！"}));
     EXPECT_EQ(rig.words.said.size(), 4u);
 }
 

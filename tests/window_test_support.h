@@ -162,7 +162,11 @@ struct GameRig {
 
 // The title window with a set read and a board started for count cards.
 struct BoardRig : GameRig {
-    BoardRig(const std::string& set, int count) { startBoard(set, count); }
+    BoardRig(const std::string& set, int count, bool readAloud = true)
+        : GameRig(MissingForSpeech::Nothing, readAloud)
+    {
+        startBoard(set, count);
+    }
 };
 
 }  // namespace numorika::testing

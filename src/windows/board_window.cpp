@@ -56,7 +56,10 @@ QString colorCaption() { return QStringLiteral("カードの色"); }
 // well: kana, and numbers in ASCII digits.
 QString colorName() { return QStringLiteral("カードのいろ"); }
 QString clockNameText(const QString& seconds) { return QStringLiteral("とけい　%1びょう").arg(seconds); }
-QString dealName(const std::string& title) { return QStringLiteral("%1　スタート").arg(QString::fromStdString(title)); }
+QString dealName(const std::string& title)
+{
+    return QStringLiteral("%1　スタート").arg(textAsRead(QString::fromStdString(title)));
+}
 QString missWord() { return QStringLiteral("ざんねん"); }
 QString pairWord() { return QStringLiteral("そろった！"); }
 QString nextPlayerText(const QString& player) { return QStringLiteral("つぎは　%1").arg(player); }
@@ -105,7 +108,7 @@ std::optional<Direction> arrowDirection(int key)
 // shows, or うら when it lies face down. "3まいめ　うら".
 QString cardName(int slot, const CardSlot& state)
 {
-    const QString face = state.caption.empty() ? faceDown() : QString::fromStdString(state.caption);
+    const QString face = state.caption.empty() ? faceDown() : textAsRead(QString::fromStdString(state.caption));
     return cardNameText(slot + 1, face);
 }
 
@@ -138,6 +141,11 @@ BoardWindow::BoardWindow(GameServices services)
     board_.setPlayers(players_);
     showState();
     fitDealCaption();
+}
+
+QColor BoardWindow::defaultCardColor()
+{
+    return kDefaultCardColor;
 }
 
 bool BoardWindow::titleFitsDealButton(const std::string& title)
@@ -441,7 +449,7 @@ QStringList BoardWindow::turnedCardsNews()
     for (const CardTurned& turned : board_.takeTurnedCards()) {
         QStringList parts;
         if (!voiceSaysFaces)
-            parts << cardNameText(turned.slot + 1, QString::fromStdString(board_.face(turned.slot).text));
+            parts << cardNameText(turned.slot + 1, textAsRead(QString::fromStdString(board_.face(turned.slot).text)));
         if (turned.outcome == TurnOutcome::Miss)
             parts << missWord();
         else if (turned.outcome == TurnOutcome::Pair)
