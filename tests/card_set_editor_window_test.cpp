@@ -89,10 +89,17 @@ private:
 
 using testing::contents;
 
+// The title window lets the editor be opened, as the game's does.
+CardSetEditorWindow& editorOf(testing::GameRig& game, EditorDialogs& dialogs)
+{
+    game.title.allowEditing({dialogs, game.title, cardSetFolder(), bundledCardSetFolder(), teacherCardSetFolder()});
+    return game.title.editor();
+}
+
 struct EditorRig {
     testing::GameRig game;
     ScriptedEditorDialogs dialogs;
-    CardSetEditorWindow editor{{dialogs, game.title, cardSetFolder(), bundledCardSetFolder(), teacherCardSetFolder()}};
+    CardSetEditorWindow& editor = editorOf(game, dialogs);
 
     EditorRig()
     {
@@ -503,6 +510,87 @@ TEST(CardSetEditorWindow, AFileOfTwentyPairsRoundTripsWithEveryPairAndItsTitle)
     ASSERT_EQ(expected.pairs.size(), 20u);
     EXPECT_EQ(expected.pairs[19].first, "さいご");
     EXPECT_EQ(openDraft(path).draft->set(), expected);
+}
+
+// A file of sixteen pairs and no end marker: the game reads it, but it
+// fills no count.
+std::filesystem::path sixteenPairs(const testing::TempDir& dir)
+{
+    std::string text;
+    for (int i = 0; i < 2 * (kMaxPairs + 1); ++i)
+        text += "c" + std::to_string(i) + "、";
+    return dir.writeCp932("sixteen.txt", text);
+}
+
+// スタート on a set too large to play says so and offers the editor, which
+// opens on the set's file; the set mended there plays.
+TEST(CardSetEditorWindow, ASetTooLargeToPlayOffersTheEditorOnItsFileAndPlaysOnceMended)
+{
+    testing::TempDir dir;
+    const std::filesystem::path file = sixteenPairs(dir);
+    EditorRig rig;
+    rig.editor.hide();
+    rig.game.loadCardSet(file.string());
+    const std::string tooMany = "1つの セットは 15ペア（30まい）までです。「カードをつくる」で ペアを へらすと、あそべます。";
+
+    rig.game.start();
+    EXPECT_THAT(rig.game.dialogs.offered, ElementsAre("カードをつくる"));
+    EXPECT_EQ(rig.game.dialogs.messages.back(), tooMany);
+    EXPECT_FALSE(rig.editor.isVisible()) << "OK was pressed";
+    EXPECT_TRUE(rig.editor.draft().path().empty());
+
+    rig.game.dialogs.offersTaken = {true};
+    rig.game.start();
+    ASSERT_TRUE(rig.editor.isVisible());
+    EXPECT_EQ(rig.editor.draft().path(), file);
+    EXPECT_EQ(rig.editor.draft().set().pairs.size(), std::size_t(kMaxPairs + 1));
+    EXPECT_EQ(rig.game.title.board(), nullptr);
+
+    QApplication::setActiveWindow(&rig.editor);
+    rig.card(kMaxPairs, 0)->setFocus();
+    rig.press("removePairButton");
+    rig.type(rig.field("setTitleEdit"), "ぜんぶ");
+    rig.press("playButton");
+    EXPECT_EQ(rig.game.settings.cards.title, "ぜんぶ");
+    rig.game.chooseCount(20);
+    rig.game.start();
+    EXPECT_NE(rig.game.title.board(), nullptr);
+    EXPECT_THAT(rig.game.dialogs.offered, ElementsAre("カードをつくる", "カードをつくる"));
+}
+
+// The refusals that the editor cannot mend offer nothing.
+TEST(CardSetEditorWindow, OnlyASetTooLargeToPlayOffersTheEditor)
+{
+    testing::TempDir dir;
+    EditorRig rig;
+    rig.game.dialogs.offersTaken = {true, true};
+    rig.game.start();
+    rig.game.chooseCount(12);
+    rig.game.loadCardSet(dir.writeCp932("ten.txt", "a、b、c、d、e、f、g、h、i、j、end、t、").string());
+    rig.game.start();
+    EXPECT_THAT(rig.game.dialogs.messages, ElementsAre("しゅるいをえらんでください。", "データがたりません。"));
+    EXPECT_THAT(rig.game.dialogs.offered, IsEmpty());
+    EXPECT_TRUE(rig.editor.draft().path().empty());
+}
+
+// The set being edited is not lost to the one the title window sends.
+TEST(CardSetEditorWindow, TheEditorAsksAboutItsChangesBeforeOpeningASetTooLargeToPlay)
+{
+    testing::TempDir dir;
+    const std::filesystem::path file = sixteenPairs(dir);
+    EditorRig rig;
+    rig.addPair("いぬ", "犬");
+    rig.game.loadCardSet(file.string());
+    rig.game.dialogs.offersTaken = {true, true};
+    rig.dialogs.answers = {Answer::Cancel, Answer::Discard};
+
+    rig.game.start();
+    EXPECT_EQ(rig.dialogs.questions, 1);
+    EXPECT_EQ(rig.editor.draft().set().pairs, (std::vector<CardPair>{{"いぬ", "犬"}}));
+
+    rig.game.start();
+    EXPECT_EQ(rig.dialogs.questions, 2);
+    EXPECT_EQ(rig.editor.draft().path(), file);
 }
 
 std::vector<std::string> firstCards(const CardSetEditorWindow& editor)

@@ -309,6 +309,12 @@ void CardSetEditorWindow::openFile(const std::filesystem::path& path)
                  opening.isNewFile ? Texts::newFileStatus(name) : Texts::openedStatus(name), notice);
 }
 
+void CardSetEditorWindow::editFile(const std::filesystem::path& path)
+{
+    if (settleChanges())
+        openFile(path);
+}
+
 void CardSetEditorWindow::chooseFile()
 {
     if (!settleChanges())
