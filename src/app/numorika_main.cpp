@@ -49,14 +49,16 @@ int main(int argc, char* argv[])
         game.title.editor().openFile(numorika::toPath(request.file));
     QWidget& first = request.edit ? static_cast<QWidget&>(game.title.editor()) : game.title;
     first.show();
-    if (!request.edit && !request.file.isEmpty())
-        game.title.readCardSet(numorika::toPath(request.file));
     numorika::afterFirstFrame(first, [&] {
         numorika::warmBoardFonts();
         numorika::loadQtTranslations(app);
         game.sound.load(numorika::cuePathsInCurrentDirectory());
         if (game.loadedRecords.state == numorika::RecordsFileState::SetAside)
             game.dialogs.message(&first, numorika::recordsSetAsideMessage(game.loadedRecords.setAsideAs));
+        // Read once the window is on screen, so that a screen reader hears
+        // which set it is.
+        if (!request.edit && !request.file.isEmpty())
+            game.title.readCardSet(numorika::toPath(request.file));
     });
     return app.exec();
 }

@@ -23,7 +23,9 @@ class QPushButton;
 
 namespace numorika {
 
+class Announcer;
 class FlatButton;
+class Label;
 
 class TitleWindow final : public GameWindow {
     Q_OBJECT
@@ -62,11 +64,14 @@ private:
     void createCountButtons();
     void createPlayerControls();
     void enablePlayableCounts();
+    void showCardSetTitle();
     void openBoard();
     void refuseStart(StartRefusal refusal);
 
     GameServices services_;
     FlatButton* fileButton_ = nullptr;
+    Label* setTitleLabel_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QButtonGroup* countButtons_ = nullptr;
     FlatButton* startButton_ = nullptr;
     QPushButton* endButton_ = nullptr;
