@@ -567,10 +567,10 @@ TEST(CardSetEditorWindow, OnlyASetTooLargeToPlayOffersTheEditor)
     EditorRig rig;
     rig.game.dialogs.offersTaken = {true, true};
     rig.game.start();
-    rig.game.chooseCount(12);
-    rig.game.loadCardSet(dir.writeCp932("ten.txt", "a、b、c、d、e、f、g、h、i、j、end、t、").string());
+    EXPECT_THAT(rig.game.dialogs.messages, ElementsAre("しゅるいをえらんでください。"));
+    rig.game.loadCardSet(dir.writeCp932("three.txt", "a、b、c、d、e、f、end、t、").string());
     rig.game.start();
-    EXPECT_THAT(rig.game.dialogs.messages, ElementsAre("しゅるいをえらんでください。", "データがたりません。"));
+    EXPECT_EQ(rig.game.dialogs.messages.back(), "データがたりません。");
     EXPECT_THAT(rig.game.dialogs.offered, IsEmpty());
     EXPECT_TRUE(rig.editor.draft().path().empty());
 }
