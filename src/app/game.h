@@ -1,6 +1,7 @@
 // A game as it starts: the settings, the services the board needs (the voice
 // that reads the cards aloud among them), the dialogs, the player's records,
-// and the title window built on them.
+// and the title window built on them, which opens the card-set editor when
+// asked.
 #pragma once
 
 #include "app/data_paths.h"
@@ -9,6 +10,7 @@
 #include "board/board_services.h"
 #include "speech/card_voice.h"
 #include "windows/qt_dialogs.h"
+#include "windows/qt_editor_dialogs.h"
 #include "windows/title_window.h"
 
 #include <QSettings>
@@ -27,9 +29,16 @@ struct Game {
     CuePlayer cues{sound};
     CardVoice voice{sound, missingForSpeech(speechEngine), recalledReadAloud(store)};
     QtDialogs dialogs{cardSetFolder()};
+    QtEditorDialogs editorDialogs;
     LoadedRecords loadedRecords = loadRecords(gameRecordsPath());
     RecordBook records{loadedRecords.records, gameRecordsPath()};
     TitleWindow title{{settings, dialogs, clock, random, cues, records, &voice}};
+
+    Game()
+    {
+        title.allowEditing(
+            {editorDialogs, title, cardSetFolder(), bundledCardSetFolder(), teacherCardSetFolder()});
+    }
 };
 
 }  // namespace numorika

@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace numorika {
 namespace {
@@ -40,6 +41,17 @@ void QtDialogs::message(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, kMessageCaption, text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+bool QtDialogs::offer(QWidget* parent, const QString& text, const QString& action)
+{
+    QMessageBox box(QMessageBox::NoIcon, kMessageCaption, text, QMessageBox::Ok, parent);
+    const QPushButton* taken = box.addButton(action, QMessageBox::AcceptRole);
+    // Return and Escape say OK, as in every other message of the game.
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == taken;
 }
 
 }  // namespace numorika
