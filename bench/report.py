@@ -2,6 +2,7 @@
 """Writes docs/performance.md from the figures bench/run collected.
 
     report.py RESULTS CORE_BENCHMARKS --runs N --voice-runs N --idle-ms MS --settle-ms MS --sound TEXT --machine TEXT
+    report.py RESULTS --voice-only --voice-runs N --sound TEXT --machine TEXT
 
 RESULTS has one line per run: "KIND NAME name=value ...". Every figure in
 the report is a median over the runs of this one invocation.
@@ -244,8 +245,8 @@ def voice_section(f, args):
             "read with the cards read aloud and an empty speech cache; a board of 20 opened and played, a click "
             "every 100 ms after the pause of the turn before, while the set's words are made by Open JTalk on "
             "two background threads at a lower priority; then, every word made, as many clicks again (the "
-            "baseline, in the same run); then the card cue made silent and one card clicked again and again, "
-            "its words in the cache, listening on the sound server's monitor of its output (Qt's audio input, "
+            "baseline, in the same run); then the card cue made silent and card after card clicked, "
+            "their words in the cache, listening on the sound server's monitor of its output (Qt's audio input, "
             "20 ms buffers, so a figure may be up to 20 ms late). Whether every word is made is looked at "
             "between clicks, so the time to make them may be up to a pause (0.8 s) late.", "",
             "| | median | goal |", "|---|---|---|",
@@ -276,12 +277,20 @@ def core_section(core_path):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("results")
-    parser.add_argument("core")
+    parser.add_argument("core", nargs="?")
+    # Only the section of the cards read aloud, measured apart from the rest.
+    parser.add_argument("--voice-only", action="store_true")
     for option in ("--runs", "--startup-runs", "--voice-runs", "--idle-ms", "--settle-ms", "--sound", "--bus",
                    "--machine"):
-        parser.add_argument(option, required=True)
+        parser.add_argument(option)
     args = parser.parse_args()
     f = Figures(read_results(args.results))
+    if args.voice_only:
+        section = voice_section(f, args)
+        section[1:1] = ["", f"Measured apart from the figures above, by `BENCH_ONLY=voice bench/run` on "
+                            f"{datetime.date.today()}; {args.machine}; sound: {args.sound}."]
+        print("\n".join(section))
+        return
     out = ["# Performance", "",
            f"Written by `bench/run` on {datetime.date.today()}; {args.machine}. Every figure below "
            f"is the median of {args.runs} runs ({args.startup_runs} for start-up) made in this one invocation, "
