@@ -6,6 +6,7 @@
 
 #include "app/data_paths.h"
 #include "app/read_aloud_choice.h"
+#include "app/remembered_settings.h"
 #include "app/sound_plugin_loader.h"
 #include "board/board_services.h"
 #include "speech/card_voice.h"
@@ -15,19 +16,20 @@
 
 #include <QSettings>
 
+#include <memory>
+
 namespace numorika {
 
 struct Game {
-    // What the game remembers between runs: numorika/numorika.ini in the
-    // player's folder of settings.
-    QSettings store{QSettings::IniFormat, QSettings::UserScope, QStringLiteral("numorika"), QStringLiteral("numorika")};
+    // What the game remembers between runs.
+    std::unique_ptr<QSettings> store = openSettingsStore();
     GameSettings settings;
     SteadyClock clock;
     ClockSeededRandom random;
     SpeechEngine speechEngine = gameSpeechEngine();
     SoundPluginOutput sound{gameSoundPluginPath(), gameSoundsDir(), speechEngine, speechCacheDir()};
     CuePlayer cues{sound};
-    CardVoice voice{sound, missingForSpeech(speechEngine), recalledReadAloud(store)};
+    CardVoice voice{sound, missingForSpeech(speechEngine), recalledReadAloud(*store)};
     QtDialogs dialogs{cardSetFolder()};
     QtEditorDialogs editorDialogs;
     LoadedRecords loadedRecords = loadRecords(gameRecordsPath());
