@@ -3,7 +3,7 @@
 // pair found, two cards face up during the pause), a board of 16 cards just
 // opened, a teacher's long words on navy cards, the about window, and the
 // card-set editor with the set open and two pairs typed, one with a warning
-// and one that stops saving; with --large, the board in the middle of a game
+// and one that stops saving, the chooser of a card set; with --large, the board in the middle of a game
 // maximized and full screen, the keyboard at one of its cards. Run it on an
 // X display (scripts/screenshots starts one, and a window manager for
 // --large):
@@ -11,11 +11,14 @@
 #include "app/application.h"
 #include "app/data_paths.h"
 #include "temp_files.h"
+#include "widgets/file_paths.h"
 #include "window_test_support.h"
+#include "windows/card_set_chooser.h"
 #include "windows/card_set_editor_window.h"
 #include "windows/qt_editor_dialogs.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QScreen>
@@ -154,6 +157,19 @@ void takeLargeBoards(GameRig& rig, const QString& folder)
     saveWholeScreen(rig.board(), Qt::WindowFullScreen, folder + "board-fullscreen.png");
 }
 
+// The chooser of a card set: a teacher's set that cannot be played, greyed
+// with why, above the game's own sets, the keyboard at the first that can.
+void takeChooser(const QString& cardSet, const QString& file)
+{
+    const testing::TempDir dir;
+    dir.writeCp932("natsu.txt", "あさがお、ひまわり、すいか、かぼちゃ、なす、きゅうり、えだまめ、とうもろこし、end、なつ");
+    CardSetChooser chooser(listCardSets({dir.path(), toPath(QFileInfo(cardSet).absolutePath())}), nullptr);
+    chooser.show();
+    chooser.activateWindow();
+    QTest::qWaitForWindowActive(&chooser);
+    saveScreen(chooser, file);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -184,5 +200,6 @@ int main(int argc, char* argv[])
     rig.title.showHelp();
     saveScreen(*rig.title.about(), folder + "about.png");
     takeEditor(cardSet.toStdString().c_str(), rig.title, folder + "editor.png");
+    takeChooser(cardSet, folder + "chooser.png");
     return 0;
 }

@@ -92,16 +92,23 @@ struct ClosedWindowsSweeper {
     ~ClosedWindowsSweeper() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
-struct GameRig {
+// What a title window plays with besides its dialogs: the settings, a clock
+// the test sets, a seeded deal, recorded sound and records kept in memory.
+struct TitleWindowServices {
     ClosedWindowsSweeper sweeper;
     GameSettings settings;
-    ScriptedDialogs dialogs;
     FakeClock clock;
     ClockSeededRandom random{20240601};
     RecordingSound sound;
     CuePlayer cues{sound};
     RecordBook records;
-    TitleWindow title{{settings, dialogs, clock, random, cues, records}};
+
+    GameServices with(Dialogs& dialogs) { return {settings, dialogs, clock, random, cues, records}; }
+};
+
+struct GameRig : TitleWindowServices {
+    ScriptedDialogs dialogs;
+    TitleWindow title{with(dialogs)};
 
     // Reads a card set through the title window's file button.
     void loadCardSet(const std::string& path)

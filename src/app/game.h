@@ -16,7 +16,7 @@ struct Game {
     ClockSeededRandom random;
     SoundPluginOutput sound{gameSoundPluginPath(), gameSoundsDir()};
     CuePlayer cues{sound};
-    QtDialogs dialogs{cardSetFolder()};
+    QtDialogs dialogs{cardSetFolder(), knownCardSetFolders()};
     LoadedRecords loadedRecords = loadRecords(gameRecordsPath());
     RecordBook records{loadedRecords.records, gameRecordsPath()};
     TitleWindow title{{settings, dialogs, clock, random, cues, records}};

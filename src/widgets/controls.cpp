@@ -75,6 +75,13 @@ void drawBand(QPainter& painter, const QRect& box, int width, const QColor& colo
 
 }  // namespace
 
+void drawKeyboardFrame(QPainter& painter, const QRect& box)
+{
+    const int band = std::max(kThinnestFocusBand, box.height() / kFocusBandsInHeight);
+    drawBand(painter, box, band, kFocusOutside);
+    drawBand(painter, box.adjusted(band, band, -band, -band), band, kFocusInside);
+}
+
 CaptionButton::CaptionButton(const QString& caption, QWidget* parent, Overflow overflow)
     : QPushButton(caption, parent), caption_(Alignment::Centred, overflow)
 {
@@ -223,9 +230,7 @@ void CardButton::paintEvent(QPaintEvent* event)
     if (!keyboardFocusShown_ || !hasFocus())
         return;
     QPainter painter(this);
-    const int band = std::max(kThinnestFocusBand, height() / kFocusBandsInHeight);
-    drawBand(painter, rect(), band, kFocusOutside);
-    drawBand(painter, rect().adjusted(band, band, -band, -band), band, kFocusInside);
+    drawKeyboardFrame(painter, rect());
 }
 
 Label::Label(const QString& text, Alignment alignment, QWidget* parent)

@@ -13,6 +13,11 @@
 
 namespace numorika {
 
+// The keyboard's frame along the inside of box's edges: black outside and
+// yellow inside, each a thirtieth of box's height thick and never very
+// thin, which stands out on a control of any colour.
+void drawKeyboardFrame(QPainter& painter, const QRect& box);
+
 // A push button whose caption is centred and wraps onto further lines when
 // it is wider than the button.
 class CaptionButton : public QPushButton {
