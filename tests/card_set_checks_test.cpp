@@ -128,6 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
                   withCards({{0, 1, "🐶"}, {1, 0, "〜"}, {2, 0, "～①ｱ\\~"}}, "✓かな"),
                   {inTitle(K::NotInCodePage932, false), warns(K::NotInCodePage932, 0, 1),
                    warns(K::NotInCodePage932, 1, 0)}},
+        // Readings written whole, or with a 《 that is a letter, are fine.
+        CheckCase{"ReadingsLeftOpen",
+                  withCards({{0, 0, "猫《ねこ》"}, {0, 1, "犬《いぬ"}, {1, 0, "《え》"}, {2, 1, "猫《ね犬《いぬ》"}},
+                            "ど｜動物《うぶつ"),
+                  {inTitle(K::UnclosedReading, false), warns(K::UnclosedReading, 0, 1),
+                   warns(K::UnclosedReading, 2, 1)}},
         CheckCase{"DelimiterInTitle", withCards({}, "どう、ぶつ"), {inTitle(K::DelimiterInItem, true)}},
         CheckCase{"EmptyTitle", withCards({}, ""), {inTitle(K::EmptyTitle, false)}},
         CheckCase{"CardsSharedWithAnEarlierPair",

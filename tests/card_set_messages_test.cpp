@@ -67,6 +67,14 @@ TEST(CardSetMessages, TheTitlesProblemsAndTheWholeSetsSayWhereTheyAre)
     EXPECT_THAT(texts({"t", {{"a", "b"}}}), ElementsAre("ペアが 4くみ ないと、どの まいすうでも あそべません。"));
 }
 
+TEST(CardSetMessages, AReadingLeftOpenIsToldWithItsCard)
+{
+    PairedSet set = fourPairs();
+    set.pairs[1].second = "犬《いぬ";
+    EXPECT_THAT(texts(set), ElementsAre("2ばんめの ペア: 「犬《いぬ」の「《」を とじる「》」が ありません。"
+                                        "ふりがなに ならず、そのまま でます。"));
+}
+
 struct RefusalCase {
     const char* name;
     std::string text;  // written in code page 932

@@ -1,5 +1,7 @@
 #include "cards/card_set_checks.h"
 
+#include "cards/card_readings.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string_view>
@@ -82,6 +84,8 @@ public:
         }
         if (!outsideCp932.empty())
             add(ProblemKind::NotInCodePage932, std::move(outsideCp932));
+        if (hasUnclosedReading(item_))
+            add(ProblemKind::UnclosedReading);
     }
 
     void checkCard()
@@ -160,6 +164,7 @@ bool SetProblem::stopsSaving() const
     case ProblemKind::LooksLikeEndMarker:
     case ProblemKind::BlanksAtEdges:
     case ProblemKind::NotInCodePage932:
+    case ProblemKind::UnclosedReading:
     case ProblemKind::SharedCard:
     case ProblemKind::EmptyTitle:
     case ProblemKind::TooFewPairs:

@@ -55,6 +55,7 @@ enum class ProblemKind {
     LooksLikeEndMarker,  // "End", "END", " end" ... are ordinary cards
     BlanksAtEdges,       // blanks and line breaks show on the card
     NotInCodePage932,    // the file can only be UTF-8
+    UnclosedReading,     // a 《 without its 》: no reading shows, the marks show as written
     SharedCard,          // a card also in another pair: they look alike but never match
     EmptyTitle,
     TooFewPairs,         // fewer than 4 pairs: no count can be played

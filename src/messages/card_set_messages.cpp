@@ -192,6 +192,9 @@ QString problemText(const SetProblem& problem)
             .arg(shown(problem.item));
     case ProblemKind::NotInCodePage932:
         return notInCodePage932Text(problem);
+    case ProblemKind::UnclosedReading:
+        return QStringLiteral("「%1」の「《」を とじる「》」が ありません。ふりがなに ならず、そのまま でます。")
+            .arg(shown(problem.item));
     case ProblemKind::SharedCard:
         return QStringLiteral("%1ばんめの ペアにも「%2」が あります。ちがう ペアの カードは、おなじ もじでも そろいません。")
             .arg(QString::number(problem.otherPair + 1), shown(problem.item));
