@@ -166,7 +166,9 @@ void takeChooser(const QString& cardSet, const QString& file)
     CardSetChooser chooser(listCardSets({dir.path(), toPath(QFileInfo(cardSet).absolutePath())}), nullptr);
     chooser.show();
     chooser.activateWindow();
-    QTest::qWaitForWindowActive(&chooser);
+    // Only the active window shows where the keyboard is.
+    if (!QTest::qWaitForWindowActive(&chooser))
+        std::fprintf(stderr, "the chooser never had the keyboard: %s\n", qPrintable(file));
     saveScreen(chooser, file);
 }
 
