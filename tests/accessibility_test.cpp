@@ -60,14 +60,28 @@ public:
             found += what == object && kind == type;
         return found;
     }
-    void clear() { events_.clear(); }
+    void clear()
+    {
+        events_.clear();
+        announced_.clear();
+    }
+    // What the windows' announcers said, in order: the name each had as it
+    // was shown.
+    const std::vector<QString>& announced() const { return announced_; }
 
 private:
-    static void record(QAccessibleEvent* event) { recording_->events_.emplace_back(event->object(), event->type()); }
+    static void record(QAccessibleEvent* event)
+    {
+        recording_->events_.emplace_back(event->object(), event->type());
+        if (event->type() == QAccessible::ObjectShow && event->object() &&
+            event->object()->objectName() == "announcer")
+            recording_->announced_.push_back(QAccessible::queryAccessibleInterface(event->object())->text(QAccessible::Name));
+    }
 
     static inline EventRecorder* recording_ = nullptr;
     QAccessible::UpdateHandler previous_;
     std::vector<std::pair<const QObject*, QAccessible::Event>> events_;
+    std::vector<QString> announced_;
 };
 
 QAccessibleInterface* accessibleOf(QObject* object)
@@ -80,9 +94,10 @@ QString nameOf(QObject* object)
     return accessibleOf(object)->text(QAccessible::Name);
 }
 
-QString fullWidthPlace(int slot)
+// A card's place as a screen reader's voice reads it: "3まいめ".
+QString spokenPlace(int slot)
 {
-    return fullWidthNumber(slot + 1) + "まいめ";
+    return QString::number(slot + 1) + "まいめ";
 }
 
 class Accessibility : public ::testing::Test {
@@ -131,14 +146,14 @@ TEST_F(Accessibility, EveryControlHasAName)
 TEST_F(Accessibility, CardsTellTheirPlaceAndFaceAndEveryChange)
 {
     BoardRig rig(kKanji, 20);
-    EXPECT_EQ(nameOf(rig.card(0)), "１まいめ　" + QString::fromStdString(rig.settings.cards.items[0]));
+    EXPECT_EQ(nameOf(rig.card(0)), "1まいめ　" + QString::fromStdString(rig.settings.cards.items[0]));
     EXPECT_EQ(accessibleOf(rig.card(0))->role(), QAccessible::Button);
     EventRecorder events;
     rig.deal();
     for (int i = 0; i < 20; ++i)
         EXPECT_GE(events.count(rig.card(i), QAccessible::NameChanged), 1) << i;
-    EXPECT_EQ(nameOf(rig.card(0)), "１まいめ　うら");
-    EXPECT_EQ(nameOf(rig.card(19)), "２０まいめ　うら");
+    EXPECT_EQ(nameOf(rig.card(0)), "1まいめ　うら");
+    EXPECT_EQ(nameOf(rig.card(19)), "20まいめ　うら");
 
     const auto pairs = pairsOnBoard(rig.board().board(), 20);
     const int first = pairs[0].first;
@@ -146,14 +161,14 @@ TEST_F(Accessibility, CardsTellTheirPlaceAndFaceAndEveryChange)
     events.clear();
     click(rig.card(first));
     const QString face = QString::fromStdString(rig.board().board().face(first).text);
-    EXPECT_EQ(nameOf(rig.card(first)), fullWidthPlace(first) + "　" + face);
+    EXPECT_EQ(nameOf(rig.card(first)), spokenPlace(first) + "　" + face);
     EXPECT_GE(events.count(rig.card(first), QAccessible::NameChanged), 1);
     EXPECT_EQ(events.count(rig.card(other), QAccessible::NameChanged), 0) << "only a change is told";
 
     click(rig.card(other));
     events.clear();
     rig.endPause();  // no pair: both face down again
-    EXPECT_EQ(nameOf(rig.card(first)), fullWidthPlace(first) + "　うら");
+    EXPECT_EQ(nameOf(rig.card(first)), spokenPlace(first) + "　うら");
     EXPECT_GE(events.count(rig.card(first), QAccessible::NameChanged), 1);
 
     events.clear();
@@ -180,14 +195,20 @@ TEST_F(Accessibility, TakenCardsLeaveTheBoardsTree)
         }
         return children;
     };
-    const std::vector<QObject*> before = listed();
+    // The announcer shows once there is news to tell.
+    QObject* announcer = rig.board().findChild<QObject*>("announcer");
+    const auto withoutAnnouncer = [&](std::vector<QObject*> children) {
+        children.erase(std::remove(children.begin(), children.end(), announcer), children.end());
+        return children;
+    };
+    const std::vector<QObject*> before = withoutAnnouncer(listed());
     EXPECT_EQ(std::count(before.begin(), before.end(), control<QLabel>(&rig.board(), "winLabel")), 0);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(std::count(before.begin(), before.end(), rig.card(i)), 1) << i;
 
     const auto pairs = pairsOnBoard(rig.board().board(), 8);
     rig.turnPair(pairs[0].first, pairs[0].second);
-    const std::vector<QObject*> after = listed();
+    const std::vector<QObject*> after = withoutAnnouncer(listed());
     EXPECT_EQ(after.size(), before.size() - 2);
     for (int taken : {pairs[0].first, pairs[0].second})
         EXPECT_EQ(std::count(after.begin(), after.end(), rig.card(taken)), 0) << taken;
@@ -198,7 +219,7 @@ TEST_F(Accessibility, TheClockIsReadAsItsSeconds)
     BoardRig rig(kKanji, 8);
     QLabel* clock = control<QLabel>(&rig.board(), "clockLabel");
     QAccessibleInterface* accessible = accessibleOf(clock);
-    EXPECT_EQ(accessible->text(QAccessible::Name), "とけい");
+    EXPECT_EQ(accessible->text(QAccessible::Name), "とけい　0びょう");
     ASSERT_NE(accessible->valueInterface(), nullptr);
     EXPECT_EQ(accessible->valueInterface()->currentValue().toInt(), 0);
 
@@ -210,7 +231,12 @@ TEST_F(Accessibility, TheClockIsReadAsItsSeconds)
     rig.board().tick();  // the same second: nothing new to tell
     EXPECT_EQ(accessible->valueInterface()->currentValue().toInt(), 12);
     EXPECT_EQ(accessible->text(QAccessible::Value), "12");
+    EXPECT_EQ(accessible->text(QAccessible::Name), "とけい　12びょう") << "what flat review reads";
     EXPECT_EQ(events.count(clock, QAccessible::ValueChanged), 1);
+
+    // On demand: T says the seconds.
+    QTest::keyClick(&rig.board(), Qt::Key_T);
+    EXPECT_EQ(events.announced(), std::vector<QString>{"12びょう"});
 }
 
 TEST_F(Accessibility, TheCheerIsAnAlertThatAppearsWithTheWin)
@@ -226,6 +252,86 @@ TEST_F(Accessibility, TheCheerIsAnAlertThatAppearsWithTheWin)
         rig.turnPair(first, second);
     EXPECT_FALSE(accessibleOf(cheer)->state().invisible);
     EXPECT_EQ(events.count(cheer, QAccessible::ObjectShow), 1);
+}
+
+// What a listener hears that no focus change tells, said as Orca speaks it:
+// a notification shown with the news as its name. The names are read well
+// by espeak-ng: kana, ASCII digits, no < >.
+TEST_F(Accessibility, TheSetReadEachTurnedCardPairsMissesAndTheWinAreAnnounced)
+{
+    EventRecorder events;
+    GameRig rig;
+    rig.title.show();  // news is told by the windows on screen
+    rig.loadCardSet(kKanji);
+    rig.start();
+    QObject* announcer = rig.title.findChild<QObject*>("announcer");
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_EQ(accessibleOf(announcer)->role(), QAccessible::Notification);
+    EXPECT_EQ(events.announced(), std::vector<QString>{"かんじ の カードに したよ"});
+    EXPECT_EQ(control<QLabel>(&rig.title, "setTitleLabel")->text(), "かんじ");
+
+    rig.deal();
+    events.clear();
+    const auto pairs = pairsOnBoard(rig.board().board(), 8);
+    const auto card = [&](int slot) {
+        return spokenPlace(slot) + "　" + QString::fromStdString(rig.board().board().face(slot).text);
+    };
+    std::vector<QString> heard{card(pairs[0].first), card(pairs[1].first) + "。ざんねん"};
+    rig.turnPair(pairs[0].first, pairs[1].first);
+    for (const auto& [first, second] : pairs) {
+        heard.push_back(card(first));
+        heard.push_back(card(second) + "。そろった！");
+        if (first == pairs.back().first) {
+            rig.clock.now += 42.5;
+            heard.push_back("やったね！　42びょう");
+        }
+        rig.turnPair(first, second);
+    }
+    EXPECT_EQ(events.announced(), heard);
+}
+
+// In a game of two, a miss passes the turn and the listener hears whose it
+// is now; a pair keeps it and says nothing of the turn. Cards turned while
+// the board paused are told after it.
+TEST_F(Accessibility, TheChangeOfTurnIsAnnounced)
+{
+    EventRecorder events;
+    GameRig rig;
+    rig.settings.players = 2;
+    rig.settings.playerNames[1] = "はなこ";
+    rig.title.show();
+    rig.startBoard(kKanji, 8);
+    rig.deal();
+    const auto pairs = pairsOnBoard(rig.board().board(), 8);
+    const auto card = [&](int slot) {
+        return spokenPlace(slot) + "　" + QString::fromStdString(rig.board().board().face(slot).text);
+    };
+
+    events.clear();
+    rig.turnPair(pairs[0].first, pairs[0].second);
+    rig.turnPair(pairs[1].first, pairs[2].first);
+    EXPECT_EQ(events.announced(), (std::vector<QString>{card(pairs[0].first), card(pairs[0].second) + "。そろった！",
+                                                        card(pairs[1].first), card(pairs[2].first) + "。ざんねん",
+                                                        "つぎは　はなこ"}));
+
+    events.clear();
+    click(rig.card(pairs[1].first));
+    click(rig.card(pairs[3].first));
+    click(rig.card(pairs[1].second));  // while the board pauses
+    rig.endPause();
+    EXPECT_EQ(events.announced().back(), "つぎは　いぬさん　" + card(pairs[1].second));
+}
+
+// Names a screen reader's Japanese voice reads well.
+TEST_F(Accessibility, NamesAreInKanaAndDigitsTheVoiceReads)
+{
+    BoardRig rig(kKanji, 8);
+    EXPECT_EQ(nameOf(control(&rig.title, "countButton10")), "10まい");
+    EXPECT_EQ(control(&rig.title, "countButton10")->text(), "１０まい");
+    EXPECT_EQ(nameOf(control(&rig.board(), "colorButton")), "カードのいろ");
+    EXPECT_EQ(control(&rig.board(), "colorButton")->text(), "カードの色");
+    EXPECT_EQ(nameOf(control(&rig.board(), "dealButton")), "かんじ　スタート");
+    EXPECT_EQ(control(&rig.board(), "dealButton")->text(), "< かんじ > スタート");
 }
 
 }  // namespace

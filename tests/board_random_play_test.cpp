@@ -131,7 +131,7 @@ TEST(BoardRandomPlay, InvariantsHoldThroughTenThousandGames)
                 // The title window's start: maybe another set, maybe another count.
                 const CardSet next = rng() % 2 ? randomSet(rng) : cards;
                 const int nextCount = randomCount(next, rng);
-                if (nextCount != count)
+                if (nextCount != count || next != cards)
                     gameCount = 0;
                 f->board.layOut(next, nextCount);
                 cards = next;

@@ -103,24 +103,20 @@ TEST_F(BoardGame, AWholeGameToTheWin)
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(board.slot(i).caption, "");
 
-    // The same card twice: a mismatch, shown for the long pause.
+    // The same card twice, as a child's double click: one card turned.
     board.turnCard(0);
     EXPECT_EQ(board.firstPick(), 0);
     EXPECT_EQ(board.slot(0).caption, board.face(0).text);
     board.turnCard(0);
-    EXPECT_THAT(f.pause.started, ElementsAre(800ms));
-    EXPECT_TRUE(board.isPausing());
-    EXPECT_EQ(board.slot(0).caption, board.face(0).text);
-    board.endPause();
+    EXPECT_THAT(f.pause.started, ElementsAre());
     EXPECT_FALSE(board.isPausing());
-    EXPECT_EQ(board.slot(0).caption, "");
-    EXPECT_EQ(board.firstPick(), std::nullopt);
+    EXPECT_EQ(board.firstPick(), 0);
+    EXPECT_THAT(cues(), ElementsAre("snd011.wav"));
 
     // Two cards of different pairs: both faces up during the pause, then face down.
     const int other = partnerOf(board, 0, 8) == 1 ? 2 : 1;
-    board.turnCard(0);
     board.turnCard(other);
-    EXPECT_EQ(f.pause.started.back(), 800ms);
+    EXPECT_THAT(f.pause.started, ElementsAre(800ms));
     EXPECT_EQ(board.slot(0).caption, board.face(0).text);
     EXPECT_EQ(board.slot(other).caption, board.face(other).text);
     board.endPause();
@@ -148,6 +144,56 @@ TEST_F(BoardGame, AWholeGameToTheWin)
     EXPECT_THAT(cues(), ElementsAre("snd011.wav", "snd011.wav", "snd031.wav", "やったね.wav"));
     EXPECT_TRUE(board.winShown());
     EXPECT_FALSE(board.clockRunning());
+}
+
+// A card clicked twice in a pause, as a double click, turns once after it.
+TEST_F(BoardGame, ACardClickedTwiceInThePauseTurnsOnce)
+{
+    board.deal();
+    const int partner = partnerOf(board, 0, 8);
+    const int miss = partner == 1 ? 2 : 1;
+    const int third = partner == 3 || miss == 3 ? 4 : 3;
+    board.turnCard(0);
+    board.turnCard(miss);
+    board.turnCard(third);
+    board.turnCard(third);
+    board.endPause();
+    EXPECT_EQ(board.firstPick(), third);
+    EXPECT_EQ(board.slot(third).caption, board.face(third).text);
+    EXPECT_FALSE(board.isPausing());
+}
+
+// What the player is told of each turn: the first card, then a miss or a
+// pair, in the order the cards turned, clicks in the pause too.
+TEST_F(BoardGame, EachTurnedCardTellsHowItsTurnWent)
+{
+    const auto taken = [this] {
+        std::vector<std::pair<int, TurnOutcome>> pairs;
+        for (const CardTurned& card : board.takeTurnedCards())
+            pairs.emplace_back(card.slot, card.outcome);
+        return pairs;
+    };
+    board.deal();
+    EXPECT_THAT(taken(), ElementsAre());
+    const int partner = partnerOf(board, 0, 8);
+    const int miss = partner == 1 ? 2 : 1;
+    board.turnCard(0);
+    board.turnCard(miss);
+    board.turnCard(0);  // waits for the pause
+    EXPECT_THAT(taken(), ElementsAre(std::pair(0, TurnOutcome::FirstCard), std::pair(miss, TurnOutcome::Miss)));
+    board.endPause();
+    EXPECT_THAT(taken(), ElementsAre(std::pair(0, TurnOutcome::FirstCard)));
+    board.turnCard(partner);
+    EXPECT_THAT(taken(), ElementsAre(std::pair(partner, TurnOutcome::Pair)));
+    board.endPause();
+    for (int pairsLeft = 3; pairsLeft > 0; --pairsLeft) {
+        const int first = firstVisible(board, 8);
+        const int second = partnerOf(board, first, 8);
+        turnPair(board, first, second);
+        EXPECT_THAT(taken(), ElementsAre(std::pair(first, TurnOutcome::FirstCard),
+                                         std::pair(second, TurnOutcome::Pair)));
+    }
+    EXPECT_TRUE(board.winShown());
 }
 
 TEST_F(BoardGame, CardsMatchByPairNotByText)
@@ -382,19 +428,52 @@ TEST(BoardLayout, AnotherCountDuringAPauseForgetsThePause)
     EXPECT_EQ(f.board.pairsLeft(), 10);
 }
 
-TEST(BoardLayout, TheSameCountKeepsTheGameAndANewSetComesWithTheNextDeal)
+TEST(BoardLayout, TheSameSetAndCountKeepTheGame)
 {
     BoardFixture f;
     f.open(cardSetOf(numberedItems(8)), 8);
     f.board.deal();
     f.board.turnCard(0);
-    f.board.layOut(cardSetOf({"a", "a", "b", "b", "c", "c", "d", "d"}, "new"), 8);
+    f.board.layOut(cardSetOf(numberedItems(8)), 8);
     EXPECT_TRUE(f.board.clockRunning());
     EXPECT_EQ(f.board.firstPick(), 0);
-    EXPECT_EQ(f.board.title(), "どうぶつ");
-    f.board.deal();
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(f.board.face(i).text.size(), 1u) << i;
+    EXPECT_EQ(f.board.slot(0).caption, f.board.face(0).text);
+}
+
+// The board never shows one set and deals another: laid out for another
+// set, it ends the game and shows that set face up in file order, with its
+// title, as a new board does.
+TEST(BoardLayout, AnotherSetEndsTheGameAndLiesFaceUpWithItsTitle)
+{
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won);
+        BoardFixture f;
+        f.open(cardSetOf(numberedItems(8)), 8);
+        f.board.deal();
+        f.clock.now += 5;
+        f.board.tick();
+        if (won)
+            for (int pair = 0; pair < 4; ++pair)
+                findNextPair(f.board, 8);
+        else
+            f.board.turnCard(0);
+        f.board.layOut(cardSetOf({"a", "a", "b", "b", "c", "c", "d", "d", "e", "e"}, "new"), 10);
+        EXPECT_FALSE(f.board.clockRunning());
+        EXPECT_EQ(f.board.clockText(), "0");
+        EXPECT_FALSE(f.board.winShown());
+        EXPECT_EQ(f.board.firstPick(), std::nullopt);
+        EXPECT_EQ(f.board.title(), "new");
+        for (int i = 0; i < kSetSize; ++i) {
+            EXPECT_EQ(f.board.slot(i).visible, i < 10) << i;
+            EXPECT_EQ(f.board.slot(i).caption, i < 10 ? std::string(1, char('a' + i / 2)) : "") << i;
+        }
+        f.board.turnCard(0);
+        EXPECT_EQ(f.board.slot(0).caption, "a");
+        EXPECT_EQ(f.board.firstPick(), std::nullopt);
+        f.board.deal();
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(f.board.face(i).text.size(), 1u) << i;
+    }
 }
 
 TEST(BoardDeal, EveryDealIsAPermutationAndEveryItemReachesEverySlot)

@@ -72,17 +72,6 @@ QColor cornerOf(CardButton* card)
     return card->grab().toImage().pixelColor(1, 1);
 }
 
-// Whether the card shows the frame's yellow band all round.
-bool showsYellowBand(CardButton* card)
-{
-    const QImage image = card->grab().toImage();
-    int yellow = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            yellow += image.pixelColor(x, y) == QColor(255, 224, 0);
-    return yellow >= 2 * (image.width() + image.height());
-}
-
 // The slots of a game of count cards but the two given.
 std::vector<int> slotsBut(int count, std::pair<int, int> taken)
 {
@@ -111,7 +100,7 @@ TEST_P(KeyboardGame, DealtAndWonWithoutAMouse)
     EXPECT_TRUE(rig.board().board().clockRunning());
     EXPECT_EQ(rig.focusedSlot(), 0) << "the deal hands the keyboard to the first card";
     EXPECT_EQ(cornerOf(rig.card(0)), QColor(Qt::black));
-    EXPECT_TRUE(showsYellowBand(rig.card(0)));
+    EXPECT_TRUE(testing::showsKeyboardFrame(rig.card(0)));
 
     const auto pairs = pairsOnBoard(rig.board().board(), c.count);
     for (const auto& [first, second] : pairs) {

@@ -13,6 +13,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace numorika {
 namespace {
 
@@ -387,6 +391,62 @@ TEST(BoardWindow, StartAgainKeepsTheOpenBoardAndItsCaption)
     EXPECT_EQ(rig.title.board(), board);
     EXPECT_EQ(control(board, "dealButton")->text(), "< どうぶつ > スタート");
     EXPECT_EQ(rig.card(11)->geometry(), QRect(532, 346, 156, 120));
+}
+
+// A board left behind the title window comes forward at スタート, showing
+// the set it will deal: its cards face up in file order and its title on
+// the deal button.
+TEST(BoardWindow, StartBringsTheBoardForwardWithTheSetItWillDeal)
+{
+    BoardRig rig(kAnimals, 8);
+    rig.title.show();
+    rig.board().showInFront();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.board()));
+    rig.deal();
+    rig.title.showInFront();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.title));
+    rig.loadCardSet(NUMORIKA_DATA_DIR "/crdir/iro.txt");
+    rig.start();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&rig.board()));
+    EXPECT_EQ(control(&rig.board(), "dealButton")->text(), "< いろ > スタート");
+    const std::vector<QString> colours{"あか", "red", "あお", "blue", "みどり", "green", "しろ", "white"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(rig.card(i)->text(), colours[i]) << i;
+    EXPECT_FALSE(clockTimer(rig.board())->isActive());
+}
+
+// A child's double click, or Space pressed twice, turns a card once: it
+// stays the first card of the turn, and the next card is the second.
+TEST(BoardWindow, ADoubleClickOrSpaceTwiceTurnsACardOnce)
+{
+    const std::vector<std::pair<const char*, std::function<void(CardButton*)>>> twice{
+        // As the platform sends it: a click, then a press that is a double
+        // click, and its release.
+        {"double click", [](CardButton* card) {
+             click(card);
+             QTest::mouseDClick(card, Qt::LeftButton);
+             QTest::mouseRelease(card, Qt::LeftButton);
+         }},
+        {"Space twice", [](CardButton* card) {
+             card->setFocus();
+             QTest::keyClick(card, Qt::Key_Space);
+             QTest::keyClick(card, Qt::Key_Space);
+         }},
+    };
+    for (const auto& [name, turnTwice] : twice) {
+        SCOPED_TRACE(name);
+        BoardRig rig(kAnimals, 8);
+        rig.deal();
+        const auto pairs = pairsOnBoard(rig.board().board(), 8);
+        const int first = pairs[0].first;
+        turnTwice(rig.card(first));
+        EXPECT_EQ(rig.board().board().firstPick(), first);
+        EXPECT_FALSE(rig.board().board().isPausing());
+        click(rig.card(pairs[0].second));
+        rig.endPause();
+        EXPECT_FALSE(rig.card(first)->isVisible());
+        EXPECT_EQ(rig.board().board().pairsLeft(), 3);
+    }
 }
 
 }  // namespace

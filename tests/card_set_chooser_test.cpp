@@ -57,6 +57,8 @@ struct ChooserRig {
     explicit ChooserRig(const fs::path& folder) : chooser(listCardSets({folder}), nullptr)
     {
         chooser.show();
+        chooser.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&chooser));
     }
     CardSetButton* button(const QString& title) const
     {
@@ -139,6 +141,19 @@ TEST(CardSetChooser, IsPlayedByKeys)
         EXPECT_EQ(rig.chooser.chosenFile(), sets.file(c.chosen));
         EXPECT_FALSE(rig.chooser.otherFileAsked());
     }
+}
+
+// Once a key is pressed, the set Enter would choose wears the keyboard's
+// frame, and only that one.
+TEST(CardSetChooser, ShowsTheKeyboardsSetOnceAKeyIsPressed)
+{
+    SetFolder sets({{"a.txt", kFruit}, {"b.txt", kVegetables}});
+    ChooserRig rig(sets.crdir);
+    const auto buttons = rig.chooser.setButtons();
+    EXPECT_FALSE(testing::showsKeyboardFrame(buttons[0])) << "before any key";
+    rig.press(Qt::Key_Down);
+    EXPECT_TRUE(testing::showsKeyboardFrame(buttons[1]));
+    EXPECT_FALSE(testing::showsKeyboardFrame(buttons[0]));
 }
 
 TEST(CardSetChooser, AsksForAnotherFileOrIsLeftEachWay)

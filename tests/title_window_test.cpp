@@ -104,20 +104,37 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"Thirty", 30, {true, true, true, true, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TitleWindow, ChosenCountThatASetCannotFillStaysChosenAndStartRefuses)
+struct GreyCountCase {
+    int chosen;
+    int setCards;
+    int chosenAfter;  // the largest count the set fills, or the one chosen
+};
+
+class TitleWindowGreyCount : public ::testing::TestWithParam<GreyCountCase> {};
+
+// A chosen count that the set just read cannot fill gives way to the largest
+// count the set fills, and スタート then plays it.
+TEST_P(TitleWindowGreyCount, GivesWayToTheLargestCountTheSetFills)
 {
+    const GreyCountCase c = GetParam();
     testing::TempDir dir;
     GameRig rig;
-    rig.chooseCount(20);
-    rig.loadCardSet(dir.writeCp932("ten.txt", cardItems(10) + "end、t、"));
+    rig.chooseCount(c.chosen);
+    rig.loadCardSet(dir.writeCp932("set.txt", cardItems(c.setCards) + "end、t、"));
 
-    EXPECT_EQ(checkedCount(rig.title), 20);
-    EXPECT_FALSE(countButton(rig.title, 20)->isEnabled());
-    EXPECT_EQ(rig.settings.cardCount, 20);
+    EXPECT_EQ(checkedCount(rig.title), c.chosenAfter);
+    EXPECT_EQ(rig.settings.cardCount, c.chosenAfter);
+    EXPECT_TRUE(countButton(rig.title, c.chosenAfter)->isEnabled());
     rig.start();
-    EXPECT_THAT(rig.dialogs.messages, ElementsAre("データがたりません。"));
-    EXPECT_EQ(rig.title.board(), nullptr);
+    EXPECT_THAT(rig.dialogs.messages, IsEmpty());
+    ASSERT_NE(rig.title.board(), nullptr);
+    EXPECT_EQ(rig.board().board().count(), c.chosenAfter);
 }
+
+INSTANTIATE_TEST_SUITE_P(Counts, TitleWindowGreyCount,
+                         ::testing::Values(GreyCountCase{20, 10, 10}, GreyCountCase{20, 16, 16},
+                                           GreyCountCase{16, 12, 12}, GreyCountCase{12, 8, 8},
+                                           GreyCountCase{10, 12, 10}, GreyCountCase{8, 30, 8}));
 
 // A set without an end marker fills no count: every count button goes grey
 // and start refuses the count that stays chosen, saying why.
@@ -262,6 +279,44 @@ TEST(TitleWindow, TabMovesAlongTheControlsAndSpacePressesTheOneWithFocus)
     ASSERT_EQ(QApplication::focusWidget(), control(&rig.title, "startButton"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_THAT(rig.dialogs.messages, ElementsAre("しゅるいをえらんでください。"));
+}
+
+// The keyboard's place on the title window shows as the frame the board's
+// cards wear, on the chosen count too, and goes with a click.
+TEST(TitleWindow, TheKeyboardsPlaceShowsAsTheBoardsFrame)
+{
+    GameRig rig;
+    rig.title.showInFront();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.title));
+    QWidget* file = control(&rig.title, "fileButton");
+    file->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(testing::showsKeyboardFrame(file)) << "before any key";
+    const std::vector<QString> stops{"countButton8", "startButton", "endButton", "helpButton"};
+    for (const QString& stop : stops) {
+        QTest::keyClick(rig.title.focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(rig.title.focusWidget(), control(&rig.title, stop));
+        EXPECT_TRUE(testing::showsKeyboardFrame(rig.title.focusWidget())) << stop.toStdString();
+    }
+    EXPECT_FALSE(testing::showsKeyboardFrame(control(&rig.title, "startButton"))) << "only where the focus is";
+    rig.chooseCount(10);
+    EXPECT_FALSE(testing::showsKeyboardFrame(control(&rig.title, "countButton10")));
+}
+
+// Whatever way the file dialog closed, the title window has the keys.
+TEST(TitleWindow, TheKeysComeBackToTheTitleWindowAfterTheFileDialog)
+{
+    for (const std::string& answer : {testing::kAnimals, std::string()}) {
+        GameRig rig;
+        rig.title.showInFront();
+        QWidget elsewhere;
+        rig.dialogs.files.push_back(answer);
+        // As a dialog may leave it: another window active.
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        rig.title.chooseCardSet();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&rig.title)) << answer;
+    }
 }
 
 TEST(TitleWindow, HelpShowsTheOneAboutWindowAgain)

@@ -150,9 +150,14 @@ TEST_F(PlayersOnTheBoard, TwoPlayersTakeTurnsToTheEnd)
     EXPECT_EQ(board.turns().current(), 1);
     findAPair();
     EXPECT_EQ(board.turns().current(), 1);
-    // The same card twice is a miss too.
-    board.turnCard(firstOnTable(board));
-    board.turnCard(firstOnTable(board));
+    // The same card twice, as a double click, is one card: the turn goes on
+    // to its second card.
+    const int doubleClicked = firstOnTable(board);
+    board.turnCard(doubleClicked);
+    board.turnCard(doubleClicked);
+    EXPECT_FALSE(board.isPausing());
+    EXPECT_EQ(board.turns().current(), 1);
+    board.turnCard(strangerOf(board, doubleClicked));
     board.endPause();
     EXPECT_EQ(board.turns().current(), 0);
     findAPair();

@@ -169,6 +169,9 @@ void takeChooser(const QString& cardSet, const QString& file)
     // Only the active window shows where the keyboard is.
     if (!QTest::qWaitForWindowActive(&chooser))
         std::fprintf(stderr, "the chooser never had the keyboard: %s\n", qPrintable(file));
+    // The keyboard's frame shows once a key is pressed.
+    QTest::keyClick(chooser.focusWidget(), Qt::Key_Down);
+    QTest::keyClick(chooser.focusWidget(), Qt::Key_Up);
     saveScreen(chooser, file);
 }
 

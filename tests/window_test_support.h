@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QTest>
 
 #include <deque>
@@ -68,6 +70,17 @@ template <typename Control = QAbstractButton>
 Control* control(const QWidget* window, const QString& name)
 {
     return window->findChild<Control*>(name, Qt::FindDirectChildrenOnly);
+}
+
+// Whether control shows the keyboard's frame: its yellow band all round.
+inline bool showsKeyboardFrame(QWidget* control)
+{
+    const QImage image = control->grab().toImage();
+    int yellow = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            yellow += image.pixelColor(x, y) == QColor(255, 224, 0);
+    return yellow >= 2 * (image.width() + image.height());
 }
 
 inline void click(QAbstractButton* button)

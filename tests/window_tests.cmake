@@ -47,3 +47,18 @@ add_test(NAME Accessibility.WholeGameByScreenReader
         $<TARGET_FILE:numorika> ${test_data_dir}/crdir/doubutsu.txt)
 set_tests_properties(Accessibility.Interfaces Accessibility.WholeGameByScreenReader PROPERTIES
     SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 120)
+
+# A whole game by keys alone, as a blind child plays it with the screen reader
+# Orca, and by ear: every face turned, each pair and miss, the win and the set
+# read, as Orca speaks them. It fails, never skips, when Orca cannot run.
+add_test(NAME ScreenReader.WholeGameHeardThroughOrca
+    COMMAND ${with_atspi} /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/play_by_ear_with_orca.py
+        $<TARGET_FILE:numorika> ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/run_orca.py
+        ${test_data_dir}/crdir/doubutsu.txt)
+# Two playing: each change of turn heard as well.
+add_test(NAME ScreenReader.TwoPlayersHeardThroughOrca
+    COMMAND ${with_atspi} /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/play_by_ear_with_orca.py
+        $<TARGET_FILE:numorika> ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/run_orca.py
+        ${test_data_dir}/crdir/doubutsu.txt 2)
+set_tests_properties(ScreenReader.WholeGameHeardThroughOrca ScreenReader.TwoPlayersHeardThroughOrca PROPERTIES
+    RUN_SERIAL TRUE TIMEOUT 300)

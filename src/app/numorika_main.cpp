@@ -60,14 +60,16 @@ int main(int argc, char* argv[])
     }
     QWidget& first = editor ? static_cast<QWidget&>(*editor) : game.title;
     first.show();
-    if (!request.edit && !request.file.isEmpty())
-        game.title.readCardSet(numorika::toPath(request.file));
     numorika::afterFirstFrame(first, [&] {
         numorika::warmBoardFonts();
         numorika::loadQtTranslations(app);
         game.sound.load(numorika::cuePathsInCurrentDirectory());
         if (game.loadedRecords.state == numorika::RecordsFileState::SetAside)
             game.dialogs.message(&first, numorika::recordsSetAsideMessage(game.loadedRecords.setAsideAs));
+        // Read once the window is on screen, so that a screen reader hears
+        // which set it is.
+        if (!request.edit && !request.file.isEmpty())
+            game.title.readCardSet(numorika::toPath(request.file));
     });
     return app.exec();
 }

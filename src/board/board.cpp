@@ -26,11 +26,17 @@ void Board::prepare(const CardSet& cards, int count)
         slots_[i].caption = i < count ? cards.items[i] : std::string();
     }
     title_ = cards.title;
+    clockText_ = std::to_string(0);
+    winShown_ = false;
 }
 
 void Board::layOut(const CardSet& cards, int count)
 {
-    cards_ = cards;
+    if (cards != cards_) {
+        endGame();
+        prepare(cards, count);
+        return;
+    }
     if (count != count_ && gameCount_ != 0)
         endGame();
     count_ = count;
@@ -154,17 +160,19 @@ void Board::turnCardNow(int slot)
 {
     // Only the cards of a dealt game take part; before the first deal the
     // cards lie face up in file order and a click does nothing.
-    if (slot < 0 || slot >= gameCount_ || !slots_[slot].visible)
+    if (slot < 0 || slot >= gameCount_ || !slots_[slot].visible || slot == firstPick_)
         return;
     services_.cues.play(Cue::CardTurned);
     slots_[slot].caption = faces_[slot].text;
     if (!firstPick_) {
         firstPick_ = slot;
+        turned_.push_back({slot, TurnOutcome::FirstCard});
         return;
     }
     const int first = *firstPick_;
-    const bool match = first != slot && faces_[first].pair == faces_[slot].pair;
+    const bool match = faces_[first].pair == faces_[slot].pair;
     pausedTurn_ = PausedTurn{first, slot, match};
+    turned_.push_back({slot, match ? TurnOutcome::Pair : TurnOutcome::Miss});
     services_.pause.start(match ? kMatchPause : kMismatchPause);
 }
 

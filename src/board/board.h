@@ -11,6 +11,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace numorika {
@@ -30,6 +31,15 @@ struct CardSlot {
     bool visible = false;
 };
 
+// How the turn of a card went: the first card of a turn, or the second one
+// that missed or made a pair.
+enum class TurnOutcome { FirstCard, Miss, Pair };
+
+struct CardTurned {
+    int slot;
+    TurnOutcome outcome;
+};
+
 class Board {
 public:
     explicit Board(BoardServices services);
@@ -39,7 +49,9 @@ public:
     void prepare(const CardSet& cards, int count);
     // From now on the board plays games of count cards of cards, and shows
     // no slot outside them. A game of another count that was being played
-    // ends there: its cards wait for the next deal.
+    // ends there: its cards wait for the next deal. Another set ends the
+    // game too, and the board shows that set as a new board would, so that
+    // it never shows one set and deals another.
     void layOut(const CardSet& cards, int count);
     // From the next deal on, games of this many players taking turns; at
     // once when no game is being played.
@@ -49,7 +61,9 @@ public:
     void setPairsMixed(bool mixed);
 
     // A deal, a card turned and a clock tick that come while the board
-    // pauses wait, and are taken in order once the pause is over.
+    // pauses wait, and are taken in order once the pause is over. The first
+    // card of a turn clicked again is not the turn's second card: a double
+    // click turns a card once.
     void deal();
     void turnCard(int slot);
     void tick();
@@ -67,6 +81,8 @@ public:
     bool clockRunning() const { return clockRunning_; }
     const std::string& clockText() const { return clockText_; }
     bool winShown() const { return winShown_; }
+    // The cards turned since the last call, in the order they turned.
+    std::vector<CardTurned> takeTurnedCards() { return std::exchange(turned_, {}); }
     // Whose turn it is, and each player's pairs, turns and misses of the
     // game being played or just won.
     const Turns& turns() const { return turns_; }
@@ -119,6 +135,7 @@ private:
     bool winShown_ = false;
     std::string title_;
     bool keepGoingPlayed_ = false;
+    std::vector<CardTurned> turned_;
     int players_ = kFewestPlayers;
     Turns turns_;
     bool pairsMixed_ = false;

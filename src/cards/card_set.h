@@ -25,6 +25,8 @@ struct CardSet {
     bool isEmpty() const { return items[0].empty(); }
     // Whether count card items come before the end marker.
     bool fills(int count) const;
+
+    bool operator==(const CardSet&) const = default;
 };
 
 // The pair an item of a set belongs to.

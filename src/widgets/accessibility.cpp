@@ -98,4 +98,9 @@ void readAsAlert(QLabel& label)
     replaceInterface(new QAccessibleWidget(&label, QAccessible::AlertMessage));
 }
 
+void readAsNotification(QLabel& label)
+{
+    replaceInterface(new QAccessibleWidget(&label, QAccessible::Notification));
+}
+
 }  // namespace numorika

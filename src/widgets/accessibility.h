@@ -23,5 +23,8 @@ void readShownControlsOnly(QWidget& window);
 // Lets screen readers read label as an alert: they say its text when it
 // appears.
 void readAsAlert(QLabel& label);
+// Lets screen readers read label as a notification: Orca says its name
+// each time it is shown.
+void readAsNotification(QLabel& label);
 
 }  // namespace numorika

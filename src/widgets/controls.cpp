@@ -75,13 +75,6 @@ void drawBand(QPainter& painter, const QRect& box, int width, const QColor& colo
 
 }  // namespace
 
-void drawKeyboardFrame(QPainter& painter, const QRect& box)
-{
-    const int band = std::max(kThinnestFocusBand, box.height() / kFocusBandsInHeight);
-    drawBand(painter, box, band, kFocusOutside);
-    drawBand(painter, box.adjusted(band, band, -band, -band), band, kFocusInside);
-}
-
 CaptionButton::CaptionButton(const QString& caption, QWidget* parent, Overflow overflow)
     : QPushButton(caption, parent), caption_(Alignment::Centred, overflow)
 {
@@ -142,6 +135,25 @@ void CaptionButton::paintEvent(QPaintEvent*)
     const QRect box = captionBox().translated(sunk, sunk);
     painter.setPen(captionColor());
     captionBlock().draw(painter, box, captionPlacement());
+    paintKeyboardFrame(painter);
+}
+
+void CaptionButton::paintKeyboardFrame(QPainter& painter)
+{
+    if (!keyboardFocusShown_ || !hasFocus())
+        return;
+    const int band = std::max(kThinnestFocusBand, height() / kFocusBandsInHeight);
+    drawBand(painter, rect(), band, kFocusOutside);
+    drawBand(painter, rect().adjusted(band, band, -band, -band), band, kFocusInside);
+}
+
+void CaptionButton::showKeyboardFocus(bool shown)
+{
+    if (shown == keyboardFocusShown_)
+        return;
+    keyboardFocusShown_ = shown;
+    if (hasFocus())
+        update();
 }
 
 QColor CaptionButton::captionColor() const
@@ -162,11 +174,11 @@ FlatButton::FlatButton(const QString& caption, const QColor& backColor, QWidget*
 {
 }
 
-// The keyboard's place: a dotted frame inside the border.
+// The mouse's place: a dotted frame inside the border.
 void FlatButton::paintEvent(QPaintEvent* event)
 {
     CaptionButton::paintEvent(event);
-    if (!hasFocus())
+    if (!hasFocus() || keyboardFocusShown())
         return;
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -215,22 +227,28 @@ int CardButton::captionMargin() const
     return shareOf(width());
 }
 
-void CardButton::showKeyboardFocus(bool shown)
+KeyboardUse::KeyboardUse(QWidget& window) : QObject(&window), window_(window)
 {
-    if (shown == keyboardFocusShown_)
-        return;
-    keyboardFocusShown_ = shown;
-    if (hasFocus())
-        update();
+    for (QWidget* control : window.findChildren<QWidget*>())
+        control->installEventFilter(this);
 }
 
-void CardButton::paintEvent(QPaintEvent* event)
+bool KeyboardUse::eventFilter(QObject* watched, QEvent* event)
 {
-    FlatButton::paintEvent(event);
-    if (!keyboardFocusShown_ || !hasFocus())
+    if (event->type() == QEvent::KeyPress)
+        setInUse(true);
+    else if (event->type() == QEvent::MouseButtonPress)
+        setInUse(false);
+    return QObject::eventFilter(watched, event);
+}
+
+void KeyboardUse::setInUse(bool inUse)
+{
+    if (inUse == inUse_)
         return;
-    QPainter painter(this);
-    drawKeyboardFrame(painter, rect());
+    inUse_ = inUse;
+    for (CaptionButton* button : window_.findChildren<CaptionButton*>())
+        button->showKeyboardFocus(inUse);
 }
 
 Label::Label(const QString& text, Alignment alignment, QWidget* parent)

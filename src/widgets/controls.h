@@ -13,11 +13,6 @@
 
 namespace numorika {
 
-// The keyboard's frame along the inside of box's edges: black outside and
-// yellow inside, each a thirtieth of box's height thick and never very
-// thin, which stands out on a control of any colour.
-void drawKeyboardFrame(QPainter& painter, const QRect& box);
-
 // A push button whose caption is centred and wraps onto further lines when
 // it is wider than the button.
 class CaptionButton : public QPushButton {
@@ -37,9 +32,16 @@ public:
     // chooses so that the caption fits; or at the font's size again.
     void setCaptionPixels(std::optional<int> pixels);
     QFont captionFont() const;
+    // While the keyboard is in use, the button that has the focus shows a
+    // thick frame, black outside and yellow inside, that stands out on a
+    // button of any colour.
+    void showKeyboardFocus(bool shown);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool keyboardFocusShown() const { return keyboardFocusShown_; }
+    // The keyboard's frame, when the button shows it now.
+    void paintKeyboardFrame(QPainter& painter);
     // The button without its caption: a push button of the window's style.
     virtual void paintButton(QPainter& painter);
     // Pressed, or checked for a count option.
@@ -50,11 +52,13 @@ protected:
 private:
     CachedTextBlock caption_;
     std::optional<int> captionPixels_;
+    bool keyboardFocusShown_ = false;
 };
 
 // A push button painted in its back colour, flat, with a raised border that
 // sinks while it is pressed. Checkable ones stay sunk while checked, which
-// is how the count options look. Focus shows as a dotted frame. Its letters
+// is how the count options look. Focus given by the mouse shows as a dotted
+// frame. Its letters
 // are black or white, whichever stands out on the back colour.
 class FlatButton : public CaptionButton {
 public:
@@ -74,23 +78,32 @@ private:
 // A card slot. Its letters are always bold, its words whole on their lines
 // and its letters' ink centred, at least 6 % of the card's width from every
 // edge. The letter size is the board's: its letters are drawn at the size
-// the board finds fits every card of a game (setCaptionPixels). While the
-// keyboard is in use,
-// the card that has the focus shows a thick frame, black outside and yellow
-// inside, that stands out on a card of any colour.
+// the board finds fits every card of a game (setCaptionPixels).
 class CardButton : public FlatButton {
 public:
     CardButton(const QColor& backColor, QWidget* parent);
     // The letter size in points: the largest the letters are drawn.
     void setLetterSize(qreal points);
-    void showKeyboardFocus(bool shown);
     int captionMargin() const override;
+};
+
+// Tells whether the keyboard is in use on a window, since its last key or
+// click, and has the window's buttons show the keyboard's frame while it is.
+class KeyboardUse : public QObject {
+public:
+    // Watches the keys and clicks of the controls window has by now; made
+    // after the window's own event filters, it sees every key first.
+    explicit KeyboardUse(QWidget& window);
+    bool inUse() const { return inUse_; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool keyboardFocusShown_ = false;
+    void setInUse(bool inUse);
+
+    QWidget& window_;
+    bool inUse_ = false;
 };
 
 // A label: text from the top, wrapped within its width, black on a

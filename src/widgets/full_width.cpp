@@ -15,4 +15,9 @@ QString cardCountCaption(int count)
     return QStringLiteral("%1まい").arg(fullWidthNumber(count));
 }
 
+QString cardCountName(int count)
+{
+    return QStringLiteral("%1まい").arg(count);
+}
+
 }  // namespace numorika

@@ -10,5 +10,8 @@ QString fullWidthNumber(int number);
 
 // A card count as the windows name it: "８まい", "１０まい" ...
 QString cardCountCaption(int count);
+// A card count as a screen reader's Japanese voice reads it: "8まい". It
+// passes full-width digits over in silence.
+QString cardCountName(int count);
 
 }  // namespace numorika

@@ -3,6 +3,7 @@
 #include "board/board_layout.h"
 #include "board/pair_choice.h"
 #include "widgets/accessibility.h"
+#include "widgets/announcer.h"
 #include "widgets/full_width.h"
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
@@ -46,6 +47,17 @@ QString windowCaption() { return QStringLiteral("ヌモリカ"); }
 QString clockName() { return QStringLiteral("とけい"); }
 QString backCaption() { return QStringLiteral("もどる"); }
 QString colorCaption() { return QStringLiteral("カードの色"); }
+// Names that a screen reader's Japanese voice, which reads a kanji as the
+// English words "Chinese letter" and full-width digits not at all, reads
+// well: kana, and numbers in ASCII digits.
+QString colorName() { return QStringLiteral("カードのいろ"); }
+QString clockNameText(const QString& seconds) { return QStringLiteral("とけい　%1びょう").arg(seconds); }
+QString dealName(const std::string& title) { return QStringLiteral("%1　スタート").arg(QString::fromStdString(title)); }
+QString missText(const QString& card) { return QStringLiteral("%1。ざんねん").arg(card); }
+QString pairText(const QString& card) { return QStringLiteral("%1。そろった！").arg(card); }
+QString nextPlayerText(const QString& player) { return QStringLiteral("つぎは　%1").arg(player); }
+QString winText(int seconds) { return QStringLiteral("やったね！　%1びょう").arg(seconds); }
+QString secondsText(const QString& seconds) { return QStringLiteral("%1びょう").arg(seconds); }
 QString letterSizeCaption() { return QStringLiteral("じのおおきさ"); }
 QString cheer() { return QStringLiteral("やったね！"); }
 QString faceDown() { return QStringLiteral("うら"); }
@@ -54,8 +66,8 @@ QString againCaption() { return QStringLiteral("もういちど"); }
 QString recordsNotKept() { return QStringLiteral("きろくを のこせませんでした。"); }
 // The deal button: "< どうぶつ > スタート".
 QString dealCaption(const std::string& title) { return QStringLiteral("< %1 > スタート").arg(QString::fromStdString(title)); }
-// "３まいめ　いぬ": the card's place in the game, then what it shows.
-QString cardNameText(int place, const QString& face) { return QStringLiteral("%1まいめ　%2").arg(fullWidthNumber(place), face); }
+// "3まいめ　いぬ": the card's place in the game, then what it shows.
+QString cardNameText(int place, const QString& face) { return QStringLiteral("%1まいめ　%2").arg(place).arg(face); }
 
 QSize designedSize(int players)
 {
@@ -75,7 +87,7 @@ std::optional<Direction> arrowDirection(int key)
 }
 
 // What a screen reader says of a card: its place in the game, then what it
-// shows, or うら when it lies face down. "３まいめ　うら".
+// shows, or うら when it lies face down. "3まいめ　うら".
 QString cardName(int slot, const CardSlot& state)
 {
     const QString face = state.caption.empty() ? faceDown() : QString::fromStdString(state.caption);
@@ -105,6 +117,7 @@ BoardWindow::BoardWindow(GameServices services)
     createCards();
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         control->installEventFilter(this);
+    keyboard_ = new KeyboardUse(*this);
     board_.prepare(settings_.cards, settings_.cardCount);
     board_.setPlayers(players_);
     showState();
@@ -140,6 +153,7 @@ void BoardWindow::createControls()
     auto* color = layout_.add(
         placed(new CaptionButton(colorCaption(), this), "colorButton", {536, 8, 41, 41}),
         defaultWindowFont());
+    color->setAccessibleName(colorName());
     connect(color, &QPushButton::clicked, this, &BoardWindow::chooseCardColor);
 
     layout_.add(placed(new Label(letterSizeCaption(), Alignment::Centred, this), "letterSizeLabel",
@@ -161,6 +175,7 @@ void BoardWindow::createControls()
     winLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     winLabel_->hide();
     readAsAlert(*winLabel_);
+    announcer_ = new Announcer(*this);
     readShownControlsOnly(*this);
 
     clockTimer_ = new QTimer(this);
@@ -225,6 +240,7 @@ void BoardWindow::layOut(const CardSet& cards, int count)
     board_.layOut(cards, count);
     showState();
     fitCardLetters();
+    fitDealCaption();
 }
 
 void BoardWindow::showState()
@@ -234,6 +250,8 @@ void BoardWindow::showState()
         showCard(i);
     keepTabStopOnTable();
     dealButton_->setText(dealCaption(board_.title()));
+    if (const QString name = dealName(board_.title()); dealButton_->accessibleName() != name)
+        dealButton_->setAccessibleName(name);
     showClock();
     showTurn();
     showResult();
@@ -326,6 +344,8 @@ void BoardWindow::showClock()
     if (seconds == clockLabel_->text())
         return;
     clockLabel_->setText(seconds);
+    // Flat review reads the name: the seconds go in it.
+    clockLabel_->setAccessibleName(clockNameText(seconds));
     announceNumber(*clockLabel_);
 }
 
@@ -343,7 +363,7 @@ void BoardWindow::deal()
     board_.deal();
     showState();
     // From the keyboard, the game goes straight on at its first card.
-    if (keyboardInUse_)
+    if (keyboard_->inUse())
         if (const auto first = nextCardOnTable(0))
             focusCard(*first);
 }
@@ -352,13 +372,51 @@ void BoardWindow::turnCard(int slot)
 {
     board_.turnCard(slot);
     showState();
+    announce(turnedCardsNews());
 }
 
 void BoardWindow::endPause()
 {
     pauseTimer_.stop();
+    const bool wonBefore = board_.winShown();
+    const int playerBefore = board_.turns().current();
     board_.endPause();
     showState();
+    // Cards turned while the board paused come after the news of the pause.
+    QStringList news;
+    if (!wonBefore && board_.winShown())
+        news << winText(board_.wonInSeconds());
+    else if (board_.turns().current() != playerBefore)
+        news << nextPlayerText(playerName(settings_.playerNames, board_.turns().current()));
+    announce(news + turnedCardsNews());
+}
+
+// Each card turned since the last news, by its place and face, and how the
+// turn went.
+QStringList BoardWindow::turnedCardsNews()
+{
+    QStringList news;
+    for (const CardTurned& turned : board_.takeTurnedCards()) {
+        const QString card = cardNameText(turned.slot + 1, QString::fromStdString(board_.face(turned.slot).text));
+        switch (turned.outcome) {
+        case TurnOutcome::FirstCard: news << card; break;
+        case TurnOutcome::Miss: news << missText(card); break;
+        case TurnOutcome::Pair: news << pairText(card); break;
+        }
+    }
+    return news;
+}
+
+// All in one, so that none cuts another short.
+void BoardWindow::announce(const QStringList& news)
+{
+    if (!news.isEmpty())
+        announcer_->announce(news.join(QStringLiteral("　")));
+}
+
+void BoardWindow::announceClock()
+{
+    announcer_->announce(secondsText(clockLabel_->text()));
 }
 
 // A tick changes only the clock, so only the clock is redrawn.
@@ -449,23 +507,20 @@ void BoardWindow::keyPressEvent(QKeyEvent* event)
         setWindowState(windowState() ^ Qt::WindowFullScreen);
     else if (event->matches(QKeySequence::Cancel))
         setWindowState(windowState() & ~Qt::WindowFullScreen);
+    else if (event->key() == Qt::Key_T)
+        announceClock();
     else
         GameWindow::keyPressEvent(event);
 }
 
-// Every control's keys and clicks pass here first: they tell whether the
-// keyboard is in use, and the cards take the arrow keys and Enter.
+// Every control's keys pass here: the cards take the arrow keys and Enter.
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const int slot = slotOf(watched);
     switch (event->type()) {
     case QEvent::KeyPress:
-        showKeyboardFocus(true);
         if (slot >= 0 && takeCardKey(slot, *static_cast<QKeyEvent*>(event)))
             return true;
-        break;
-    case QEvent::MouseButtonPress:
-        showKeyboardFocus(false);
         break;
     case QEvent::FocusIn:
         if (slot >= 0)
@@ -549,15 +604,6 @@ void BoardWindow::keepTabStopOnTable()
         return;
     if (const auto next = nextCardOnTable(tabStop_))
         makeTabStop(*next);
-}
-
-void BoardWindow::showKeyboardFocus(bool shown)
-{
-    if (shown == keyboardInUse_)
-        return;
-    keyboardInUse_ = shown;
-    for (CardButton* card : cards_)
-        card->showKeyboardFocus(shown);
 }
 
 }  // namespace numorika

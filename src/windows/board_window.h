@@ -15,6 +15,7 @@
 #include "windows/game_services.h"
 
 #include <QColor>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -28,6 +29,8 @@ namespace numorika {
 
 class CardButton;
 class FlatButton;
+class KeyboardUse;
+class Announcer;
 class Label;
 class PairPile;
 class PlayerMark;
@@ -74,6 +77,10 @@ private:
     void showCard(int slot);
     void placeCard(int slot);
     void showClock();
+    QStringList turnedCardsNews();
+    // Tells a screen reader's user what happened.
+    void announce(const QStringList& news);
+    void announceClock();
     void showTurn();
     void showResult();
     GameResult enterResult();
@@ -91,7 +98,6 @@ private:
     void makeTabStop(int slot);
     void moveFocusOffTakenCard();
     void keepTabStopOnTable();
-    void showKeyboardFocus(bool shown);
 
     GameSettings& settings_;
     Dialogs& dialogs_;
@@ -105,14 +111,13 @@ private:
     // The one card Tab stops at: the cards are one stop in the tab order,
     // and the arrow keys move among them.
     int tabStop_ = 0;
-    // Since the last key or click, the keyboard has been used: the focused
-    // card shows it.
-    bool keyboardInUse_ = false;
+    KeyboardUse* keyboard_ = nullptr;
     std::array<CardButton*, kSetSize> cards_{};
     FlatButton* dealButton_ = nullptr;
     Label* clockLabel_ = nullptr;
     QScrollBar* letterSizeBar_ = nullptr;
     Label* winLabel_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QTimer* clockTimer_ = nullptr;
     // Of a game of several players.
     Label* turnCaption_ = nullptr;

@@ -125,8 +125,7 @@ void CardSetButton::paintEvent(QPaintEvent*)
     painter.setPen(captionColor());
     titleBlock().draw(painter, titleBox().translated(sunk, sunk), Placement::Top);
     detailBlock().draw(painter, detailBox().translated(sunk, sunk), Placement::Top);
-    if (hasFocus())
-        drawKeyboardFrame(painter, rect());
+    paintKeyboardFrame(painter);
 }
 
 QColor CardSetButton::captionColor() const
@@ -156,6 +155,7 @@ CardSetChooser::CardSetChooser(const std::vector<ListedCardSet>& sets, QWidget* 
     column->addWidget(createBottomRow());
     setFixedSize(kChooserSize);
     focusFirstChoice();
+    new KeyboardUse(*this);
 }
 
 QWidget* CardSetChooser::createSetList(const std::vector<ListedCardSet>& sets)

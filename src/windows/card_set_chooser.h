@@ -18,8 +18,8 @@ namespace numorika {
 
 // A set's button: its title in large letters, and below it the card counts
 // it fills; or, greyed and taking no clicks, its title or file name and why
-// no game can be played with it. The keyboard's frame shows where Enter
-// goes.
+// no game can be played with it. While the keyboard is in use, its frame
+// shows where Enter goes.
 class CardSetButton final : public FlatButton {
 public:
     CardSetButton(const ListedCardSet& set, QWidget* parent);

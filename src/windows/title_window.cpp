@@ -4,6 +4,7 @@
 #include "cards/card_set_report.h"
 #include "messages/card_set_messages.h"
 #include "widgets/accessibility.h"
+#include "widgets/announcer.h"
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
 #include "widgets/file_paths.h"
@@ -28,6 +29,8 @@ QString fileCaption() { return QStringLiteral("ファイルからさがす"); }
 QString startCaption() { return QStringLiteral("スタート"); }
 QString endCaption() { return QStringLiteral("おわり"); }
 QString helpCaption() { return QStringLiteral("ヘルプ"); }
+// Said to a screen reader's user when a set is read.
+QString setReadNews(const QString& title) { return QStringLiteral("%1 の カードに したよ").arg(title); }
 QString playersCaption() { return QStringLiteral("なんにんで あそぶ？"); }
 QString mixCaption() { return QStringLiteral("まぜる"); }
 QString nameFieldName(int player) { return QStringLiteral("%1の なまえ").arg(animalName(player)); }
@@ -77,6 +80,7 @@ TitleWindow::TitleWindow(GameServices services)
     createControls();
     createCountButtons();
     createPlayerControls();
+    new KeyboardUse(*this);
     services_.settings.cardCount = kCardCounts.front();
 }
 
@@ -100,6 +104,11 @@ void TitleWindow::createControls()
                          {24, 96, 201, 129});
     fileButton_->setFont(gameFont(kPGothic, 15.75, true));
     connect(fileButton_, &QPushButton::clicked, this, &TitleWindow::chooseCardSet);
+    // The title of the set read, under the button that reads one.
+    setTitleLabel_ = placed(new Label(QString(), Alignment::Centred, this), "setTitleLabel", {24, 228, 201, 18});
+    setTitleLabel_->setFont(gameFont(kPGothic, 11, true));
+    setTitleLabel_->hide();
+    announcer_ = new Announcer(*this);
 
     startButton_ = placed(new FlatButton(startCaption(), kStartButtonColor, this), "startButton",
                           {344, 96, 97, 65});
@@ -128,6 +137,7 @@ void TitleWindow::createCountButtons()
         // The group keeps them exclusive; this tells screen readers they are
         // radio buttons rather than check boxes.
         button->setAutoExclusive(true);
+        button->setAccessibleName(cardCountName(count));
         countButtons_->addButton(button, count);
         // Tab order follows the window from top left to bottom right.
         QWidget::setTabOrder(previous, button);
@@ -207,6 +217,9 @@ void TitleWindow::chooseCount(int count)
 void TitleWindow::chooseCardSet()
 {
     const auto path = services_.dialogs.openCardSetFile(this);
+    // However the dialog closed, the keys come back here: a file dialog
+    // closed by Enter in its list of names leaves no window active.
+    activateWindow();
     if (!path) {
         services_.dialogs.message(this, nothingChosenMessage());
         return;
@@ -226,16 +239,32 @@ void TitleWindow::readCardSet(const std::filesystem::path& path)
     }
     adoptCardSet(services_.settings.cards, *reading.cards);
     enablePlayableCounts();
+    showCardSetTitle();
     // A set too large or too small fills no count: say what to do about it.
     if (const auto warning = setSizeWarning(*reading.cards))
         services_.dialogs.message(this, warningText(*warning));
 }
 
-// A chosen count that gets disabled stays chosen.
+// A chosen count that the set cannot fill gives way to the largest count it
+// fills, so that スタート plays the set just chosen. A set that fills none
+// leaves the chosen count as it was.
 void TitleWindow::enablePlayableCounts()
 {
+    const CardSet& cards = services_.settings.cards;
     for (int count : kCardCounts)
-        countButtons_->button(count)->setEnabled(services_.settings.cards.fills(count));
+        countButtons_->button(count)->setEnabled(cards.fills(count));
+    const std::vector<int> playable = playableCounts(cards.titleIndex);
+    if (!playable.empty() && !cards.fills(services_.settings.cardCount))
+        countButtons_->button(playable.back())->setChecked(true);
+}
+
+void TitleWindow::showCardSetTitle()
+{
+    const QString title = QString::fromStdString(services_.settings.cards.title);
+    setTitleLabel_->setText(title);
+    setTitleLabel_->setVisible(!title.isEmpty());
+    if (!title.isEmpty())
+        announcer_->announce(setReadNews(title));
 }
 
 void TitleWindow::startGame()
@@ -252,7 +281,7 @@ void TitleWindow::startGame()
     if (!board_)
         openBoard();
     board_->layOut(services_.settings.cards, services_.settings.cardCount);
-    board_->show();
+    board_->showInFront();
 }
 
 void TitleWindow::openBoard()

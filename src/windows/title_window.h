@@ -19,7 +19,9 @@ class QPushButton;
 
 namespace numorika {
 
+class Announcer;
 class FlatButton;
+class Label;
 
 class TitleWindow final : public GameWindow {
     Q_OBJECT
@@ -48,10 +50,13 @@ private:
     void createCountButtons();
     void createPlayerControls();
     void enablePlayableCounts();
+    void showCardSetTitle();
     void openBoard();
 
     GameServices services_;
     FlatButton* fileButton_ = nullptr;
+    Label* setTitleLabel_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QButtonGroup* countButtons_ = nullptr;
     FlatButton* startButton_ = nullptr;
     QPushButton* endButton_ = nullptr;

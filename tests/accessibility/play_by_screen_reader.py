@@ -26,9 +26,9 @@ except ImportError:
     sys.exit(77)
 
 COUNT = 10
-COUNT_CAPTION = "１０まい"
+COUNT_NAME = "10まい"
 FACE_DOWN = "うら"
-CARD_NAME = re.compile(r"^([０-９]+)まいめ　(.*)$", re.S)
+CARD_NAME = re.compile(r"^([0-9]+)まいめ　(.*)$", re.S)
 TIMEOUT = 15
 
 
@@ -112,7 +112,7 @@ class Board:
         for child in shown_children(self.window):
             match = CARD_NAME.match(child.name or "")
             if child.getRoleName() == "push button" and match:
-                place = int(match.group(1).translate(str.maketrans("０１２３４５６７８９", "0123456789")))
+                place = int(match.group(1))
                 found[place] = (child, match.group(2))
         return found
 
@@ -217,25 +217,25 @@ def main():
                            lambda: find(chooser, "push button", lambda n: n.startswith(set_title + "、"))))
             wait_for("the chooser to close", lambda: not any(w.getRoleName() == "dialog" for w in app))
 
-            eight = named(title, "radio button", "８まい")
+            eight = named(title, "radio button", "8まい")
             if not checked(eight):
-                raise Failure("８まい is not the checked radio button")
-            press(named(title, "radio button", COUNT_CAPTION))
-            wait_for(f"{COUNT_CAPTION} checked", lambda: checked(named(title, "radio button", COUNT_CAPTION)))
+                raise Failure("8まい is not the checked radio button")
+            press(named(title, "radio button", COUNT_NAME))
+            wait_for(f"{COUNT_NAME} checked", lambda: checked(named(title, "radio button", COUNT_NAME)))
             if checked(eight):
-                raise Failure("８まい stayed checked")
+                raise Failure("8まい stayed checked")
 
             press(named(title, "push button", "スタート"))
             window = wait_for("the board", lambda: next(
-                (w for w in app if find(w, "push button", lambda n: n.endswith("> スタート"))), None))
+                (w for w in app if find(w, "push button", lambda n: n.endswith("　スタート"))), None))
             board = Board(window)
             wait_for(f"{COUNT} cards", lambda: len(board.cards()) == COUNT)
             board.dump("board open, the set face up")
-            clock = named(window, "label", "とけい")
+            clock = find(window, "label", lambda n: n.startswith("とけい　"))
             if clock is None or clock.queryValue().currentValue != 0:
                 raise Failure("no clock at 0 seconds")
 
-            press(find(window, "push button", lambda n: n.endswith("> スタート")))
+            press(find(window, "push button", lambda n: n.endswith("　スタート")))
             wait_for("every card face down", lambda: all(face == FACE_DOWN for _, face in board.cards().values()))
             board.dump("dealt")
             play(board, pairs)

@@ -1,0 +1,294 @@
+#!/usr/bin/python3
+"""Plays a whole game of ヌモリカ by keys alone, the way a blind child does
+with the screen reader Orca, and by ear: what each card shows, whether a
+turn made a pair, the win and the set read are learnt only from what Orca
+speaks. Run inside tests/accessibility/with_atspi.sh:
+
+    play_by_ear_with_orca.py NUMORIKA RUN_ORCA CARD_SET_FILE [PLAYERS]
+
+With PLAYERS 2, two play, chosen by keys on the title window, and each miss
+must be followed by whose turn it is now.
+
+Starts, in the session with_atspi.sh made, a private sound server with a
+null sink, the window manager openbox and Orca (through RUN_ORCA, which
+writes what Orca speaks line by line); then the game with the set. Every
+process it starts, and every one that leaves its parent to it (the speech
+server daemonises), it stops by its id. Fails when any of them cannot run:
+a test that cannot hear Orca has not passed."""
+import ctypes
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+TIMEOUT = 20
+TAB, SPACE, LEFT, RIGHT = 0xff09, 0x20, 0xff51, 0xff53
+SHIFT_TAB = 0xfe20  # ISO_Left_Tab, what Shift+Tab sends
+ANIMALS = ["いぬさん", "ねこさん"]
+PR_SET_CHILD_SUBREAPER = 36
+# "SPEECH OUTPUT: 'ヌモリカ.'{'established': False}": the text, without the
+# full stop Orca ends a sentence with.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)\.?'\s*\{")
+# Orca says what the game announces after the word "notification".
+NEWS = "notification "
+
+
+class Failure(Exception):
+    pass
+
+
+class Session:
+    """The processes the test runs, stopped by their ids however it ends."""
+
+    def __init__(self, scratch):
+        self.scratch = scratch
+        self.processes = []
+        # Orphans, such as the speech server, become this process's children.
+        ctypes.CDLL(None).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+
+    def start(self, name, args, **options):
+        log = open(os.path.join(self.scratch, name + ".log"), "w")
+        process = subprocess.Popen(args, stdout=log, stderr=subprocess.STDOUT, **options)
+        self.processes.append(process)
+        return process
+
+    def stop(self):
+        """Asks each to end, then ends those that did not; the speech
+        server's modules are left to this process once the server ends, so
+        it goes round until none is left."""
+        for _ in range(5):
+            pids = [p.pid for p in reversed(self.processes) if p.poll() is None] + self.orphans()
+            if not pids:
+                break
+            for pid in pids:
+                kill(pid, signal.SIGTERM)
+            deadline = time.monotonic() + 3
+            while time.monotonic() < deadline and any(alive(pid) for pid in pids):
+                reap()
+                time.sleep(0.05)
+            for pid in pids:
+                kill(pid, signal.SIGKILL)
+            for process in self.processes:
+                process.wait()
+            reap()
+
+    @staticmethod
+    def orphans():
+        """The processes that were left to this one, not started by it."""
+        mine = []
+        for entry in os.listdir("/proc"):
+            if entry.isdigit():
+                try:
+                    stat = open(f"/proc/{entry}/stat").read()
+                except OSError:
+                    continue
+                if int(stat.rsplit(")", 1)[1].split()[1]) == os.getpid():
+                    mine.append(int(entry))
+        return mine
+
+
+def kill(pid, sig):
+    try:
+        os.kill(pid, sig)
+    except ProcessLookupError:
+        pass
+
+
+def alive(pid):
+    """Running still: neither gone nor a zombie waiting to be reaped."""
+    try:
+        return open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def reap():
+    try:
+        while os.waitpid(-1, os.WNOHANG)[0] > 0:
+            pass
+    except ChildProcessError:
+        pass
+
+
+class Orca:
+    """What Orca has spoken, read from its log as it grows."""
+
+    def __init__(self, log):
+        self.log = log
+        self.heard = []
+
+    def listen(self):
+        if os.path.exists(self.log):
+            with open(self.log, encoding="utf-8", errors="replace") as lines:
+                self.heard = [m.group(1) for m in map(SPOKEN.search, lines) if m]
+        return self.heard
+
+    def mark(self):
+        """Where what is spoken from now on begins."""
+        return len(self.listen())
+
+    def wait_for(self, since, pattern, what):
+        """The first utterance since the mark that matches pattern."""
+        deadline = time.monotonic() + TIMEOUT
+        while time.monotonic() < deadline:
+            for said in self.listen()[since:]:
+                found = re.search(pattern, said)
+                if found:
+                    return found
+            time.sleep(0.05)
+        raise Failure(f"Orca never said {what}; it said since: {self.heard[since:]}")
+
+
+def press(keysym):
+    import pyatspi
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+def read_title(path):
+    items = re.split("[、，,]", open(path, "rb").read().decode("cp932"))
+    return items[next(i for i, item in enumerate(items) if item in ("end", "ｅｎｄ")) + 1]
+
+
+class Table:
+    """The cards as a listener knows them: where the keyboard is, what each
+    card turned so far showed, and which have left."""
+
+    def __init__(self, orca, focus):
+        self.orca = orca
+        self.focus = focus
+        self.count = 8
+        self.known = {}
+        self.taken = set()
+
+    def move_to(self, place):
+        while self.focus != place:
+            mark = self.orca.mark()
+            press(RIGHT if place > self.focus else LEFT)
+            self.focus = int(self.orca.wait_for(mark, r"^(\d+)まいめ　うら", "the card the keyboard went to").group(1))
+
+    def turn(self, place, second):
+        self.move_to(place)
+        mark = self.orca.mark()
+        press(SPACE)
+        outcome = r"。(ざんねん|そろった！)$" if second else r"$"
+        said = self.orca.wait_for(mark, rf"^{NEWS}{place}まいめ　(.+?){outcome}", f"the face of card {place}")
+        self.known[place] = said.group(1)
+        return said.group(2) if second else None
+
+    def waiting(self):
+        return [p for p in range(1, self.count + 1) if p not in self.taken]
+
+
+def play(orca, table, pairs, players):
+    """The whole game by ear; pairs tells which two faces belong together."""
+    misses = found = 0
+    while table.waiting():
+        def partner(place):
+            return next((p for p in table.waiting() if p != place and p in table.known
+                         and pairs[table.known[p]] == pairs[table.known[place]]), None)
+        first = next((p for p in table.waiting() if p in table.known and partner(p)), None)
+        if first is None:
+            first = next(p for p in table.waiting() if p not in table.known)
+        table.turn(first, second=False)
+        second = partner(first) or next(p for p in table.waiting() if p not in table.known and p != first)
+        mark = orca.mark()
+        outcome = table.turn(second, second=True)
+        if (outcome == "そろった！") != (pairs[table.known[first]] == pairs[table.known[second]]):
+            raise Failure(f"cards {first} and {second}: Orca said {outcome}")
+        if outcome == "そろった！":
+            found += 1
+            table.taken |= {first, second}
+            if table.waiting():
+                # The keyboard goes on to the next card on the table.
+                table.focus = int(orca.wait_for(mark, r"^(\d+)まいめ　うら", "the next card").group(1))
+        else:
+            misses += 1
+            if players > 1:
+                next_player = ANIMALS[misses % players]
+                orca.wait_for(mark, rf"^{NEWS}つぎは　{next_player}$", f"that it is {next_player}'s turn")
+            time.sleep(1.2)  # the two cards turn back
+    return found, misses
+
+
+def tab_to(orca, key, name):
+    mark = orca.mark()
+    press(key)
+    orca.wait_for(mark, rf"^{name}", name)
+
+
+def choose_players(orca, players):
+    """From スタート on the title window, by keys: to 「ひとりで」, an arrow to
+    the number of players, and back to スタート."""
+    for stop in ("おわり", "ヘルプ", "ひとりで"):
+        tab_to(orca, TAB, stop)
+    captions = ["ひとりで", "ふたりで", "さんにんで", "よにんで"]
+    for caption in captions[1:players]:
+        tab_to(orca, RIGHT, caption)
+    for stop in ("ヘルプ", "おわり", "スタート"):
+        tab_to(orca, SHIFT_TAB, stop)
+
+
+def main():
+    numorika, run_orca, card_set = map(os.path.abspath, sys.argv[1:4])
+    players = int(sys.argv[4]) if len(sys.argv) > 4 else 1
+    for tool in ("orca", "speech-dispatcher", "pulseaudio", "openbox"):
+        if not shutil.which(tool):
+            print(f"FAIL: no {tool}: install the packages of scripts/debian-packages.txt")
+            return 1
+    title = read_title(card_set)
+    items = re.split("[、，,]", open(card_set, "rb").read().decode("cp932"))
+    pairs = {item: i // 2 for i, item in enumerate(items[:8])}
+    with tempfile.TemporaryDirectory() as scratch:
+        session = Session(scratch)
+        orca = Orca(os.path.join(scratch, "orca-speech.log"))
+        try:
+            runtime = os.environ["XDG_RUNTIME_DIR"]
+            session.start("pulseaudio", ["pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1",
+                                         "--load=module-native-protocol-unix",
+                                         "--load=module-null-sink sink_name=numorika"])
+            socket = os.path.join(runtime, "pulse", "native")
+            deadline = time.monotonic() + TIMEOUT
+            while not os.path.exists(socket):
+                if time.monotonic() > deadline:
+                    raise Failure("the sound server never started")
+                time.sleep(0.05)
+            os.environ["PULSE_SERVER"] = "unix:" + socket
+            session.start("openbox", ["openbox"])
+            session.start("orca", ["/usr/bin/python3", run_orca, orca.log, os.path.join(scratch, "orca-settings")])
+            orca.wait_for(0, r".", "anything: Orca did not start")
+
+            mark = orca.mark()
+            session.start("numorika", [numorika, card_set], cwd=scratch)
+            orca.wait_for(mark, rf"^{NEWS}{re.escape(title)} の カードに したよ$", "the set read")
+            orca.wait_for(mark, r"ファイルからさがす", "the title window's first button")
+            for stop in ("8まい", "スタート"):
+                tab_to(orca, TAB, stop)
+            if players > 1:
+                choose_players(orca, players)
+            mark = orca.mark()
+            press(SPACE)
+            orca.wait_for(mark, rf"^{re.escape(title)}　スタート", "the board's deal button")
+            mark = orca.mark()
+            press(SPACE)
+            focus = int(orca.wait_for(mark, r"^(\d+)まいめ　うら", "the first card face down").group(1))
+            mark = orca.mark()
+            found, misses = play(orca, Table(orca, focus), pairs, players)
+            seconds = orca.wait_for(mark, rf"^{NEWS}やったね！　(\d+)びょう$", "the win").group(1)
+            print(f"won by ear: {found} pairs, {misses} misses, {seconds} seconds")
+            print("Orca said:", *orca.listen(), sep="\n  ")
+            return 0
+        except Failure as failure:
+            print(f"FAIL: {failure}")
+            for name in ("orca", "numorika"):
+                print(f"--- {name}'s output"); print(open(os.path.join(scratch, name + ".log")).read()[-3000:])
+            return 1
+        finally:
+            session.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
