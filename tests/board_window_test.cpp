@@ -154,6 +154,34 @@ TEST(BoardWindow, OpensWithTheSetFaceUpInFileOrderAndTheTitleOnTheStartButton)
     }
 }
 
+// A card with readings over its kanji shows them over its letters, and a
+// screen reader is told the card as it reads: a Japanese voice reads kana,
+// not kanji.
+TEST(BoardWindow, ACardWithReadingsShowsThemAndIsNamedAsItReads)
+{
+    const testing::TempDir dir;
+    const std::string set = dir.writeCp932("yomi.txt", "猫《ねこ》,cat,｜小鳥《ことり》,bird,大《おお》きい犬《いぬ》,dog,"
+                                                      "牛《うし》,cow,end,どうぶつ,\r\n");
+    BoardRig rig(set, 8);
+    const std::vector<std::pair<int, QString>> cards = {{0, "ねこ"}, {2, "ことり"}, {4, "おおきいいぬ"}, {1, "cat"}};
+    for (const auto& [slot, spoken] : cards) {
+        CardButton* card = rig.card(slot);
+        EXPECT_TRUE(card->accessibleName().endsWith("　" + spoken)) << card->accessibleName().toStdString();
+        const std::size_t readings = card->captionBlock().readingPlaces(card->rect(), Placement::InkCentred).size();
+        EXPECT_EQ(readings, slot == 4 ? 2u : slot == 1 ? 0u : 1u) << slot;
+    }
+    // Turned in a game, a card is told as it reads too.
+    rig.deal();
+    int slot = 0;
+    while (rig.board().board().face(slot).text.find("《") == std::string::npos)
+        ++slot;
+    click(rig.card(slot));
+    const QString told = rig.board().findChild<QLabel*>("announcer")->accessibleName();
+    const QString face = QString::fromStdString(rig.board().board().face(slot).text);
+    EXPECT_FALSE(told.contains(QChar(u'《'))) << told.toStdString();
+    EXPECT_TRUE(told.contains(textAsRead(face))) << told.toStdString();
+}
+
 TEST(BoardWindow, PlacesEachCardOfTheGameWhereTheLayoutTableSays)
 {
     for (int count : kCardCounts) {

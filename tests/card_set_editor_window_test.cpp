@@ -4,6 +4,7 @@
 #include "app/data_paths.h"
 #include "cards/card_set_draft.h"
 #include "temp_files.h"
+#include "widgets/controls.h"
 #include "window_test_support.h"
 #include "windows/board_window.h"
 #include "windows/card_set_editor_window.h"
@@ -673,6 +674,48 @@ TEST(CardSetEditorWindow, AFailedSaveSaysWhyAndThatTheOldFileIsAsItWas)
 
     const SaveOutcome inUtf8{.result = SaveOutcome::Result::Saved, .encoding = TextEncoding::Utf8};
     EXPECT_EQ(CardSetEditorWindow::saveOutcomeText(inUtf8), "ほぞんしました（UTF-8）。シフトJISに ない もじが あるからです。");
+}
+
+// 「ふりがな」 puts the dictionary's readings over the kanji of the card last
+// edited, as an edit of its own that the teacher changes or undoes; the
+// preview shows the card as a board does, and names it as it reads.
+TEST(CardSetEditorWindow, ReadingsAreProposedForTheCardBeingEditedAndUndoneAsOneEdit)
+{
+    EditorRig rig;
+    rig.addPair("おおきい いぬ", "大きい犬");
+    rig.press("readingsButton");
+    EXPECT_EQ(rig.card(0, 1)->text(), "大《おお》きい犬《いぬ》");
+    EXPECT_EQ(rig.editor.draft().set().pairs[0].second, "大《おお》きい犬《いぬ》");
+    EXPECT_THAT(rig.text("statusLabel").toStdString(), HasSubstr("「大きい犬」に ふりがなを つけました"));
+    EXPECT_TRUE(rig.card(0, 1)->hasFocus());
+    auto* preview = rig.find<CardButton>("secondCardPreview");
+    EXPECT_EQ(preview->text(), "大《おお》きい犬《いぬ》");
+    EXPECT_EQ(preview->captionBlock().readingPlaces(preview->rect(), Placement::InkCentred).size(), 2u);
+    EXPECT_THAT(preview->accessibleName().toStdString(), HasSubstr("おおきいいぬ"));
+
+    // The teacher's own reading replaces the proposed one; each edit undoes
+    // on its own, the proposal last.
+    rig.type(rig.card(0, 1), "大《おお》きい犬《わんこ》");
+    rig.press("undoButton");
+    EXPECT_EQ(rig.card(0, 1)->text(), "大《おお》きい犬《いぬ》");
+    rig.press("undoButton");
+    EXPECT_EQ(rig.card(0, 1)->text(), "大きい犬");
+    EXPECT_EQ(preview->text(), "大きい犬");
+
+    // A card without kanji stays as it is.
+    rig.card(0, 0)->setFocus();
+    rig.press("readingsButton");
+    EXPECT_EQ(rig.card(0, 0)->text(), "おおきい いぬ");
+    EXPECT_THAT(rig.text("statusLabel").toStdString(), HasSubstr("ふりがなを つける かんじが ありません"));
+}
+
+TEST(CardSetEditorWindow, ReadingsWithoutACardChosenAndAReadingLeftOpenAreTold)
+{
+    EditorRig rig;
+    rig.press("readingsButton");
+    EXPECT_EQ(rig.text("statusLabel"), "ふりがなを つける カードを えらんで ください。");
+    rig.addPair("いぬ", "犬《いぬ");
+    EXPECT_THAT(rig.problems(0).toStdString(), HasSubstr("「犬《いぬ」の「《」を とじる「》」が ありません"));
 }
 
 }  // namespace

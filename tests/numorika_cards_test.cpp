@@ -140,6 +140,30 @@ TEST(NumorikaCardsJson, WarnsOfWhatLooksLikeTheEndMarkerButIsNot)
     }
 }
 
+// The readings written over a card's kanji show beside its pair, each after
+// its letters; the JSON gives them item by item.
+TEST(NumorikaCards, ShowsTheReadingsOverACardsKanjiAndWarnsOfOneLeftOpen)
+{
+    testing::TempDir dir;
+    const std::string set =
+        dir.writeCp932("yomi.txt", "猫《ねこ》,cat,大《おお》きい｜小鳥《ことり》,bird,犬《いぬ,dog,牛,cow,end,どうぶつ,").string();
+    const ToolRun run = runTool({set}, dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const char* expected : {"1. 「猫《ねこ》」「cat」\n     ふりがな: 「猫（ねこ）」「cat」\n",
+                                 "2. 「大《おお》きい｜小鳥《ことり》」「bird」\n     ふりがな: 「大（おお）きい小鳥（ことり）」「bird」\n",
+                                 "3. 「犬《いぬ」「dog」\n  4. 「牛」「cow」\n",
+                                 "ちゅうい: 3ばんめの ペア: 「犬《いぬ」の「《」を とじる「》」が ありません。"})
+        EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\n" << run.out;
+
+    const QJsonObject report = jsonReport(set, dir);
+    const QJsonArray readings = report["readings"].toArray();
+    ASSERT_EQ(readings.size(), 10);
+    EXPECT_EQ(readings[0].toArray(), QJsonArray({QJsonArray{"猫", "ねこ"}}));
+    EXPECT_EQ(readings[2].toArray(), QJsonArray({QJsonArray{"大", "おお"}, QJsonArray{"小鳥", "ことり"}}));
+    for (int plain : {1, 3, 4, 5, 6, 7, 8, 9})
+        EXPECT_TRUE(readings[plain].toArray().isEmpty()) << plain;
+}
+
 TEST(NumorikaCards, SetTooSmallForEightCardsSaysHowManyPairsAreMissing)
 {
     testing::TempDir dir;

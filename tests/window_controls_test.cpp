@@ -172,6 +172,111 @@ TEST(CardFaces, LineBreaksInAnItemBreakTheFace)
     EXPECT_EQ(TextBlock("だい\r\nめい", cardFont(12), 149, Alignment::Centred).lines().size(), 2);
 }
 
+// A reading in small kana, centred over the letters it stands over, in its
+// own band above their line; the block counts the band.
+TEST(CardFaces, AReadingStandsCentredAboveItsLetters)
+{
+    const QFont font = cardFont(36);
+    const TextBlock plain("大きい犬", font, 400, Alignment::Centred, Wrap::WholeWords);
+    const TextBlock face("大《おお》きい犬《いぬ》", font, 400, Alignment::Centred, Wrap::WholeWords);
+    EXPECT_EQ(face.lines(), QStringList{"大きい犬"});
+    EXPECT_GT(face.height(), plain.height());
+    const QRect box(0, 0, 400, 300);
+    const std::vector<TextBlock::ReadingPlace> places = face.readingPlaces(box, Placement::InkCentred);
+    ASSERT_EQ(places.size(), 2u);
+    for (const TextBlock::ReadingPlace& place : places) {
+        EXPECT_LE(place.kanaInk.bottom(), place.base.top() + 1);
+        EXPECT_GE(place.kanaInk.top(), place.kana.top() - 1);
+        EXPECT_NEAR(place.kanaInk.center().x(), place.baseInk.center().x(), 0.5);
+        EXPECT_TRUE(place.base.contains(place.baseInk.center()));
+        EXPECT_LT(place.kanaInk.height(), 0.6 * place.base.height());
+    }
+    // Each over its own kanji: 大 comes first, 犬 last.
+    EXPECT_LT(places[0].base.right(), places[1].base.left());
+    const QRectF ink = face.inkRect(box, Placement::InkCentred);
+    EXPECT_LE(ink.top(), places[0].kanaInk.top());
+}
+
+TEST(CardFaces, TextWithoutReadingsHasNoBandAndShowsItsMarks)
+{
+    const QFont font = cardFont(36);
+    for (const QString text : {"いぬ", "ねこ《ねこ》", "猫《ねこ", "《》"}) {
+        const TextBlock face(text, font, 1000, Alignment::Centred, Wrap::WholeWords);
+        EXPECT_EQ(face.lines(), QStringList{text});
+        EXPECT_EQ(face.height(), face.em()) << text.toStdString();
+        EXPECT_TRUE(face.readingPlaces(QRect(0, 0, 1000, 300), Placement::InkCentred).empty());
+    }
+}
+
+// Letters under one reading stay on one line, even where Japanese would
+// let them break.
+TEST(CardFaces, LettersUnderAReadingStayOnOneLine)
+{
+    const QFont font = cardFont(24);
+    for (Wrap wrap : {Wrap::AllowedPoints, Wrap::WholeWords}) {
+        const TextBlock face("｜あいうえおかきくけこ《よみ》", font, 120, Alignment::Centred, wrap);
+        EXPECT_EQ(face.lines(), QStringList{"あいうえおかきくけこ"}) << int(wrap);
+        const TextBlock plain("あいうえおかきくけこ", font, 120, Alignment::Centred, wrap);
+        EXPECT_GT(plain.lines().size(), 1) << int(wrap);
+    }
+}
+
+// Rows of a grabbed card that hold dark pixels, as runs of rows: each
+// run's top and bottom, and its leftmost and rightmost dark pixel.
+struct InkBand {
+    int top;
+    int bottom;
+    int left;
+    int right;
+};
+
+std::vector<InkBand> inkBands(const QImage& image)
+{
+    std::vector<InkBand> bands;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        int left = image.width();
+        int right = -1;
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 150) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        if (right < 0) {
+            inBand = false;
+            continue;
+        }
+        if (!inBand)
+            bands.push_back({y, y, left, right});
+        InkBand& band = bands.back();
+        band.bottom = y;
+        band.left = std::min(band.left, left);
+        band.right = std::max(band.right, right);
+        inBand = true;
+    }
+    return bands;
+}
+
+// On the card itself: the reading's letters above the kanji, smaller and
+// narrower, centred over them.
+TEST(CardFaces, ACardDrawsTheReadingAboveItsKanji)
+{
+    QWidget parent;
+    CardButton card(QColor(255, 255, 255), &parent);
+    card.resize(200, 150);
+    card.setText("日本《にほん》");
+    card.setCaptionPixels(40);
+    const QRect face = card.faceRect().adjusted(4, 4, -4, -4);
+    const std::vector<InkBand> bands = inkBands(card.grab(face).toImage());
+    ASSERT_EQ(bands.size(), 2u);
+    const InkBand& kana = bands[0];
+    const InkBand& kanji = bands[1];
+    EXPECT_LT(kana.bottom, kanji.top);
+    EXPECT_LT(kana.bottom - kana.top, kanji.bottom - kanji.top);
+    EXPECT_LT(kana.right - kana.left, kanji.right - kanji.left);
+    EXPECT_LE(std::abs((kana.left + kana.right) - (kanji.left + kanji.right)), 4);
+}
+
 // The box that holds every dark pixel drawn on a button's face, inside its
 // border.
 QRect darkPixelsOnFace(CaptionButton& button)
@@ -229,7 +334,8 @@ void expectWholeAndCentred(CaptionButton& button, int margin, bool wordsMayBreak
     EXPECT_LE(std::abs(top - bottom), 2) << what << ": " << top << " above, " << bottom << " below";
 
     const QStringList lines = block.lines();
-    const QString text = QString(button.text()).remove('\r').replace('\n', QChar::LineSeparator);
+    // The letters on the lines: without the readings over them.
+    const QString text = shownText(button.text()).letters;
     EXPECT_EQ(lines.join(""), text) << what;
     const std::vector<std::size_t> between = breaksBetweenWords(text.toStdU16String(), japaneseWords());
     for (std::size_t at : softBreaks(lines)) {
@@ -324,13 +430,14 @@ const QStringList kTeachersWords = {
     "くだもの\r\nfruit", "みどりのひよこ", "にゃあ", "１０まい", "ひこうき",
 };
 
-TEST(CardFaces, TeachersWordsAreWholeAndCentredAtOneSizeOnEveryBoard)
+// Boards of every count dealt from the words in turn, at every letter size.
+void expectWholeAndCentredOnEveryBoard(const QStringList& allWords)
 {
     for (int count : kCardCounts)
-        for (qsizetype first = 0; first < kTeachersWords.size(); first += count) {
+        for (qsizetype first = 0; first < allWords.size(); first += count) {
             QStringList words;
             for (int i = 0; i < count; ++i)
-                words << kTeachersWords[(first + i) % kTeachersWords.size()];
+                words << allWords[(first + i) % allWords.size()];
             const CardSet set = setOf(words, "ことば");
             for (int points : kLetterSizes) {
                 testing::GameRig rig;
@@ -339,6 +446,20 @@ TEST(CardFaces, TeachersWordsAreWholeAndCentredAtOneSizeOnEveryBoard)
                                           described("words from " + std::to_string(first), count, points));
             }
         }
+}
+
+TEST(CardFaces, TeachersWordsAreWholeAndCentredAtOneSizeOnEveryBoard)
+{
+    expectWholeAndCentredOnEveryBoard(kTeachersWords);
+}
+
+// Readings over kanji count in the fitting: the kana above stay inside the
+// margins, and the card's ink, readings and all, is centred.
+TEST(CardFaces, WordsWithReadingsAreWholeAndCentredAtOneSizeOnEveryBoard)
+{
+    expectWholeAndCentredOnEveryBoard({"猫《ねこ》", "ねこ", "｜新幹線《しんかんせん》", "しんかんせん",
+                                       "大《おお》きい犬《いぬ》", "おおきい いぬ", "百《ひゃく》", "ひゃく",
+                                       "｜お茶《おちゃ》", "おちゃ", "日曜日《にちようび》の朝《あさ》", "にちようびの あさ"});
 }
 
 // A word too long for a card at the smallest letters the bar allows is the

@@ -1,9 +1,11 @@
 // Takes the screenshots of the game's windows for the documentation: the
 // title window with a card set read, a board in the middle of a game (a
 // pair found, two cards face up during the pause), a board of 16 cards just
-// opened, a teacher's long words on navy cards, the about window, and the
-// card-set editor with the set open and two pairs typed, one with a warning
-// and one that stops saving, the chooser of a card set; with --large, the board in the middle of a game
+// opened, a teacher's long words on navy cards, two players, はんたいことば
+// on 10 cards and かず with the readings over its kanji on 20, the about
+// window, the card-set editor with the set open and two pairs typed, one
+// with a warning and one that stops saving, and the chooser of a card set;
+// with --large, the board in the middle of a game
 // maximized and full screen, the keyboard at one of its cards. Run it on an
 // X display (scripts/screenshots starts one, and a window manager for
 // --large):
@@ -18,6 +20,7 @@
 #include "windows/qt_editor_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -139,6 +142,17 @@ void takePlayers(GameRig& rig, const QString& folder)
     saveScreen(rig.board(), folder + "board-result.png");
 }
 
+// One of the game's own sets, beside the set file given, on a board of count
+// cards in their own colour for one player.
+void takeOwnSet(GameRig& rig, const QString& cardSet, const char* name, int count, const QString& file)
+{
+    click(control(&rig.title, "playersButton1"));
+    rig.settings.cardColor.reset();
+    rig.loadCardSet(QFileInfo(cardSet).dir().filePath(QString::fromLatin1(name)).toStdString());
+    openBoard(rig, count);
+    saveScreen(rig.board(), file);
+}
+
 // A pair found, a card face up, and the keyboard moved on from it.
 void takeLargeBoards(GameRig& rig, const QString& folder)
 {
@@ -202,6 +216,8 @@ int main(int argc, char* argv[])
     saveScreen(rig.board(), folder + "board-16.png");
     takeLongWords(rig, folder + "long-words.png");
     takePlayers(rig, folder);
+    takeOwnSet(rig, cardSet, "hantai.txt", 10, folder + "board-hantai-10.png");
+    takeOwnSet(rig, cardSet, "kazu.txt", 20, folder + "board-furigana.png");
     rig.title.showHelp();
     saveScreen(*rig.title.about(), folder + "about.png");
     takeEditor(cardSet.toStdString().c_str(), rig.title, folder + "editor.png");

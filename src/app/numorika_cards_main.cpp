@@ -1,6 +1,7 @@
 // numorika-cards: reads card-set files exactly as the game does and tells
 // their authors what the game will make of them. See usage() below.
 
+#include "cards/card_readings.h"
 #include "cards/card_set_checks.h"
 #include "cards/card_set_report.h"
 #include "messages/card_set_messages.h"
@@ -49,6 +50,7 @@ QString encodingLabel() { return QStringLiteral("もじ: "); }
 QString pairsLabel() { return QStringLiteral("ペア: "); }
 QString countsLabel() { return QStringLiteral("あそべる まいすう:"); }
 QString warningLabel() { return QStringLiteral("ちゅうい: "); }
+QString readingsLabel() { return QStringLiteral("ふりがな: "); }
 
 std::string out(const QString& text)
 {
@@ -87,11 +89,34 @@ QStringList warningTexts(const CardSetReading& reading, const std::vector<CardSe
     return texts;
 }
 
+// The readings over an item's letters, each as [letters, reading].
+QJsonArray jsonReadings(const std::string& item)
+{
+    QJsonArray readings;
+    for (const TextWithReading& piece : readingsOf(item))
+        if (!piece.reading.empty())
+            readings.append(QJsonArray{qs(piece.base), qs(piece.reading)});
+    return readings;
+}
+
+// A card as a terminal can show it: each reading in brackets after its
+// letters, 猫（ねこ）.
+std::string withReadingsInBrackets(const std::string& item)
+{
+    std::string shown;
+    for (const TextWithReading& piece : readingsOf(item))
+        shown += piece.reading.empty() ? piece.base : piece.base + "（" + piece.reading + "）";
+    return withInvisiblesShown(shown);
+}
+
 void printJson(const CardSetFile& cards, const QStringList& warnings, const QStringList& refusal)
 {
     QJsonArray items;
-    for (int i = 0; i < cards.itemsRead; ++i)
+    QJsonArray readings;
+    for (int i = 0; i < cards.itemsRead; ++i) {
         items.append(qs(cards.items[i]));
+        readings.append(jsonReadings(cards.items[i]));
+    }
     QJsonArray playable;
     for (int count : playableCounts(cards.titleIndex))
         playable.append(count);
@@ -99,6 +124,7 @@ void printJson(const CardSetFile& cards, const QStringList& warnings, const QStr
     QJsonObject report;
     report["encoding"] = encodingName(cards.encoding);
     report["items"] = items;
+    report["readings"] = readings;
     report["title"] = cards.title ? QJsonValue(qs(*cards.title)) : QJsonValue(QJsonValue::Null);
     report["title_index"] = cards.titleIndex;
     report["playable"] = playable;
@@ -119,9 +145,13 @@ void printReport(const std::string& path, const CardSetFile& cards, const QStrin
     for (int count : playableCounts(cards.titleIndex))
         std::cout << " " << count;
     std::cout << (cards.titleIndex < kCardCounts.front() ? " " + out(noneText()) : "") << "\n";
-    for (int i = 0; i + 1 < cardItems; i += 2)
+    for (int i = 0; i + 1 < cardItems; i += 2) {
         std::cout << "  " << i / 2 + 1 << ". 「" << withInvisiblesShown(cards.items[i]) << "」「"
                   << withInvisiblesShown(cards.items[i + 1]) << "」\n";
+        if (hasReadings(cards.items[i]) || hasReadings(cards.items[i + 1]))
+            std::cout << "     " << out(readingsLabel()) << "「" << withReadingsInBrackets(cards.items[i]) << "」「"
+                      << withReadingsInBrackets(cards.items[i + 1]) << "」\n";
+    }
     for (const QString& warning : warnings)
         std::cout << "  " << out(warningLabel() + warning) << "\n";
 }

@@ -1,5 +1,6 @@
 #include "widgets/text.h"
 
+#include "cards/card_readings.h"
 #include "widgets/fonts.h"
 #include "words/word_finder.h"
 
@@ -23,6 +24,9 @@ namespace {
 // Where the baseline sits below a line's top, in ems: the bottom eighth of
 // the em holds what hangs below the line, as in the game's gothic faces.
 constexpr qreal kBaselineEms = 0.88;
+// Readings over kanji are set at half the letters' size, as in children's
+// books, in a band of their own above each line.
+constexpr qreal kReadingEms = 0.5;
 
 constexpr QSize kWarmingImageSize(16, 16);
 constexpr int kOneLine = 1 << 16;  // pixels: wide enough for any text
@@ -56,42 +60,87 @@ bool isLineSeparator(QChar c)
     return c == QChar::LineSeparator;
 }
 
-// A word joiner where Japanese would let a line break inside a word, and a
-// break where it would not let one break between words.
-QString joinedIntoWords(const QString& text)
+// Where Japanese would let a line break.
+std::set<qsizetype> languageBreaks(const QString& text)
 {
-    const std::vector<std::size_t> between = breaksBetweenWords(text.toStdU16String(), japaneseWords());
-    const std::set<qsizetype> wordBreaks(between.begin(), between.end());
-    std::set<qsizetype> languageBreaks;
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size(); at = breaks.toNextBoundary())
+    std::set<qsizetype> breaks;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary())
         if (!isLineSeparator(text[at - 1]))
-            languageBreaks.insert(at);
+            breaks.insert(at);
+    return breaks;
+}
+
+// Breaks inside the letters a reading stands over are no breaks: a reading
+// stays over its letters, on one line.
+void keepReadingsWhole(std::set<qsizetype>& breaks, const ShownText& shown)
+{
+    for (const ShownText::Reading& reading : shown.readings)
+        for (qsizetype at = reading.begin + 1; at < reading.end; ++at)
+            breaks.erase(at);
+}
+
+// The letters with a word joiner where Japanese would let a line break but
+// breaks has none, and a break where breaks has one that it would not.
+QString withBreaksAt(const QString& text, const std::set<qsizetype>& breaks)
+{
+    const std::set<qsizetype> allowed = languageBreaks(text);
     QString joined;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (languageBreaks.contains(i) && !wordBreaks.contains(i))
+        if (allowed.contains(i) && !breaks.contains(i))
             joined += kWordJoiner;
-        else if (wordBreaks.contains(i) && !languageBreaks.contains(i))
+        else if (breaks.contains(i) && !allowed.contains(i))
             joined += kBreakHere;
         joined += text[i];
     }
     return joined;
 }
 
-QString withWholeWords(const QString& text)
+// Lines break only between words.
+QString joinedIntoWords(const ShownText& shown)
+{
+    const std::vector<std::size_t> between = breaksBetweenWords(shown.letters.toStdU16String(), japaneseWords());
+    std::set<qsizetype> breaks(between.begin(), between.end());
+    keepReadingsWhole(breaks, shown);
+    return withBreaksAt(shown.letters, breaks);
+}
+
+QString withWholeWords(const QString& text, const ShownText& shown)
 {
     static QHash<QString, QString> joined;
     if (const auto found = joined.constFind(text); found != joined.cend())
         return *found;
     if (joined.size() >= kWholeWordsKept)
         joined.clear();
-    return *joined.insert(text, joinedIntoWords(text));
+    return *joined.insert(text, joinedIntoWords(shown));
 }
 
-QString laidOutText(const QString& text, Wrap wrap)
+// The text the layout sets: the letters, with what keeps words or readings
+// whole on their lines.
+QString laidOutText(const QString& text, const ShownText& shown, Wrap wrap)
 {
-    const QString lines = withLineSeparators(text);
-    return wrap == Wrap::WholeWords ? withWholeWords(lines) : lines;
+    if (wrap == Wrap::WholeWords)
+        return withWholeWords(text, shown);
+    if (shown.readings.empty())
+        return shown.letters;
+    std::set<qsizetype> breaks = languageBreaks(shown.letters);
+    keepReadingsWhole(breaks, shown);
+    return withBreaksAt(shown.letters, breaks);
+}
+
+// Where each of letters went in laidOut, which has word joiners and breaks
+// put between them; and where laidOut ends, after the last.
+std::vector<qsizetype> placesIn(const QString& laidOut, const QString& letters)
+{
+    std::vector<qsizetype> places;
+    qsizetype at = 0;
+    for (const QChar letter : letters) {
+        while (at < laidOut.size() && laidOut[at] != letter)
+            ++at;
+        places.push_back(at++);
+    }
+    places.push_back(laidOut.size());
+    return places;
 }
 
 QTextOption::WrapMode wrapMode(Wrap wrap)
@@ -135,21 +184,110 @@ Wrap wrapOfWholeWords(const QString& text, const QFont& font, QSize box, Alignme
     return Wrap::AnywhereIfNeeded;
 }
 
+// Where a layout's letters leave ink, drawn at the origin. A glyph run's own
+// bounding rect is its line's height, and a glyph's bounding box is the
+// font's rounded guess: the letters' ink is the glyphs' outlines.
+QRectF inkOf(const QTextLayout& layout, int from = -1, int length = -1)
+{
+    QRectF ink;
+    for (const QGlyphRun& run : layout.glyphRuns(from, length)) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        QHash<quint32, QRectF> outlines;  // a letter comes again and again in a long text
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            auto outline = outlines.find(glyphs[i]);
+            if (outline == outlines.end())
+                outline = outlines.insert(glyphs[i], font.pathForGlyph(glyphs[i]).boundingRect());
+            ink |= outline->translated(positions[i]);
+        }
+    }
+    return ink;
+}
+
+// Kana on one line, its baseline at baseline and its ink centred at centre.
+std::unique_ptr<QTextLayout> kanaLine(const QString& kana, const QFont& font, qreal baseline, qreal centre)
+{
+    auto layout = std::make_unique<QTextLayout>(kana, font);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    line.setLineWidth(kOneLine);
+    line.setPosition(QPointF(0, baseline - line.ascent()));
+    layout->endLayout();
+    const QRectF ink = inkOf(*layout);
+    line.setPosition(QPointF(centre - (ink.isEmpty() ? line.naturalTextWidth() / 2 : ink.center().x()), line.y()));
+    return layout;
+}
+
 }  // namespace
 
-TextBlock::TextBlock(const QString& text, const QFont& font, int width, Alignment alignment, Wrap wrap, int margin)
-    : font_(font), layout_(laidOutText(text, wrap), font), em_(emOf(font)), drawnBold_(needsDrawnBold(font))
+ShownText shownText(const QString& text)
 {
+    // Most texts have no readings: they need no parsing.
+    if (!text.contains(QChar(u'《')))
+        return {withLineSeparators(text), {}};
+    ShownText shown;
+    for (const TextWithReading& piece : readingsOf(text.toStdString())) {
+        const QString letters = withLineSeparators(QString::fromStdString(piece.base));
+        if (!piece.reading.empty())
+            shown.readings.push_back(
+                {shown.letters.size(), shown.letters.size() + letters.size(), QString::fromStdString(piece.reading)});
+        shown.letters += letters;
+    }
+    return shown;
+}
+
+TextBlock::TextBlock(const QString& text, const QFont& font, int width, Alignment alignment, Wrap wrap, int margin)
+    : font_(font), em_(emOf(font)), drawnBold_(needsDrawnBold(font))
+{
+    const ShownText shown = shownText(text);
+    layout_.setText(laidOutText(text, shown, wrap));
+    layout_.setFont(font);
+    if (!shown.readings.empty())
+        readingBand_ = std::ceil(kReadingEms * em_);
     QTextOption option(alignment == Alignment::Centred ? Qt::AlignHCenter : Qt::AlignLeft);
     option.setWrapMode(wrapMode(wrap));
     layout_.setTextOption(option);
     layout_.beginLayout();
     for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
         line.setLineWidth(width - 2 * margin);
-        const qreal top = em_ * (layout_.lineCount() - 1);
+        const qreal top = lineTop(layout_.lineCount() - 1);
         line.setPosition(QPointF(margin, top + kBaselineEms * em_ - line.ascent()));
     }
     layout_.endLayout();
+    if (!shown.readings.empty())
+        setReadings(shown);
+}
+
+qreal TextBlock::lineTop(int line) const
+{
+    return (em_ + readingBand_) * line + readingBand_;
+}
+
+// Each reading on one line in the band above its letters' line, its ink
+// centred over theirs, as the whole text's ink is centred on a card.
+void TextBlock::setReadings(const ShownText& shown)
+{
+    const std::vector<qsizetype> places = placesIn(layout_.text(), shown.letters);
+    QFont small = font_;
+    small.setPixelSize(std::max(1, int(readingBand_)));
+    for (const ShownText::Reading& reading : shown.readings) {
+        const qsizetype first = places[reading.begin];
+        const QTextLine line = layout_.lineForTextPosition(int(first));
+        if (!line.isValid())
+            continue;
+        // A base too wide for any line breaks after all: its reading stays
+        // over the part on the first line.
+        const int lineEnd = line.textStart() + line.textLength();
+        const qsizetype last = std::min<qsizetype>(places[reading.end - 1] + 1, lineEnd);
+        const qreal left = line.cursorToX(int(first));
+        const qreal right = line.cursorToX(int(last));
+        const QRectF baseInk = inkOf(layout_, int(first), int(last - first));
+        const qreal bandTop = lineTop(line.lineNumber()) - readingBand_;
+        readings_.push_back({kanaLine(reading.kana, small, bandTop + kBaselineEms * readingBand_,
+                                      baseInk.isEmpty() ? (left + right) / 2 : baseInk.center().x()),
+                             QRectF(left, lineTop(line.lineNumber()), right - left, em_), baseInk});
+    }
 }
 
 QStringList TextBlock::lines() const
@@ -164,7 +302,7 @@ QStringList TextBlock::lines() const
 
 qreal TextBlock::height() const
 {
-    return em_ * layout_.lineCount();
+    return (em_ + readingBand_) * layout_.lineCount();
 }
 
 qreal TextBlock::width() const
@@ -190,22 +328,9 @@ const QRectF& TextBlock::ink() const
 
 QRectF TextBlock::layoutInk() const
 {
-    // A glyph run's own bounding rect is its line's height, and a glyph's
-    // bounding box is the font's rounded guess: the letters' ink is the
-    // glyphs' outlines.
-    QRectF ink;
-    for (const QGlyphRun& run : layout_.glyphRuns()) {
-        const QRawFont font = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        QHash<quint32, QRectF> outlines;  // a letter comes again and again in a long text
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            auto outline = outlines.find(glyphs[i]);
-            if (outline == outlines.end())
-                outline = outlines.insert(glyphs[i], font.pathForGlyph(glyphs[i]).boundingRect());
-            ink |= outline->translated(positions[i]);
-        }
-    }
+    QRectF ink = inkOf(layout_);
+    for (const ReadingLine& reading : readings_)
+        ink |= inkOf(*reading.kana);
     if (!ink.isEmpty())
         ink.setRight(ink.right() + boldStrokes() - 1);
     return ink;
@@ -239,15 +364,39 @@ void TextBlock::draw(QPainter& painter, const QRect& box, Placement placement) c
     const QPointF at = origin(box, placement);
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
-    for (int dx = 0; dx < boldStrokes(); ++dx)
+    for (int dx = 0; dx < boldStrokes(); ++dx) {
         layout_.draw(&painter, at + QPointF(dx, 0));
+        for (const ReadingLine& reading : readings_)
+            reading.kana->draw(&painter, at + QPointF(dx, 0));
+    }
     painter.restore();
+}
+
+std::vector<TextBlock::ReadingPlace> TextBlock::readingPlaces(const QRect& box, Placement placement) const
+{
+    const QPointF at = origin(box, placement);
+    std::vector<ReadingPlace> places;
+    for (const ReadingLine& reading : readings_) {
+        const QTextLine kana = reading.kana->lineAt(0);
+        const QRectF kanaBox(kana.position() + QPointF(0, kana.ascent() - kBaselineEms * readingBand_),
+                             QSizeF(kana.naturalTextWidth(), readingBand_));
+        places.push_back({reading.base.translated(at), reading.baseInk.translated(at), kanaBox.translated(at),
+                          inkOf(*reading.kana).translated(at)});
+    }
+    return places;
 }
 
 QRectF TextBlock::inkRect(const QRect& box, Placement placement) const
 {
     const QRectF& ink = this->ink();
     return ink.isEmpty() ? ink : ink.translated(origin(box, placement));
+}
+
+QString textAsRead(const QString& text)
+{
+    if (!text.contains(QChar(u'《')))
+        return text;
+    return QString::fromStdString(asRead(text.toStdString()));
 }
 
 bool fitsWhole(const QString& text, const QFont& font, QSize box, int margin)

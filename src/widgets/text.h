@@ -10,11 +10,30 @@
 #include <QStringList>
 #include <QTextLayout>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
 namespace numorika {
+
+// A text as a card shows it: its letters, and the readings written over
+// some of them (｜漢字《かんじ》, 漢字《かんじ》). Offsets count UTF-16 code
+// units of letters.
+struct ShownText {
+    struct Reading {
+        qsizetype begin = 0;
+        qsizetype end = 0;
+        QString kana;
+    };
+    QString letters;
+    std::vector<Reading> readings;
+};
+
+// The text's letters, its readings taken out, and which letters each
+// reading stands over. Line breaks become line breaks of the layout.
+ShownText shownText(const QString& text);
 
 enum class Alignment { Left, Centred };
 // Where a text block stands in its box: from the top, or around the box's
@@ -36,6 +55,9 @@ enum class Wrap {
     WholeWords,
 };
 
+// A text set in lines. Readings written over its letters are set in small
+// kana, centred over them, in a band above each line: the block's height
+// and ink count them.
 class TextBlock {
 public:
     // Lines as wide as width, less margin at either side.
@@ -48,7 +70,8 @@ public:
     // that may not be broken does not fit.
     qreal width() const;
     const QFont& font() const { return font_; }
-    // From one line to the next.
+    // The letters' size; from one line to the next, with the band of
+    // readings above when the text has them.
     qreal em() const { return em_; }
 
     // Draws the text in box where placement says; nothing lands outside box.
@@ -56,7 +79,26 @@ public:
     // Where draw puts the letters' ink, before the cut at box.
     QRectF inkRect(const QRect& box, Placement placement) const;
 
+    // Where draw puts each reading, in the order of the text: the em box of
+    // the letters it stands over and their ink, the box of its small kana's
+    // line and their ink.
+    struct ReadingPlace {
+        QRectF base;
+        QRectF baseInk;
+        QRectF kana;
+        QRectF kanaInk;
+    };
+    std::vector<ReadingPlace> readingPlaces(const QRect& box, Placement placement) const;
+
 private:
+    struct ReadingLine {
+        std::unique_ptr<QTextLayout> kana;
+        QRectF base;  // the em box of the letters under it
+        QRectF baseInk;
+    };
+
+    qreal lineTop(int line) const;
+    void setReadings(const ShownText& shown);
     QPointF origin(const QRect& box, Placement placement) const;
     int boldStrokes() const;
     const QRectF& ink() const;
@@ -65,10 +107,17 @@ private:
     QFont font_;
     QTextLayout layout_;
     qreal em_ = 0;
+    // Above each line, when the text has readings.
+    qreal readingBand_ = 0;
+    std::vector<ReadingLine> readings_;
     bool drawnBold_ = false;
     // Where the letters' ink lies, drawn at the origin; found when first asked.
     mutable std::optional<QRectF> ink_;
 };
+
+// A card's text as it is read aloud: each reading in place of the letters
+// it stands over, so that a voice reads the kanji as the card means them.
+QString textAsRead(const QString& text);
 
 // Whether text in font fits box with every word whole: no line wider than
 // the box less margin at either side, and the letters' ink at least margin

@@ -52,7 +52,10 @@ QString colorCaption() { return QStringLiteral("カードの色"); }
 // well: kana, and numbers in ASCII digits.
 QString colorName() { return QStringLiteral("カードのいろ"); }
 QString clockNameText(const QString& seconds) { return QStringLiteral("とけい　%1びょう").arg(seconds); }
-QString dealName(const std::string& title) { return QStringLiteral("%1　スタート").arg(QString::fromStdString(title)); }
+QString dealName(const std::string& title)
+{
+    return QStringLiteral("%1　スタート").arg(textAsRead(QString::fromStdString(title)));
+}
 QString missText(const QString& card) { return QStringLiteral("%1。ざんねん").arg(card); }
 QString pairText(const QString& card) { return QStringLiteral("%1。そろった！").arg(card); }
 QString nextPlayerText(const QString& player) { return QStringLiteral("つぎは　%1").arg(player); }
@@ -90,7 +93,7 @@ std::optional<Direction> arrowDirection(int key)
 // shows, or うら when it lies face down. "3まいめ　うら".
 QString cardName(int slot, const CardSlot& state)
 {
-    const QString face = state.caption.empty() ? faceDown() : QString::fromStdString(state.caption);
+    const QString face = state.caption.empty() ? faceDown() : textAsRead(QString::fromStdString(state.caption));
     return cardNameText(slot + 1, face);
 }
 
@@ -122,6 +125,11 @@ BoardWindow::BoardWindow(GameServices services)
     board_.setPlayers(players_);
     showState();
     fitDealCaption();
+}
+
+QColor BoardWindow::defaultCardColor()
+{
+    return kDefaultCardColor;
 }
 
 bool BoardWindow::titleFitsDealButton(const std::string& title)
@@ -397,7 +405,8 @@ QStringList BoardWindow::turnedCardsNews()
 {
     QStringList news;
     for (const CardTurned& turned : board_.takeTurnedCards()) {
-        const QString card = cardNameText(turned.slot + 1, QString::fromStdString(board_.face(turned.slot).text));
+        const QString card =
+            cardNameText(turned.slot + 1, textAsRead(QString::fromStdString(board_.face(turned.slot).text)));
         switch (turned.outcome) {
         case TurnOutcome::FirstCard: news << card; break;
         case TurnOutcome::Miss: news << missText(card); break;

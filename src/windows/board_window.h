@@ -47,6 +47,8 @@ public:
     // Whether a set's title fits the deal button, which shows it with
     // 「スタート」 at the board's designed size.
     static bool titleFitsDealButton(const std::string& title);
+    // The cards' colour until a player chooses another.
+    static QColor defaultCardColor();
 
     const Board& board() const { return board_; }
     // The players this board was opened for.

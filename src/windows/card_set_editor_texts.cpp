@@ -67,6 +67,29 @@ QString EditorTexts::saveAsCaption() { return QStringLiteral("べつの なま�
 QString EditorTexts::playCaption() { return QStringLiteral("あそぶ"); }
 QString EditorTexts::closeCaption() { return QStringLiteral("とじる"); }
 QString EditorTexts::countsCaption() { return QStringLiteral("あそべる まいすう"); }
+QString EditorTexts::readingsCaption() { return QStringLiteral("ふりがな"); }
+QString EditorTexts::previewCaption() { return QStringLiteral("カードの みほん"); }
+
+QString EditorTexts::previewName(int side, const QString& spoken)
+{
+    return QStringLiteral("%1の カードの みほん　%2").arg(cardSideName(side), spoken);
+}
+
+QString EditorTexts::readingsProposedStatus(const QString& card)
+{
+    return QStringLiteral("「%1」に ふりがなを つけました。ちがう ところは カードの《》の なかを なおして ください。")
+        .arg(card);
+}
+
+QString EditorTexts::noReadingsToProposeStatus(const QString& card)
+{
+    return QStringLiteral("「%1」には ふりがなを つける かんじが ありません。").arg(card);
+}
+
+QString EditorTexts::noCardForReadingsStatus()
+{
+    return QStringLiteral("ふりがなを つける カードを えらんで ください。");
+}
 
 QString EditorTexts::countName(const QString& caption, bool fills)
 {

@@ -31,6 +31,9 @@ public:
     static QString saveAsCaption();
     static QString playCaption();
     static QString closeCaption();
+    static QString readingsCaption();
+    static QString previewCaption();
+    static QString previewName(int side, const QString& spoken);
     static QString countsCaption();
     static QString countName(const QString& caption, bool fills);
     // The keys that do what a button does, as the desktop writes them.
@@ -58,6 +61,9 @@ public:
     static QString saveAsOffer();
     static QString tooManyPairsQuestion(int pairs);
     static QString longTitleWarning();
+    static QString readingsProposedStatus(const QString& card);
+    static QString noReadingsToProposeStatus(const QString& card);
+    static QString noCardForReadingsStatus();
 };
 
 }  // namespace numorika

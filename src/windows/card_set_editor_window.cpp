@@ -1,5 +1,6 @@
 #include "windows/card_set_editor_window.h"
 
+#include "cards/proposed_readings.h"
 #include "messages/card_set_messages.h"
 #include "widgets/controls.h"
 #include "widgets/file_paths.h"
@@ -47,6 +48,9 @@ constexpr int kButtonWidth = 116;
 constexpr int kCardColumnWidth = 156;
 constexpr int kNumberColumnWidth = 28;
 constexpr int kColumnGap = 8;
+// The cards of the pair being edited, as a board shows them.
+constexpr int kPreviewHeight = 96;
+constexpr int kSmallestPreviewPixels = 8;
 
 // Keys for what the buttons do, so that the hands stay on the rows.
 const QKeySequence kAddPairKeys(Qt::CTRL | Qt::Key_Return);
@@ -139,6 +143,7 @@ CardSetEditorWindow::CardSetEditorWindow(EditorServices services)
     pairs_ = new PairTable(content);
     pairs_->setObjectName("pairTable");
     table->addWidget(pairs_, 1);
+    table->addLayout(createPreview());
     middle->addLayout(table, 1);
     middle->addLayout(createButtons());
     column->addLayout(middle, 1);
@@ -227,6 +232,29 @@ QLayout* CardSetEditorWindow::createButtons()
     button(new CaptionButton(Texts::closeCaption(), this), "closeButton", 30, {}, [this] { close(); });
     buttons->addStretch(1);
     return buttons;
+}
+
+QLayout* CardSetEditorWindow::createPreview()
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(kColumnGap);
+    row->addSpacing(kNumberColumnWidth);
+    for (int side = 0; side < 2; ++side) {
+        auto* card = new CardButton(BoardWindow::defaultCardColor(), this);
+        card->setObjectName(side == 0 ? "firstCardPreview" : "secondCardPreview");
+        card->setFixedSize(kCardColumnWidth, kPreviewHeight);
+        card->setFocusPolicy(Qt::NoFocus);
+        card->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(card);
+        previews_[side] = card;
+    }
+    auto* readings = new CaptionButton(Texts::readingsCaption(), this);
+    readings->setObjectName("readingsButton");
+    readings->setFixedSize(kButtonWidth, 30);
+    connect(readings, &QPushButton::clicked, this, [this] { proposeReadings(); });
+    row->addWidget(readings, 0, Qt::AlignTop);
+    row->addStretch(1);
+    return row;
 }
 
 QLayout* CardSetEditorWindow::createCountControls()
@@ -456,18 +484,41 @@ void CardSetEditorWindow::redo()
     undoStack_->redo();
 }
 
+std::function<void()> CardSetEditorWindow::cardSetter(int pair, int side, const std::string& card)
+{
+    return [this, pair, side, card] {
+        draft_.setCard(pair, side, card);
+        showEdit(pair, side);
+    };
+}
+
 void CardSetEditorWindow::typeCard(int pair, int side, const QString& text)
 {
     const CardPair& cards = draft_.set().pairs.at(pair);
     const std::string before = side == 0 ? cards.first : cards.second;
-    const std::string after = text.toStdString();
-    const auto setCard = [this, pair, side](const std::string& card) {
-        return [this, pair, side, card] {
-            draft_.setCard(pair, side, card);
-            showEdit(pair, side);
-        };
-    };
-    edit(setCard(after), setCard(before), cardField(pair, side));
+    edit(cardSetter(pair, side, text.toStdString()), cardSetter(pair, side, before), cardField(pair, side));
+}
+
+void CardSetEditorWindow::proposeReadings()
+{
+    const std::optional<int> side = pairs_->lastFocusedSide();
+    if (currentPair_ < 0 || !side) {
+        showStatus(Texts::noCardForReadingsStatus(), false);
+        return;
+    }
+    const int pair = currentPair_;
+    const CardPair& cards = draft_.set().pairs.at(pair);
+    const std::string before = *side == 0 ? cards.first : cards.second;
+    const std::string after = withProposedReadings(before, japaneseWords());
+    const QString shown = qs(withoutReadings(before));
+    if (after == before) {
+        pairs_->card(pair, *side)->setFocus();
+        showStatus(Texts::noReadingsToProposeStatus(shown), false);
+        return;
+    }
+    // An edit of its own, never merged with what was typed before it.
+    edit(cardSetter(pair, *side, after), cardSetter(pair, *side, before));
+    showStatus(Texts::readingsProposedStatus(shown), false);
 }
 
 void CardSetEditorWindow::typeTitle(const QString& title)
@@ -531,6 +582,25 @@ void CardSetEditorWindow::choosePair(int pair)
     removeButton_->setEnabled(pair >= 0);
     upButton_->setEnabled(pair > 0);
     downButton_->setEnabled(pair >= 0 && pair + 1 < pairCount());
+    showPreview();
+}
+
+// The pair's cards at one letter size, the largest at which both fit whole.
+void CardSetEditorWindow::showPreview()
+{
+    const bool chosen = currentPair_ >= 0 && currentPair_ < pairCount();
+    QStringList texts;
+    for (int side = 0; side < 2; ++side) {
+        const CardPair* pair = chosen ? &draft_.set().pairs[currentPair_] : nullptr;
+        const QString text = pair ? qs(side == 0 ? pair->first : pair->second) : QString();
+        previews_[side]->setText(text);
+        previews_[side]->setAccessibleName(Texts::previewName(side, textAsRead(text)));
+        texts << text;
+    }
+    CardButton* first = previews_[0];
+    first->setCaptionPixels(
+        largestWholeWordsPixels(texts, first->font(), first->size(), first->captionMargin(), kSmallestPreviewPixels));
+    previews_[1]->setCaptionPixels(first->captionFont().pixelSize());
 }
 
 void CardSetEditorWindow::showSet()
@@ -540,6 +610,7 @@ void CardSetEditorWindow::showSet()
     pairs_->showPairs(draft_.set().pairs);
     showFileName();
     showProblems();
+    showPreview();
 }
 
 void CardSetEditorWindow::showProblems()

@@ -21,6 +21,7 @@ class QUndoStack;
 
 namespace numorika {
 
+class CardButton;
 class EditorDialogs;
 class Label;
 class PairTable;
@@ -62,6 +63,9 @@ public:
     void addPair();
     void removePair();
     void movePair(int by);
+    // 「ふりがな」: readings from the dictionary over the kanji of the card
+    // being edited, an edit the teacher may change or undo.
+    void proposeReadings();
 
     const CardSetDraft& draft() const { return draft_; }
     // What the status line says after a save.
@@ -78,6 +82,7 @@ private:
     QLayout* createTitleControls();
     QLayout* createButtons();
     QLayout* createCountControls();
+    QLayout* createPreview();
     void createShortcuts();
 
     void startEditing(CardSetDraft draft, bool isExample, const QString& status, const QString& notice = {});
@@ -92,6 +97,7 @@ private:
     void undo();
     void redo();
     void typeCard(int pair, int side, const QString& text);
+    std::function<void()> cardSetter(int pair, int side, const std::string& card);
     void typeTitle(const QString& title);
     void showEdit(int pair, std::optional<int> side);
 
@@ -99,6 +105,7 @@ private:
     void showSet();
     void showProblems();
     void showCounts(const std::vector<SetProblem>& problems);
+    void showPreview();
     void showFileName();
     void showStatus(const QString& text, bool isTrouble);
 
@@ -116,6 +123,7 @@ private:
     QPushButton* removeButton_ = nullptr;
     QPushButton* upButton_ = nullptr;
     QPushButton* downButton_ = nullptr;
+    std::array<CardButton*, 2> previews_{};
     std::array<Label*, kCardCounts.size()> countLabels_{};
     Label* summary_ = nullptr;
     Label* status_ = nullptr;

@@ -176,8 +176,10 @@ bool PairTable::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (event->type() == QEvent::FocusIn)
         for (int pair = 0; pair < shownRows_; ++pair)
-            if (std::ranges::find(rows_[pair].cards, watched) != rows_[pair].cards.end())
+            if (const auto field = std::ranges::find(rows_[pair].cards, watched); field != rows_[pair].cards.end()) {
+                lastFocusedSide_ = int(field - rows_[pair].cards.begin());
                 emit pairEntered(pair);
+            }
     return QScrollArea::eventFilter(watched, event);
 }
 

@@ -39,6 +39,9 @@ public:
     QLineEdit* card(int pair, int side) const { return rows_.at(pair).cards[side]; }
     // The side of the card field that has the focus, if one has.
     std::optional<int> focusedSide() const;
+    // The side of the card field that last had the focus, if one had: the
+    // card a button acts on after it took the focus.
+    std::optional<int> lastFocusedSide() const { return lastFocusedSide_; }
 
 signals:
     void cardEdited(int pair, int side, const QString& text);
@@ -61,6 +64,7 @@ private:
     QGridLayout* grid_;
     std::vector<Row> rows_;  // shown or not, never fewer than have been shown
     int shownRows_ = 0;
+    std::optional<int> lastFocusedSide_;
 };
 
 }  // namespace numorika

@@ -264,7 +264,7 @@ void TitleWindow::showCardSetTitle()
     setTitleLabel_->setText(title);
     setTitleLabel_->setVisible(!title.isEmpty());
     if (!title.isEmpty())
-        announcer_->announce(setReadNews(title));
+        announcer_->announce(setReadNews(textAsRead(title)));
 }
 
 void TitleWindow::startGame()
