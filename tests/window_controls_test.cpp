@@ -197,6 +197,17 @@ TEST(CardFaces, AReadingStandsCentredAboveItsLetters)
     EXPECT_LE(ink.top(), places[0].kanaInk.top());
 }
 
+// A reading wider than its kanji never runs into the next one's.
+TEST(CardFaces, ReadingsSideBySideNeverTouch)
+{
+    const TextBlock face("百《ひゃく》円《えん》", cardFont(36), 600, Alignment::Centred, Wrap::WholeWords);
+    const std::vector<TextBlock::ReadingPlace> places =
+        face.readingPlaces(QRect(0, 0, 600, 300), Placement::InkCentred);
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_LT(places[0].kanaInk.right(), places[1].kanaInk.left());
+    EXPECT_NEAR(places[0].kanaInk.center().x(), places[0].baseInk.center().x(), 0.5);
+}
+
 TEST(CardFaces, TextWithoutReadingsHasNoBandAndShowsItsMarks)
 {
     const QFont font = cardFont(36);

@@ -79,10 +79,12 @@ private:
     std::optional<std::size_t> takeKanjiBase(std::size_t open)
     {
         const auto close = readingAt(open);
+        if (!close)
+            return std::nullopt;
         std::size_t base = plain_.size();
         while (base > 0 && isKanji(plain_[base - 1]))
             --base;
-        if (!close || base == plain_.size())
+        if (base == plain_.size())
             return std::nullopt;
         const std::u32string kanji = plain_.substr(base);
         plain_.resize(base);

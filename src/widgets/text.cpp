@@ -27,6 +27,8 @@ constexpr qreal kBaselineEms = 0.88;
 // Readings over kanji are set at half the letters' size, as in children's
 // books, in a band of their own above each line.
 constexpr qreal kReadingEms = 0.5;
+// Between two readings that would touch, in their own ems.
+constexpr qreal kReadingGapEms = 0.1;
 
 constexpr QSize kWarmingImageSize(16, 16);
 constexpr int kOneLine = 1 << 16;  // pixels: wide enough for any text
@@ -276,7 +278,7 @@ void TextBlock::setReadings(const ShownText& shown)
         const QTextLine line = layout_.lineForTextPosition(int(first));
         if (!line.isValid())
             continue;
-        // A base too wide for any line breaks after all: its reading stays
+        // Letters too wide for any line break after all: their reading stays
         // over the part on the first line.
         const int lineEnd = line.textStart() + line.textLength();
         const qsizetype last = std::min<qsizetype>(places[reading.end - 1] + 1, lineEnd);
@@ -287,6 +289,25 @@ void TextBlock::setReadings(const ShownText& shown)
         readings_.push_back({kanaLine(reading.kana, small, bandTop + kBaselineEms * readingBand_,
                                       baseInk.isEmpty() ? (left + right) / 2 : baseInk.center().x()),
                              QRectF(left, lineTop(line.lineNumber()), right - left, em_), baseInk});
+    }
+    keepReadingsApart();
+}
+
+// A reading wider than its letters reaches over its neighbours': the next
+// reading on the line moves along, so that no two run into each other.
+void TextBlock::keepReadingsApart()
+{
+    const qreal gap = std::max<qreal>(1, kReadingGapEms * readingBand_);
+    for (std::size_t i = 1; i < readings_.size(); ++i) {
+        const ReadingLine& before = readings_[i - 1];
+        const ReadingLine& reading = readings_[i];
+        if (before.base.top() != reading.base.top())
+            continue;
+        const qreal overlap = inkOf(*before.kana).right() + gap - inkOf(*reading.kana).left();
+        if (overlap <= 0)
+            continue;
+        QTextLine line = reading.kana->lineAt(0);
+        line.setPosition(line.position() + QPointF(overlap, 0));
     }
 }
 

@@ -99,6 +99,7 @@ private:
 
     qreal lineTop(int line) const;
     void setReadings(const ShownText& shown);
+    void keepReadingsApart();
     QPointF origin(const QRect& box, Placement placement) const;
     int boldStrokes() const;
     const QRectF& ink() const;
