@@ -105,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Written{{{"お茶", "おちゃ"}}, "｜お茶《おちゃ》"},
                     Written{{{"日本", ""}, {"語", "ご"}}, "日本｜語《ご》"},
                     Written{{{"大", "おお"}, {"きい", ""}, {"犬", "いぬ"}}, "大《おお》きい犬《いぬ》"},
-                    Written{{{"赤", "あか"}, {"犬", "いぬ"}}, "赤《あか》犬《いぬ》"}, Written{{{"あお", ""}}, "あお"}));
+                    Written{{{"赤", "あか"}, {"犬", "いぬ"}}, "赤《あか》犬《いぬ》"}, Written{{{"あお", ""}}, "あお"},
+                    // A bar written as a letter would take the base from itself on.
+                    Written{{{"｜あ", ""}, {"亜", "あ"}}, "｜あ｜亜《あ》"},
+                    Written{{{"｜あ\n", ""}, {"亜", "あ"}}, "｜あ\n亜《あ》"}));
 
 struct Unclosed {
     std::string text;

@@ -191,16 +191,21 @@ std::string asRead(std::string_view text)
 std::string writtenWithReadings(const std::vector<TextWithReading>& pieces)
 {
     std::string text;
-    // Kanji just before a reading would be taken into its base.
+    // Kanji just before a reading would be taken into its base, and so
+    // would all since a bar written as a letter on its line.
     bool endsInKanji = false;
+    bool barBefore = false;
     for (const TextWithReading& piece : pieces) {
         const std::u32string base = decodedUtf8(piece.base);
         if (piece.reading.empty()) {
             text += piece.base;
             endsInKanji = !base.empty() && isKanji(base.back());
+            for (char32_t c : base)
+                barBefore = isIn(kBaseMarks, c) || (barBefore && !isIn(kLineBreaks, c));
         } else {
-            text += (allKanji(base) && !endsInKanji ? "" : "｜") + piece.base + "《" + piece.reading + "》";
-            endsInKanji = false;
+            const bool bare = allKanji(base) && !endsInKanji && !barBefore;
+            text += (bare ? "" : "｜") + piece.base + "《" + piece.reading + "》";
+            endsInKanji = barBefore = false;
         }
     }
     return text;
