@@ -221,6 +221,11 @@ public:
     {
         qFatal("window_bench: the game said %s", qUtf8Printable(text));
     }
+    bool offer(QWidget* parent, const QString& text, const QString&) override
+    {
+        message(parent, text);
+        return false;
+    }
 
 private:
     std::string file_;

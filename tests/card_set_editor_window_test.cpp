@@ -3,6 +3,7 @@
 // the examples, closing with changes, and playing the set.
 #include "app/data_paths.h"
 #include "cards/card_set_draft.h"
+#include "line_breaks.h"
 #include "temp_files.h"
 #include "widgets/controls.h"
 #include "window_test_support.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QScrollArea>
 
 #include <QTimer>
 
@@ -90,10 +92,17 @@ private:
 
 using testing::contents;
 
+// The title window lets the editor be opened, as the game's does.
+CardSetEditorWindow& editorOf(testing::GameRig& game, EditorDialogs& dialogs)
+{
+    game.title.allowEditing({dialogs, game.title, cardSetFolder(), bundledCardSetFolder(), teacherCardSetFolder()});
+    return game.title.editor();
+}
+
 struct EditorRig {
     testing::GameRig game;
     ScriptedEditorDialogs dialogs;
-    CardSetEditorWindow editor{{dialogs, game.title, cardSetFolder(), bundledCardSetFolder(), teacherCardSetFolder()}};
+    CardSetEditorWindow& editor = editorOf(game, dialogs);
 
     EditorRig()
     {
@@ -504,6 +513,172 @@ TEST(CardSetEditorWindow, AFileOfTwentyPairsRoundTripsWithEveryPairAndItsTitle)
     ASSERT_EQ(expected.pairs.size(), 20u);
     EXPECT_EQ(expected.pairs[19].first, "さいご");
     EXPECT_EQ(openDraft(path).draft->set(), expected);
+}
+
+// A file of sixteen pairs and no end marker: the game reads it, but it
+// fills no count.
+std::filesystem::path sixteenPairs(const testing::TempDir& dir)
+{
+    std::string text;
+    for (int i = 0; i < 2 * (kMaxPairs + 1); ++i)
+        text += "c" + std::to_string(i) + "、";
+    return dir.writeCp932("sixteen.txt", text);
+}
+
+// スタート on a set too large to play says so and offers the editor, which
+// opens on the set's file; the set mended there plays.
+TEST(CardSetEditorWindow, ASetTooLargeToPlayOffersTheEditorOnItsFileAndPlaysOnceMended)
+{
+    testing::TempDir dir;
+    const std::filesystem::path file = sixteenPairs(dir);
+    EditorRig rig;
+    rig.editor.hide();
+    rig.game.loadCardSet(file.string());
+    const std::string tooMany = "1つの セットは 15ペア（30まい）までです。「カードをつくる」で ペアを へらすと、あそべます。";
+
+    rig.game.start();
+    EXPECT_THAT(rig.game.dialogs.offered, ElementsAre("カードをつくる"));
+    EXPECT_EQ(rig.game.dialogs.messages.back(), tooMany);
+    EXPECT_FALSE(rig.editor.isVisible()) << "OK was pressed";
+    EXPECT_TRUE(rig.editor.draft().path().empty());
+
+    rig.game.dialogs.offersTaken = {true};
+    rig.game.start();
+    ASSERT_TRUE(rig.editor.isVisible());
+    EXPECT_EQ(rig.editor.draft().path(), file);
+    EXPECT_EQ(rig.editor.draft().set().pairs.size(), std::size_t(kMaxPairs + 1));
+    EXPECT_EQ(rig.game.title.board(), nullptr);
+
+    QApplication::setActiveWindow(&rig.editor);
+    rig.card(kMaxPairs, 0)->setFocus();
+    rig.press("removePairButton");
+    rig.type(rig.field("setTitleEdit"), "ぜんぶ");
+    rig.press("playButton");
+    EXPECT_EQ(rig.game.settings.cards.title, "ぜんぶ");
+    rig.game.chooseCount(20);
+    rig.game.start();
+    EXPECT_NE(rig.game.title.board(), nullptr);
+    EXPECT_THAT(rig.game.dialogs.offered, ElementsAre("カードをつくる", "カードをつくる"));
+}
+
+// The refusals that the editor cannot mend offer nothing.
+TEST(CardSetEditorWindow, OnlyASetTooLargeToPlayOffersTheEditor)
+{
+    testing::TempDir dir;
+    EditorRig rig;
+    rig.game.dialogs.offersTaken = {true, true};
+    rig.game.start();
+    EXPECT_THAT(rig.game.dialogs.messages, ElementsAre("しゅるいをえらんでください。"));
+    rig.game.loadCardSet(dir.writeCp932("three.txt", "a、b、c、d、e、f、end、t、").string());
+    rig.game.start();
+    EXPECT_EQ(rig.game.dialogs.messages.back(), "データがたりません。");
+    EXPECT_THAT(rig.game.dialogs.offered, IsEmpty());
+    EXPECT_TRUE(rig.editor.draft().path().empty());
+}
+
+// The set being edited is not lost to the one the title window sends.
+TEST(CardSetEditorWindow, TheEditorAsksAboutItsChangesBeforeOpeningASetTooLargeToPlay)
+{
+    testing::TempDir dir;
+    const std::filesystem::path file = sixteenPairs(dir);
+    EditorRig rig;
+    rig.addPair("いぬ", "犬");
+    rig.game.loadCardSet(file.string());
+    rig.game.dialogs.offersTaken = {true, true};
+    rig.dialogs.answers = {Answer::Cancel, Answer::Discard};
+
+    rig.game.start();
+    EXPECT_EQ(rig.dialogs.questions, 1);
+    EXPECT_EQ(rig.editor.draft().set().pairs, (std::vector<CardPair>{{"いぬ", "犬"}}));
+
+    rig.game.start();
+    EXPECT_EQ(rig.dialogs.questions, 2);
+    EXPECT_EQ(rig.editor.draft().path(), file);
+}
+
+// What a school laptop's screen of 1366 × 768 leaves a window below its
+// title bar and above the desktop's panel: at 200 %, and at 125 %.
+class SmallScreens : public ::testing::TestWithParam<QSize> {};
+
+// The editor is resized and maximized like any window; however small, each
+// button and field can be scrolled to and lies wholly in the window then.
+TEST_P(SmallScreens, EveryControlOfTheEditorCanBeReached)
+{
+    EditorRig rig;
+    rig.editor.showMaximized();
+    EXPECT_TRUE(rig.editor.isMaximized());
+    rig.editor.showNormal();
+    rig.editor.resize(GetParam());
+    ASSERT_EQ(rig.editor.size(), GetParam());
+    auto* scroller = rig.editor.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(scroller, nullptr);
+    QList<QWidget*> controls;
+    for (QAbstractButton* button : rig.editor.findChildren<QAbstractButton*>())
+        controls << button;
+    controls << rig.field("setTitleEdit");
+    for (QWidget* control : controls) {
+        if (!control->isVisibleTo(&rig.editor))
+            continue;
+        scroller->ensureWidgetVisible(control, 0, 0);
+        const QRect shown(control->mapTo(&rig.editor, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(rig.editor.rect().contains(shown))
+            << control->objectName().toStdString() << " at " << shown.x() << "," << shown.y() << " "
+            << shown.width() << "×" << shown.height();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CardSetEditorWindow, SmallScreens, ::testing::Values(QSize(683, 324), QSize(1093, 560)));
+
+// Words of the warnings and captions below that a line must never break
+// inside.
+const QStringList kWordsOfTheEditor = {"つかえ", "くぎり", "しるし", "カード", "だいめい", "ほぞん", "おわり", "なまえ"};
+
+// text, set in lines, broken into more lines than its own and never
+// inside a word.
+void expectWrappedBetweenWords(QString text, const QStringList& lines, const std::string& what)
+{
+    text.replace('\n', QChar::LineSeparator);
+    const std::string shown = lines.join(" / ").toStdString();
+    ASSERT_EQ(lines.join(QString()), text) << what;
+    EXPECT_GT(lines.size(), text.count(QChar::LineSeparator) + 1) << what << " does not wrap: " << shown;
+    EXPECT_THAT(testing::breaksInsideWords(text, lines), IsEmpty()) << what << ": " << shown;
+    for (std::size_t at : testing::softBreaks(lines))
+        for (const QString& word : kWordsOfTheEditor)
+            for (qsizetype start = text.indexOf(word); start >= 0; start = text.indexOf(word, start + 1))
+                EXPECT_FALSE(qsizetype(at) > start && qsizetype(at) < start + word.size())
+                    << what << ": 「" << word.toStdString() << "」 broken in " << shown;
+}
+
+// The warnings stay readable in a window as narrow as it goes: their lines
+// break between words, never inside one (「つ/かえません」).
+TEST(CardSetEditorWindow, WarningsInANarrowWindowBreakOnlyBetweenWords)
+{
+    testing::TempDir dir;
+    EditorRig rig;
+    rig.editor.openFile(dir.writeCp932("lines.txt", "いぬ\r\n犬\r\nねこ\r\n猫\r\n"));
+    rig.editor.resize(rig.editor.minimumSize());
+    rig.type(rig.field("setTitleEdit"), "ど、うぶつ");
+    rig.type(rig.card(0, 0), "う、し");
+    rig.type(rig.card(0, 1), "end");
+    QCoreApplication::processEvents();  // the rows laid out at the window's width
+    for (const char* name : {"pairProblems1", "setTitleProblems", "noticeLabel"}) {
+        auto* label = rig.find<Label>(name);
+        expectWrappedBetweenWords(label->text(), label->textBlock().lines(), name);
+    }
+}
+
+// A caption too long for its button's line goes on the next between words
+// (「べつの なまえで / ほぞん」, never 「ほぞ/ん」).
+TEST(CardSetEditorWindow, ButtonCaptionsBreakOnlyBetweenWords)
+{
+    EditorRig rig;
+    auto* saveAs = rig.find<CaptionButton>("saveAsButton");
+    expectWrappedBetweenWords(saveAs->text(), saveAs->captionBlock().lines(), "saveAsButton");
+    for (CaptionButton* button : rig.editor.findChildren<CaptionButton*>()) {
+        const QStringList lines = button->captionBlock().lines();
+        EXPECT_THAT(testing::breaksInsideWords(button->text(), lines), IsEmpty())
+            << button->objectName().toStdString() << ": " << lines.join(" / ").toStdString();
+    }
 }
 
 std::vector<std::string> firstCards(const CardSetEditorWindow& editor)

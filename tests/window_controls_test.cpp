@@ -4,14 +4,15 @@
 #include "widgets/colors.h"
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
+#include "line_breaks.h"
 #include "window_test_support.h"
 #include "windows/board_window.h"
-#include "words/word_finder.h"
 
 #include <QFontInfo>
 #include <QPainter>
 #include <QScrollBar>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -311,19 +312,6 @@ int pixelsOf(const QFont& font)
     return QFontInfo(font).pixelSize();
 }
 
-// Where the caption's lines break, other than where its text breaks.
-std::vector<std::size_t> softBreaks(const QStringList& lines)
-{
-    std::vector<std::size_t> breaks;
-    std::size_t at = 0;
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        at += lines[i].size();
-        if (!lines[i].endsWith(QChar::LineSeparator))
-            breaks.push_back(at);
-    }
-    return breaks;
-}
-
 // A button's caption whole and readable: every letter drawn where it was
 // measured, centred with as much room on the left as on the right and above
 // as below, margin at least; lines broken only between words, unless
@@ -348,12 +336,10 @@ void expectWholeAndCentred(CaptionButton& button, int margin, bool wordsMayBreak
     // The letters on the lines: without the readings over them.
     const QString text = shownText(button.text()).letters;
     EXPECT_EQ(lines.join(""), text) << what;
-    const std::vector<std::size_t> between = breaksBetweenWords(text.toStdU16String(), japaneseWords());
-    for (std::size_t at : softBreaks(lines)) {
-        if (!wordsMayBreak) {
-            EXPECT_TRUE(std::find(between.begin(), between.end(), at) != between.end())
-                << what << ": a word broken at " << at;
-        }
+    if (!wordsMayBreak) {
+        EXPECT_THAT(testing::breaksInsideWords(text, lines), ::testing::IsEmpty()) << what;
+    }
+    for (std::size_t at : testing::softBreaks(lines)) {
         EXPECT_FALSE(kNeverStartsALine.contains(text[at])) << what << " at " << at;
         EXPECT_FALSE(kNeverEndsALine.contains(text[at - 1])) << what << " at " << at;
     }

@@ -5,11 +5,12 @@
 // on 10 cards and かず with the readings over its kanji on 20, the about
 // window, the card-set editor with the set open and two pairs typed, one
 // with a warning and one that stops saving, and the chooser of a card set;
-// with --large, the board in the middle of a game
-// maximized and full screen, the keyboard at one of its cards. Run it on an
-// X display (scripts/screenshots starts one, and a window manager for
-// --large):
-//   window_screenshots [--large] <card-set file> <folder for the pictures>
+// with --large, the board in the middle of a game maximized and full screen,
+// the keyboard at one of its cards; with --laptop, the whole screen with the
+// card-set editor opened on the set as the game opens it. Run it on an X
+// display (scripts/screenshots starts one, and a window manager for --large
+// and --laptop):
+//   window_screenshots [--large|--laptop] <card-set file> <folder for the pictures>
 #include "app/application.h"
 #include "app/data_paths.h"
 #include "temp_files.h"
@@ -189,14 +190,30 @@ void takeChooser(const QString& cardSet, const QString& file)
     saveScreen(chooser, file);
 }
 
+// The editor as `numorika --edit` opens it, on the whole screen.
+void takeEditorOnScreen(const QString& cardSet, TitleWindow& title, const QString& file)
+{
+    QtEditorDialogs dialogs;  // not opened: the set is opened by its path
+    title.allowEditing({dialogs, title, cardSetFolder(), bundledCardSetFolder(), teacherCardSetFolder()});
+    CardSetEditorWindow& editor = title.editor();
+    editor.openFile(toPath(cardSet));
+    editor.show();
+    if (!QTest::qWaitForWindowExposed(&editor))
+        std::fprintf(stderr, "window not on screen: %s\n", qPrintable(file));
+    QTest::qWait(500);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(file);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const bool large = argc == 4 && QByteArray(argv[1]) == "--large";
-    if (argc != 3 && !large) {
-        std::fprintf(stderr, "usage: window_screenshots [--large] <card-set file> <folder>\n");
+    const QByteArray mode = argc == 4 ? QByteArray(argv[1]) : QByteArray();
+    const bool large = mode == "--large";
+    const bool laptop = mode == "--laptop";
+    if (argc != 3 && !large && !laptop) {
+        std::fprintf(stderr, "usage: window_screenshots [--large|--laptop] <card-set file> <folder>\n");
         return 2;
     }
     setUpApplication(app);
@@ -204,6 +221,10 @@ int main(int argc, char* argv[])
     const QString folder = QString::fromLocal8Bit(argv[argc - 1]) + "/";
 
     GameRig rig;
+    if (laptop) {
+        takeEditorOnScreen(cardSet, rig.title, folder + "editor-1366x768.png");
+        return 0;
+    }
     rig.title.show();
     rig.loadCardSet(cardSet.toStdString());
     if (large) {

@@ -28,7 +28,9 @@ class ScriptedDialogs final : public Dialogs {
 public:
     std::deque<std::string> files;                // answers to the file dialog; "" = cancelled
     std::deque<std::optional<QColor>> colors;     // answers to the colour dialog; nothing = cancelled
-    std::vector<std::string> messages;            // every message shown
+    std::vector<std::string> messages;            // every message shown, offers included
+    std::vector<std::string> offered;             // what each offer beside OK offered
+    std::deque<bool> offersTaken;                 // answers to them; none = OK
 
     std::optional<std::filesystem::path> openCardSetFile(QWidget*) override
     {
@@ -42,6 +44,12 @@ public:
         return next(colors, std::optional<QColor>());
     }
     void message(QWidget*, const QString& text) override { messages.push_back(text.toStdString()); }
+    bool offer(QWidget* parent, const QString& text, const QString& action) override
+    {
+        message(parent, text);
+        offered.push_back(action.toStdString());
+        return next(offersTaken, false);
+    }
 
 private:
     template <typename T>

@@ -1,11 +1,13 @@
 // A game as it starts: the settings, the services the board needs, the
-// dialogs, the player's records, and the title window built on them.
+// dialogs, the player's records, and the title window built on them, which
+// opens the card-set editor when asked.
 #pragma once
 
 #include "app/data_paths.h"
 #include "app/sound_plugin_loader.h"
 #include "board/board_services.h"
 #include "windows/qt_dialogs.h"
+#include "windows/qt_editor_dialogs.h"
 #include "windows/title_window.h"
 
 namespace numorika {
@@ -17,9 +19,16 @@ struct Game {
     SoundPluginOutput sound{gameSoundPluginPath(), gameSoundsDir()};
     CuePlayer cues{sound};
     QtDialogs dialogs{cardSetFolder(), knownCardSetFolders()};
+    QtEditorDialogs editorDialogs;
     LoadedRecords loadedRecords = loadRecords(gameRecordsPath());
     RecordBook records{loadedRecords.records, gameRecordsPath()};
     TitleWindow title{{settings, dialogs, clock, random, cues, records}};
+
+    Game()
+    {
+        title.allowEditing(
+            {editorDialogs, title, cardSetFolder(), bundledCardSetFolder(), teacherCardSetFolder()});
+    }
 };
 
 }  // namespace numorika

@@ -8,13 +8,9 @@
 #include "app/application.h"
 #include "app/game.h"
 #include "widgets/file_paths.h"
-#include "windows/card_set_editor_window.h"
-#include "windows/qt_editor_dialogs.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-
-#include <memory>
 
 namespace {
 
@@ -49,16 +45,9 @@ int main(int argc, char* argv[])
     numorika::setUpFirstWindow();
 
     numorika::Game game;
-    numorika::QtEditorDialogs editorDialogs;
-    std::unique_ptr<numorika::CardSetEditorWindow> editor;
-    if (request.edit) {
-        editor = std::make_unique<numorika::CardSetEditorWindow>(numorika::EditorServices{
-            editorDialogs, game.title, numorika::cardSetFolder(), numorika::bundledCardSetFolder(),
-            numorika::teacherCardSetFolder()});
-        if (!request.file.isEmpty())
-            editor->openFile(numorika::toPath(request.file));
-    }
-    QWidget& first = editor ? static_cast<QWidget&>(*editor) : game.title;
+    if (request.edit && !request.file.isEmpty())
+        game.title.editor().openFile(numorika::toPath(request.file));
+    QWidget& first = request.edit ? static_cast<QWidget&>(game.title.editor()) : game.title;
     first.show();
     numorika::afterFirstFrame(first, [&] {
         numorika::warmBoardFonts();

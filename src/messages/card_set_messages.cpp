@@ -117,7 +117,12 @@ QString atMostFifteenPairsText()
 
 QString tooManyPairsToPlayText()
 {
-    return atMostFifteenPairsText() + QStringLiteral("「カードをつくる」で ペアを へらすと、あそべます。");
+    return atMostFifteenPairsText() + QStringLiteral("「%1」で ペアを へらすと、あそべます。").arg(editorName());
+}
+
+QString editorName()
+{
+    return QStringLiteral("カードをつくる");
 }
 
 QString warningText(const CardSetWarning& warning)

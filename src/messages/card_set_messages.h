@@ -32,6 +32,9 @@ QString unplayableReason(const CardSetReading& reading);
 // mend it.
 QString tooManyPairsToPlayText();
 
+// What the game calls its card-set editor, wherever it names it.
+QString editorName();
+
 // A warning about a set, in one or two sentences.
 QString warningText(const CardSetWarning& warning);
 

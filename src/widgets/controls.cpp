@@ -90,6 +90,12 @@ const TextBlock& CaptionButton::captionBlock()
     return caption_.get(text(), captionFont(), captionBox().size(), captionMargin());
 }
 
+void CaptionButton::setCaptionWrap(Wrap wrap)
+{
+    caption_.setWrap(wrap);
+    update();
+}
+
 void CaptionButton::setCaptionPixels(std::optional<int> pixels)
 {
     if (pixels == captionPixels_)
@@ -272,6 +278,9 @@ void Label::setTextColor(const QColor& textColor)
 void Label::setWrap(Wrap wrap)
 {
     text_.setWrap(wrap);
+    // A layout may then make the label narrower than its text: the text
+    // takes more lines, and a long one no longer widens the window.
+    setWordWrap(true);
     update();
 }
 
@@ -281,18 +290,27 @@ void Label::setPlacement(Placement placement)
     update();
 }
 
+// Inside the border, when the label has one.
+QRect Label::textBox() const
+{
+    return boxColor_ ? rect().adjusted(1, 1, -1, -1) : rect();
+}
+
+const TextBlock& Label::textBlock()
+{
+    return text_.get(text(), font(), textBox().size());
+}
+
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QRect box = rect();
     if (boxColor_) {
-        painter.fillRect(box, *boxColor_);
+        painter.fillRect(rect(), *boxColor_);
         painter.setPen(kLabelBorderColor);
-        painter.drawRect(box.adjusted(0, 0, -1, -1));
-        box.adjust(1, 1, -1, -1);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     painter.setPen(textColor_);
-    text_.get(text(), font(), box.size()).draw(painter, box, placement_);
+    textBlock().draw(painter, textBox(), placement_);
 }
 
 void Label::mousePressEvent(QMouseEvent* event)

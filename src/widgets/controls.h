@@ -32,6 +32,8 @@ public:
     // chooses so that the caption fits; or at the font's size again.
     void setCaptionPixels(std::optional<int> pixels);
     QFont captionFont() const;
+    // Where a clipped caption's lines break; anywhere if needed unless set.
+    void setCaptionWrap(Wrap wrap);
     // While the keyboard is in use, the button that has the focus shows a
     // thick frame, black outside and yellow inside, that stands out on a
     // button of any colour.
@@ -115,10 +117,13 @@ public:
     // A single-line border around a background of backColor.
     void setBoxed(const QColor& backColor);
     void setTextColor(const QColor& textColor);
-    // Where lines break; anywhere if needed unless set.
+    // Where lines break; anywhere if needed unless set. Set, the label asks
+    // a layout for no more width than a word.
     void setWrap(Wrap wrap);
     // The text from the top, unless set around the middle.
     void setPlacement(Placement placement);
+    // The text as it is drawn: its lines in the label's box.
+    const TextBlock& textBlock();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -126,6 +131,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QRect textBox() const;
+
     CachedTextBlock text_;
     Placement placement_ = Placement::Top;
     QColor textColor_ = Qt::black;

@@ -42,8 +42,8 @@ QString failedStatus(const SaveOutcome& outcome)
 
 }  // namespace
 
-QString EditorTexts::windowCaption() { return QStringLiteral("カードをつくる"); }
-QString EditorTexts::heading() { return QStringLiteral("カードをつくる"); }
+QString EditorTexts::windowCaption() { return editorName(); }
+QString EditorTexts::heading() { return editorName(); }
 QString EditorTexts::setTitleCaption() { return QStringLiteral("だいめい"); }
 QString EditorTexts::firstCardsCaption() { return QStringLiteral("ひだりの カード"); }
 QString EditorTexts::secondCardsCaption() { return QStringLiteral("みぎの カード"); }
@@ -116,7 +116,8 @@ QString EditorTexts::newSetName() { return QStringLiteral("あたらしい カ�
 
 QString EditorTexts::windowTitle(const QString& name, bool isExample)
 {
-    return isExample ? QStringLiteral("%1（おてほん）[*] - カードをつくる").arg(name) : QStringLiteral("%1[*] - カードをつくる").arg(name);
+    const QString shownName = isExample ? QStringLiteral("%1（おてほん）").arg(name) : name;
+    return QStringLiteral("%1[*] - %2").arg(shownName, editorName());
 }
 
 QString EditorTexts::suggestedFileName(const QString& title)

@@ -41,9 +41,10 @@ const QColor kTroubleColor(192, 0, 0);
 const QColor kWarnsColor(150, 90, 0);
 
 // The window as designed, and the least it shrinks to: below the size its
-// controls need, the whole of it scrolls.
+// controls need, the whole of it scrolls. A 1366 × 768 screen at 200 %
+// leaves about 680 × 320 below the title bar.
 const QSize kDesignedSize(860, 690);
-const QSize kSmallestSize(480, 360);
+const QSize kSmallestSize(400, 300);
 constexpr int kButtonWidth = 116;
 constexpr int kCardColumnWidth = 156;
 constexpr int kNumberColumnWidth = 28;
@@ -191,10 +192,11 @@ QLayout* CardSetEditorWindow::createTitleControls()
 QLayout* CardSetEditorWindow::createButtons()
 {
     auto* buttons = new QVBoxLayout;
-    const auto button = [&](QPushButton* made, const char* name, int height, const QKeySequence& keys,
+    const auto button = [&](CaptionButton* made, const char* name, int height, const QKeySequence& keys,
                             std::function<void()> action) {
         made->setObjectName(QString::fromLatin1(name));
         made->setFixedSize(kButtonWidth, height);
+        made->setCaptionWrap(Wrap::WholeWords);
         if (!keys.isEmpty())
             made->setToolTip(Texts::keysText(keys));
         connect(made, &QPushButton::clicked, this, std::move(action));
@@ -335,6 +337,12 @@ void CardSetEditorWindow::openFile(const std::filesystem::path& path)
         notice = Texts::tooManyPairsNotice(name, pairs);
     startEditing(std::move(*opening.draft), false,
                  opening.isNewFile ? Texts::newFileStatus(name) : Texts::openedStatus(name), notice);
+}
+
+void CardSetEditorWindow::editFile(const std::filesystem::path& path)
+{
+    if (settleChanges())
+        openFile(path);
 }
 
 void CardSetEditorWindow::chooseFile()

@@ -45,6 +45,9 @@ public:
     // set that will be saved there. A file that cannot be opened leaves the
     // set being edited as it was.
     void openFile(const std::filesystem::path& path);
+    // Opens the set in the file at path once the changes to the set being
+    // edited are saved or let go; a person who cancels keeps editing it.
+    void editFile(const std::filesystem::path& path);
     // 「ひらく」: a set chosen in the file dialog.
     void chooseFile();
     // 「おてほん」: one of the game's own sets, which saves as a new file.

@@ -1,5 +1,5 @@
 // The dialogs the windows open: choosing a card-set file, choosing a card
-// colour, and a message with an OK button. Kept behind this interface so the
+// colour, and a message with an OK button, or with a way out beside it. Kept behind this interface so the
 // windows can be played without a person at the dialogs.
 #pragma once
 
@@ -22,6 +22,9 @@ public:
     virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& current) = 0;
     // Shows text and waits for OK.
     virtual void message(QWidget* parent, const QString& text) = 0;
+    // Shows text with a button for action beside OK; true when that button
+    // was pressed.
+    virtual bool offer(QWidget* parent, const QString& text, const QString& action) = 0;
 };
 
 }  // namespace numorika

@@ -9,6 +9,7 @@
 #include <QColor>
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,8 @@ struct GameSettings {
     std::array<std::string, kMostPlayers> playerNames;
     // Whether each deal takes whole pairs at random from all the set's pairs.
     bool pairsMixed = false;
+    // The file the set was last read from; empty before one is.
+    std::filesystem::path cardSetFile;
     // The card colour chosen on a board; nothing until one is.
     std::optional<QColor> cardColor;
 };

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 namespace numorika {
 namespace {
@@ -85,6 +86,18 @@ void QtDialogs::message(QWidget* parent, const QString& text)
     const KeyboardBackTo back(parent);
     QMessageBox box(QMessageBox::NoIcon, kMessageCaption, text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+bool QtDialogs::offer(QWidget* parent, const QString& text, const QString& action)
+{
+    const KeyboardBackTo back(parent);
+    QMessageBox box(QMessageBox::NoIcon, kMessageCaption, text, QMessageBox::Ok, parent);
+    const QPushButton* taken = box.addButton(action, QMessageBox::AcceptRole);
+    // Return and Escape say OK, as in every other message of the game.
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == taken;
 }
 
 }  // namespace numorika

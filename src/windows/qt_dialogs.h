@@ -24,6 +24,7 @@ public:
     std::optional<std::filesystem::path> openCardSetFile(QWidget* parent) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& current) override;
     void message(QWidget* parent, const QString& text) override;
+    bool offer(QWidget* parent, const QString& text, const QString& action) override;
 
 private:
     std::optional<std::filesystem::path> chooseCardSet(QWidget* parent);

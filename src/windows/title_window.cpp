@@ -1,6 +1,5 @@
 #include "windows/title_window.h"
 
-#include "board/start_refusal.h"
 #include "cards/card_set_report.h"
 #include "messages/card_set_messages.h"
 #include "widgets/accessibility.h"
@@ -238,6 +237,7 @@ void TitleWindow::readCardSet(const std::filesystem::path& path)
         return;
     }
     adoptCardSet(services_.settings.cards, *reading.cards);
+    services_.settings.cardSetFile = path;
     enablePlayableCounts();
     showCardSetTitle();
     // A set too large or too small fills no count: say what to do about it.
@@ -270,9 +270,7 @@ void TitleWindow::showCardSetTitle()
 void TitleWindow::startGame()
 {
     if (const auto refusal = startRefusal(services_.settings.cards, services_.settings.cardCount)) {
-        // A set read without an end marker has too many pairs, not too few.
-        const bool tooMany = refusal == StartRefusal::TooFewCards && services_.settings.cards.titleIndex == 0;
-        services_.dialogs.message(this, tooMany ? tooManyPairsToPlayText() : refusalMessage(*refusal));
+        refuseStart(*refusal);
         return;
     }
     // Other players play at a board of their own.
@@ -282,6 +280,23 @@ void TitleWindow::startGame()
         openBoard();
     board_->layOut(services_.settings.cards, services_.settings.cardCount);
     board_->showInFront();
+}
+
+// A set read without an end marker has too many pairs, not too few: the
+// message says so, and offers the editor to take some away.
+void TitleWindow::refuseStart(StartRefusal refusal)
+{
+    const bool tooMany = refusal == StartRefusal::TooFewCards && services_.settings.cards.titleIndex == 0;
+    if (!tooMany) {
+        services_.dialogs.message(this, refusalMessage(refusal));
+        return;
+    }
+    if (!editorServices_) {
+        services_.dialogs.message(this, tooManyPairsToPlayText());
+        return;
+    }
+    if (services_.dialogs.offer(this, tooManyPairsToPlayText(), editorName()))
+        editCardSet(services_.settings.cardSetFile);
 }
 
 void TitleWindow::openBoard()
@@ -302,6 +317,25 @@ void TitleWindow::showHelp()
 void TitleWindow::quit()
 {
     endProgram();
+}
+
+void TitleWindow::allowEditing(const EditorServices& services)
+{
+    editorServices_.emplace(services);
+}
+
+void TitleWindow::editCardSet(const std::filesystem::path& path)
+{
+    CardSetEditorWindow& shown = editor();
+    shown.showInFront();
+    shown.editFile(path);
+}
+
+CardSetEditorWindow& TitleWindow::editor()
+{
+    if (!editor_)
+        editor_ = std::make_unique<CardSetEditorWindow>(*editorServices_);
+    return *editor_;
 }
 
 }  // namespace numorika

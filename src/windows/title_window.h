@@ -3,14 +3,18 @@
 // the help, or end the game.
 #pragma once
 
+#include "board/start_refusal.h"
 #include "widgets/game_window.h"
 #include "windows/about_window.h"
 #include "windows/board_window.h"
+#include "windows/card_set_editor_window.h"
 #include "windows/game_services.h"
 
 #include <QPointer>
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -41,6 +45,16 @@ public:
     void showHelp();
     void quit();
 
+    // Lets the title window open the card-set editor, made with services
+    // (whose title window is this one) when first needed: for a set too
+    // large to play.
+    void allowEditing(const EditorServices& services);
+    // The card-set editor in front, once the set it holds is saved or let
+    // go, with the set in the file at path.
+    void editCardSet(const std::filesystem::path& path);
+    // The card-set editor, made if need be; not shown.
+    CardSetEditorWindow& editor();
+
     // The board window and the about window, when they are open.
     BoardWindow* board() const { return board_; }
     AboutWindow* about() const { return about_; }
@@ -52,6 +66,7 @@ private:
     void enablePlayableCounts();
     void showCardSetTitle();
     void openBoard();
+    void refuseStart(StartRefusal refusal);
 
     GameServices services_;
     FlatButton* fileButton_ = nullptr;
@@ -66,6 +81,8 @@ private:
     QCheckBox* mixBox_ = nullptr;
     QPointer<BoardWindow> board_;
     QPointer<AboutWindow> about_;
+    std::optional<EditorServices> editorServices_;
+    std::unique_ptr<CardSetEditorWindow> editor_;
 };
 
 }  // namespace numorika
