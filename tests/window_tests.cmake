@@ -15,6 +15,7 @@ add_executable(window_tests
     card_set_editor_window_test.cpp
     card_set_messages_test.cpp
     players_window_test.cpp
+    remembered_settings_test.cpp
 )
 target_link_libraries(window_tests PRIVATE numorika_app Qt6::Test GTest::gtest GTest::gmock)
 reads_test_data(window_tests)

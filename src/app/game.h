@@ -4,15 +4,22 @@
 #pragma once
 
 #include "app/data_paths.h"
+#include "app/remembered_settings.h"
 #include "app/sound_plugin_loader.h"
 #include "board/board_services.h"
 #include "windows/qt_dialogs.h"
 #include "windows/qt_editor_dialogs.h"
 #include "windows/title_window.h"
 
+#include <QSettings>
+
+#include <memory>
+
 namespace numorika {
 
 struct Game {
+    // What the game remembers between runs.
+    std::unique_ptr<QSettings> store = openSettingsStore();
     GameSettings settings;
     SteadyClock clock;
     ClockSeededRandom random;

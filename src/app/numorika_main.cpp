@@ -45,6 +45,8 @@ int main(int argc, char* argv[])
     numorika::setUpFirstWindow();
 
     numorika::Game game;
+    game.settings = numorika::recalledSettings(*game.store);
+    game.title.showSettings();
     if (request.edit && !request.file.isEmpty())
         game.title.editor().openFile(numorika::toPath(request.file));
     QWidget& first = request.edit ? static_cast<QWidget&>(game.title.editor()) : game.title;
@@ -60,5 +62,7 @@ int main(int argc, char* argv[])
         if (!request.edit && !request.file.isEmpty())
             game.title.readCardSet(numorika::toPath(request.file));
     });
-    return app.exec();
+    const int exitCode = app.exec();
+    numorika::keepSettings(*game.store, game.settings);
+    return exitCode;
 }

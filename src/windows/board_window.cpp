@@ -13,7 +13,9 @@
 #include <QPainter>
 
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -77,6 +79,32 @@ QSize designedSize(int players)
     return players > 1 ? kDesignedSize + QSize(0, kTurnBandHeight) : kDesignedSize;
 }
 
+int startingLetters(const BoardLook& look)
+{
+    const int points = look.letterPoints.value_or(kCardPoints);
+    return points >= kSmallestLetters && points <= kLargestLetters ? points : kCardPoints;
+}
+
+// Where the board opens: as it was left in an earlier run, when that still
+// lies on one of the screens; else where the game puts it.
+void placeOnScreen(QWidget& window, const std::optional<WindowPlace>& place)
+{
+    if (!place)
+        return;
+    const QRect wanted(place->left, place->top, place->width, place->height);
+    // Its top left corner and a handhold of the title bar on one screen.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const bool onAScreen = std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+        return screen->availableGeometry().contains(wanted.topLeft()) &&
+               screen->availableGeometry().contains(wanted.topLeft() + QPoint(40, 40));
+    });
+    if (!onAScreen)
+        return;
+    window.setGeometry(QRect(wanted.topLeft(), wanted.size().expandedTo(window.minimumSize())));
+    if (place->fullScreen)
+        window.setWindowState(Qt::WindowFullScreen);
+}
+
 
 std::optional<Direction> arrowDirection(int key)
 {
@@ -110,7 +138,7 @@ BoardWindow::BoardWindow(GameServices services)
       board_({services.clock, services.random, services.cues, pauseTimer_}),
       layout_(designedSize(players_)),
       cardColor_(settings_.cardColor.value_or(kDefaultCardColor)),
-      letterPoints_(kCardPoints)
+      letterPoints_(startingLetters(settings_.boardLook))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
@@ -125,6 +153,7 @@ BoardWindow::BoardWindow(GameServices services)
     board_.setPlayers(players_);
     showState();
     fitDealCaption();
+    placeOnScreen(*this, settings_.boardLook.place);
 }
 
 QColor BoardWindow::defaultCardColor()
@@ -170,7 +199,7 @@ void BoardWindow::createControls()
     letterSizeBar_ = layout_.add(placed(new QScrollBar(Qt::Horizontal, this), "letterSizeBar", {592, 24, 97, 25}),
                                  defaultWindowFont());
     letterSizeBar_->setRange(kSmallestLetters, kLargestLetters);
-    letterSizeBar_->setValue(kCardPoints);
+    letterSizeBar_->setValue(letterPoints_);
     letterSizeBar_->setFocusPolicy(Qt::StrongFocus);
     letterSizeBar_->setAccessibleName(letterSizeCaption());
     connect(letterSizeBar_, &QScrollBar::valueChanged, this, &BoardWindow::setLetterSize);
@@ -449,6 +478,7 @@ void BoardWindow::chooseCardColor()
 void BoardWindow::setLetterSize(int points)
 {
     letterPoints_ = points;
+    settings_.lastBoardLook.letterPoints = points;
     scaleLetters();
 }
 
@@ -500,9 +530,30 @@ void BoardWindow::goBack()
     close();
 }
 
+// Kept for the next run: where the player left the board, and how large.
+void BoardWindow::keepPlace()
+{
+    const QRect normal = isFullScreen() ? normalGeometry() : geometry();
+    settings_.lastBoardLook.place = WindowPlace{normal.x(), normal.y(), normal.width(), normal.height(), isFullScreen()};
+}
+
+void BoardWindow::moveEvent(QMoveEvent* event)
+{
+    GameWindow::moveEvent(event);
+    keepPlace();
+}
+
+void BoardWindow::changeEvent(QEvent* event)
+{
+    GameWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        keepPlace();
+}
+
 void BoardWindow::resizeEvent(QResizeEvent* event)
 {
     GameWindow::resizeEvent(event);
+    keepPlace();
     layout_.fit(size());
     layout_.apply();
     for (int i = 0; i < kSetSize; ++i)

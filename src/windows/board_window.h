@@ -68,6 +68,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -88,6 +90,7 @@ private:
     GameResult enterResult();
     void runClock(bool running);
     void scaleLetters();
+    void keepPlace();
     int smallestLetterPixels() const;
     void fitCardLetters();
     void fitDealCaption();

@@ -1,6 +1,7 @@
 // The dialogs the windows open: choosing a card-set file, choosing a card
-// colour, and a message with an OK button, or with a way out beside it. Kept behind this interface so the
-// windows can be played without a person at the dialogs.
+// colour, and a message with an OK button, or with a way out beside it.
+// Kept behind this interface so the windows can be played without a person
+// at the dialogs.
 #pragma once
 
 #include <QColor>

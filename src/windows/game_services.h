@@ -17,6 +17,31 @@ namespace numorika {
 
 class Dialogs;
 
+// Where a board window lies on the screens, in pixels: its frame's place and
+// its client size, when not full screen.
+struct WindowPlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool fullScreen = false;
+
+    bool operator==(const WindowPlace&) const = default;
+};
+
+// How a board looks when it opens. Every board of a run opens the same way;
+// what the player chose on the last one is kept for the next run.
+struct BoardLook {
+    // The game's own when not set, or when the board offers no such size.
+    std::optional<int> letterPoints;
+    std::optional<WindowPlace> place;
+
+    bool operator==(const BoardLook&) const = default;
+};
+
+// The longest name a player may type.
+constexpr int kLongestPlayerName = 20;
+
 struct GameSettings {
     CardSet cards;
     int cardCount = kCardCounts.front();
@@ -27,6 +52,9 @@ struct GameSettings {
     bool pairsMixed = false;
     // The file the set was last read from; empty before one is.
     std::filesystem::path cardSetFile;
+    // How boards open in this run, and how the player left the last one.
+    BoardLook boardLook;
+    BoardLook lastBoardLook;
     // The card colour chosen on a board; nothing until one is.
     std::optional<QColor> cardColor;
 };

@@ -181,7 +181,7 @@ void TitleWindow::createPlayerControls()
                             {left + 30, kPlayersTop + 66, 67, 25});
         name->setPlaceholderText(animalName(player));
         name->setAccessibleName(nameFieldName(player));
-        name->setMaxLength(20);
+        name->setMaxLength(kLongestPlayerName);
         connect(name, &QLineEdit::textChanged, this,
                 [this, player](const QString& text) { services_.settings.playerNames[player] = text.toStdString(); });
         QWidget::setTabOrder(previous, name);
@@ -206,6 +206,28 @@ void TitleWindow::choosePlayers(int players)
     services_.settings.players = players;
     for (int player = 0; player < kMostPlayers; ++player)
         nameEdits_[player]->setEnabled(player < players);
+}
+
+void TitleWindow::showSettings()
+{
+    const GameSettings shown = services_.settings;
+    if (QAbstractButton* count = countButtons_->button(shown.cardCount))
+        count->setChecked(true);
+    if (QAbstractButton* players = playerButtons_->button(shown.players))
+        players->setChecked(true);
+    for (int player = 0; player < kMostPlayers; ++player)
+        nameEdits_[player]->setText(QString::fromStdString(shown.playerNames[player]));
+    mixBox_->setChecked(shown.pairsMixed);
+    if (shown.cardSetFile.empty())
+        return;
+    const CardSetReading reading = readCardSetFile(shown.cardSetFile);
+    if (!reading.cards) {
+        services_.settings.cardSetFile.clear();
+        return;
+    }
+    adoptCardSet(services_.settings.cards, *reading.cards);
+    enablePlayableCounts();
+    showCardSetTitle();
 }
 
 void TitleWindow::chooseCount(int count)

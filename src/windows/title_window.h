@@ -35,6 +35,10 @@ public:
 
     void chooseCount(int count);
     void choosePlayers(int players);
+    // Shows the count, the players and whether deals mix pairs as the
+    // settings have them now, and reads their card set again; a set that
+    // can no longer be read is forgotten without a word.
+    void showSettings();
     // Reads the card set the player picks in the file dialog.
     void chooseCardSet();
     // Reads the card set in the file at path, as the file dialog's choice.

@@ -1,0 +1,107 @@
+#include "app/remembered_settings.h"
+
+#include "widgets/file_paths.h"
+
+#include <QColor>
+#include <QSettings>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace numorika {
+namespace {
+
+const QString kCardColor = QStringLiteral("cards/color");
+const QString kCardCount = QStringLiteral("cards/count");
+const QString kCardSetFile = QStringLiteral("cards/lastFile");
+const QString kPairsMixed = QStringLiteral("cards/mixed");
+const QString kPlayers = QStringLiteral("players/count");
+const QString kPlayerNames = QStringLiteral("players/names");
+const QString kLetterPoints = QStringLiteral("board/letterPoints");
+const QString kBoardLeft = QStringLiteral("board/left");
+const QString kBoardTop = QStringLiteral("board/top");
+const QString kBoardWidth = QStringLiteral("board/width");
+const QString kBoardHeight = QStringLiteral("board/height");
+const QString kBoardFullScreen = QStringLiteral("board/fullScreen");
+
+std::optional<int> wholeNumber(const QSettings& store, const QString& key)
+{
+    bool ok = false;
+    const int value = store.value(key).toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<QColor> cardColor(const QSettings& store)
+{
+    const QColor color(store.value(kCardColor).toString());
+    // Black is no colour chosen, as on a board.
+    if (!color.isValid() || color == QColor(Qt::black))
+        return std::nullopt;
+    return color;
+}
+
+std::optional<WindowPlace> boardPlace(const QSettings& store)
+{
+    const auto left = wholeNumber(store, kBoardLeft);
+    const auto top = wholeNumber(store, kBoardTop);
+    const auto width = wholeNumber(store, kBoardWidth);
+    const auto height = wholeNumber(store, kBoardHeight);
+    if (!left || !top || !width || !height || *width <= 0 || *height <= 0)
+        return std::nullopt;
+    return WindowPlace{*left, *top, *width, *height, store.value(kBoardFullScreen).toBool()};
+}
+
+}  // namespace
+
+std::unique_ptr<QSettings> openSettingsStore()
+{
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("numorika"),
+                                       QStringLiteral("numorika"));
+}
+
+GameSettings recalledSettings(const QSettings& store)
+{
+    GameSettings settings;
+    settings.cardColor = cardColor(store);
+    if (const auto count = wholeNumber(store, kCardCount);
+        count && std::find(kCardCounts.begin(), kCardCounts.end(), *count) != kCardCounts.end())
+        settings.cardCount = *count;
+    settings.cardSetFile = toPath(store.value(kCardSetFile).toString());
+    settings.pairsMixed = store.value(kPairsMixed).toBool();
+    if (const auto players = wholeNumber(store, kPlayers); players && *players >= kFewestPlayers && *players <= kMostPlayers)
+        settings.players = *players;
+    const QStringList names = store.value(kPlayerNames).toStringList();
+    for (int player = 0; player < kMostPlayers && player < names.size(); ++player)
+        settings.playerNames[std::size_t(player)] = names[player].left(kLongestPlayerName).toStdString();
+    settings.boardLook.letterPoints = wholeNumber(store, kLetterPoints);
+    settings.boardLook.place = boardPlace(store);
+    settings.lastBoardLook = settings.boardLook;
+    return settings;
+}
+
+void keepSettings(QSettings& store, const GameSettings& settings)
+{
+    if (settings.cardColor)
+        store.setValue(kCardColor, settings.cardColor->name());
+    store.setValue(kCardCount, settings.cardCount);
+    store.setValue(kCardSetFile, toQString(settings.cardSetFile));
+    store.setValue(kPairsMixed, settings.pairsMixed);
+    store.setValue(kPlayers, settings.players);
+    QStringList names;
+    for (const std::string& name : settings.playerNames)
+        names << QString::fromStdString(name);
+    store.setValue(kPlayerNames, names);
+    const BoardLook& look = settings.lastBoardLook;
+    if (look.letterPoints)
+        store.setValue(kLetterPoints, *look.letterPoints);
+    if (look.place) {
+        store.setValue(kBoardLeft, look.place->left);
+        store.setValue(kBoardTop, look.place->top);
+        store.setValue(kBoardWidth, look.place->width);
+        store.setValue(kBoardHeight, look.place->height);
+        store.setValue(kBoardFullScreen, look.place->fullScreen);
+    }
+    store.sync();
+}
+
+}  // namespace numorika
