@@ -40,7 +40,7 @@ class OfferAnswers : public ::testing::TestWithParam<OfferCase> {};
 
 TEST_P(OfferAnswers, TakeTheOfferOnlyByItsButton)
 {
-    QtDialogs dialogs{QString()};
+    QtDialogs dialogs{QString(), {}};
     bool shown = false;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -3,18 +3,20 @@
 // pair found, two cards face up during the pause), a board of 16 cards just
 // opened, a teacher's long words on navy cards, two players, はんたいことば
 // on 10 cards and かず with the readings over its kanji on 20, the about
-// window, and the card-set editor with the set open and two pairs typed, one
-// with a warning and one that stops saving; with --large, the board in the
-// middle of a game maximized and full screen, the keyboard at one of its
-// cards; with --laptop, the whole screen with the card-set editor opened on
-// the set as the game opens it. Run it on an X display (scripts/screenshots
-// starts one, and a window manager for --large and --laptop):
+// window, the card-set editor with the set open and two pairs typed, one
+// with a warning and one that stops saving, and the chooser of a card set;
+// with --large, the board in the middle of a game maximized and full screen,
+// the keyboard at one of its cards; with --laptop, the whole screen with the
+// card-set editor opened on the set as the game opens it. Run it on an X
+// display (scripts/screenshots starts one, and a window manager for --large
+// and --laptop):
 //   window_screenshots [--large|--laptop] <card-set file> <folder for the pictures>
 #include "app/application.h"
 #include "app/data_paths.h"
-#include "widgets/file_paths.h"
 #include "temp_files.h"
+#include "widgets/file_paths.h"
 #include "window_test_support.h"
+#include "windows/card_set_chooser.h"
 #include "windows/card_set_editor_window.h"
 #include "windows/qt_editor_dialogs.h"
 
@@ -170,6 +172,24 @@ void takeLargeBoards(GameRig& rig, const QString& folder)
     saveWholeScreen(rig.board(), Qt::WindowFullScreen, folder + "board-fullscreen.png");
 }
 
+// The chooser of a card set: a teacher's set that cannot be played, greyed
+// with why, above the game's own sets, the keyboard at the first that can.
+void takeChooser(const QString& cardSet, const QString& file)
+{
+    const testing::TempDir dir;
+    dir.writeCp932("natsu.txt", "あさがお、ひまわり、すいか、かぼちゃ、なす、きゅうり、えだまめ、とうもろこし、end、なつ");
+    CardSetChooser chooser(listCardSets({dir.path(), toPath(QFileInfo(cardSet).absolutePath())}), nullptr);
+    chooser.show();
+    chooser.activateWindow();
+    // Only the active window shows where the keyboard is.
+    if (!QTest::qWaitForWindowActive(&chooser))
+        std::fprintf(stderr, "the chooser never had the keyboard: %s\n", qPrintable(file));
+    // The keyboard's frame shows once a key is pressed.
+    QTest::keyClick(chooser.focusWidget(), Qt::Key_Down);
+    QTest::keyClick(chooser.focusWidget(), Qt::Key_Up);
+    saveScreen(chooser, file);
+}
+
 // The editor as `numorika --edit` opens it, on the whole screen.
 void takeEditorOnScreen(const QString& cardSet, TitleWindow& title, const QString& file)
 {
@@ -222,5 +242,6 @@ int main(int argc, char* argv[])
     rig.title.showHelp();
     saveScreen(*rig.title.about(), folder + "about.png");
     takeEditor(cardSet.toStdString().c_str(), rig.title, folder + "editor.png");
+    takeChooser(cardSet, folder + "chooser.png");
     return 0;
 }

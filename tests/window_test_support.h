@@ -117,17 +117,19 @@ struct ClosedWindowsSweeper {
 // tells the faces.
 inline constexpr bool kReadAloudOff = false;
 
-struct GameRig {
-    // A game whose cards are read aloud, unless something the voice needs is
-    // missing or the player turned it off.
-    explicit GameRig(MissingForSpeech missingForVoice = MissingForSpeech::Nothing, bool readAloud = true)
+// What a title window plays with besides its dialogs: the settings, a clock
+// the test sets, a seeded deal, recorded sound, a voice whose words are
+// recorded and records kept in memory.
+struct TitleWindowServices {
+    // The cards read aloud, unless something the voice needs is missing or
+    // the player turned it off.
+    explicit TitleWindowServices(MissingForSpeech missingForVoice = MissingForSpeech::Nothing, bool readAloud = true)
         : voice{words, missingForVoice, readAloud}
     {
     }
 
     ClosedWindowsSweeper sweeper;
     GameSettings settings;
-    ScriptedDialogs dialogs;
     FakeClock clock;
     ClockSeededRandom random{20240601};
     RecordingSound sound;
@@ -135,7 +137,14 @@ struct GameRig {
     RecordingWords words;
     CardVoice voice;
     RecordBook records;
-    TitleWindow title{{settings, dialogs, clock, random, cues, records, &voice}};
+
+    GameServices with(Dialogs& dialogs) { return {settings, dialogs, clock, random, cues, records, &voice}; }
+};
+
+struct GameRig : TitleWindowServices {
+    using TitleWindowServices::TitleWindowServices;
+    ScriptedDialogs dialogs;
+    TitleWindow title{with(dialogs)};
 
     // Reads a card set through the title window's file button.
     void loadCardSet(const std::string& path)

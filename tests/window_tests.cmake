@@ -3,6 +3,7 @@ add_executable(window_tests
     window_test_main.cpp
     window_controls_test.cpp
     card_set_folder_test.cpp
+    card_set_chooser_test.cpp
     qt_dialogs_test.cpp
     title_window_test.cpp
     board_window_test.cpp

@@ -55,6 +55,32 @@ QString cardSetFolder()
     return bundledCardSetFolder();
 }
 
+QStringList installedCardSetFolders()
+{
+    QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dataDirs.isEmpty())
+        dataDirs = QStringLiteral("/usr/local/share:/usr/share");
+    QStringList folders;
+    for (const QString& dir : dataDirs.split(u':', Qt::SkipEmptyParts))
+        // Only absolute ones count: a relative one would change with the
+        // current directory.
+        if (QDir::isAbsolutePath(dir))
+            folders << QDir(dir).filePath(QStringLiteral("numorika/") + QString::fromLatin1(kCardSetFolderName));
+    return folders;
+}
+
+std::vector<std::filesystem::path> knownCardSetFolders()
+{
+    const QStringList folders = QStringList{QDir::current().absoluteFilePath(QString::fromLatin1(kCardSetFolderName)),
+                                            teacherCardSetFolder()} +
+                                installedCardSetFolders() + QStringList{bundledCardSetFolder()};
+    std::vector<std::filesystem::path> paths;
+    for (const QString& folder : folders)
+        if (!folder.isEmpty())
+            paths.push_back(toPath(folder));
+    return paths;
+}
+
 std::filesystem::path gameSoundsDir()
 {
     return toPath(bundledDataDir()) / "sounds";

@@ -6,8 +6,10 @@
 #include "speech/speech_engine.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <filesystem>
+#include <vector>
 
 namespace numorika {
 
@@ -28,6 +30,16 @@ QString bundledCardSetFolder();
 // a file, a named pipe or a device, and a current directory that has been
 // removed, all leave the bundled sets.
 QString cardSetFolder();
+
+// The folders of the card sets installed for every user of the machine:
+// numorika/crdir in each folder named in $XDG_DATA_DIRS, or in
+// /usr/local/share and /usr/share when it names none.
+QStringList installedCardSetFolders();
+
+// Every folder the game lists card sets from, in this order: crdir in the
+// current directory, the person's own sets, the sets installed for every
+// user, and the game's own sets.
+std::vector<std::filesystem::path> knownCardSetFolders();
 
 // The game's own sounds.
 std::filesystem::path gameSoundsDir();

@@ -30,7 +30,7 @@ struct Game {
     SoundPluginOutput sound{gameSoundPluginPath(), gameSoundsDir(), speechEngine, speechCacheDir()};
     CuePlayer cues{sound};
     CardVoice voice{sound, missingForSpeech(speechEngine), recalledReadAloud(*store)};
-    QtDialogs dialogs{cardSetFolder()};
+    QtDialogs dialogs{cardSetFolder(), knownCardSetFolders()};
     QtEditorDialogs editorDialogs;
     LoadedRecords loadedRecords = loadRecords(gameRecordsPath());
     RecordBook records{loadedRecords.records, gameRecordsPath()};

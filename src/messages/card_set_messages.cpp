@@ -143,6 +143,15 @@ QString warningText(const CardSetWarning& warning)
     return {};
 }
 
+QString unplayableReason(const CardSetReading& reading)
+{
+    if (reading.error)
+        return refusalInOneLine(reading);
+    if (const auto warning = setSizeWarning(*reading.cards))
+        return warningText(*warning);
+    return {};
+}
+
 QString cardSideName(int side)
 {
     return side == 0 ? QStringLiteral("ひだり") : QStringLiteral("みぎ");

@@ -23,6 +23,11 @@ QStringList refusalReasons(const CardSetReading& reading);
 // reason; or that the file is empty.
 QString refusalInOneLine(const CardSetReading& reading);
 
+// Why a game cannot be played with what reading a file gave, in a line:
+// why the file is no card set, or why the set fills no card count. Empty
+// when a game can be played with it.
+QString unplayableReason(const CardSetReading& reading);
+
 // Why a set of more pairs than the game reads plays no count, and where to
 // mend it.
 QString tooManyPairsToPlayText();

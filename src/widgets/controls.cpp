@@ -141,11 +141,16 @@ void CaptionButton::paintEvent(QPaintEvent*)
     const QRect box = captionBox().translated(sunk, sunk);
     painter.setPen(captionColor());
     captionBlock().draw(painter, box, captionPlacement());
-    if (keyboardFocusShown_ && hasFocus()) {
-        const int band = std::max(kThinnestFocusBand, height() / kFocusBandsInHeight);
-        drawBand(painter, rect(), band, kFocusOutside);
-        drawBand(painter, rect().adjusted(band, band, -band, -band), band, kFocusInside);
-    }
+    paintKeyboardFrame(painter);
+}
+
+void CaptionButton::paintKeyboardFrame(QPainter& painter)
+{
+    if (!keyboardFocusShown_ || !hasFocus())
+        return;
+    const int band = std::max(kThinnestFocusBand, height() / kFocusBandsInHeight);
+    drawBand(painter, rect(), band, kFocusOutside);
+    drawBand(painter, rect().adjusted(band, band, -band, -band), band, kFocusInside);
 }
 
 void CaptionButton::showKeyboardFocus(bool shown)

@@ -42,6 +42,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool keyboardFocusShown() const { return keyboardFocusShown_; }
+    // The keyboard's frame, when the button shows it now.
+    void paintKeyboardFrame(QPainter& painter);
     // The button without its caption: a push button of the window's style.
     virtual void paintButton(QPainter& painter);
     // Pressed, or checked for a count option.

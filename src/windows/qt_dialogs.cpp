@@ -1,16 +1,40 @@
 #include "windows/qt_dialogs.h"
 
+#include "cards/card_set_list.h"
 #include "widgets/file_paths.h"
+#include "windows/card_set_chooser.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace numorika {
 namespace {
 
 const QString kMessageCaption = QStringLiteral("ヌモリカ");
+
+// Gives the keyboard back to the window that opened a dialog once the
+// dialog is gone. A file dialog closed by Enter in its list of completions
+// leaves no window active, and without a window manager nothing makes the
+// opener active again: every key would go unheard.
+class KeyboardBackTo {
+public:
+    explicit KeyboardBackTo(QWidget* opener) : window_(opener ? opener->window() : nullptr) {}
+    ~KeyboardBackTo()
+    {
+        if (!window_)
+            return;
+        window_->raise();
+        window_->activateWindow();
+    }
+    KeyboardBackTo(const KeyboardBackTo&) = delete;
+    KeyboardBackTo& operator=(const KeyboardBackTo&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
 
 }  // namespace
 
@@ -19,11 +43,30 @@ QString cardSetFileFilter()
     return QStringLiteral("テキストファイル(*.txt)");
 }
 
-QtDialogs::QtDialogs(QString cardSetFolder) : cardSetFolder_(std::move(cardSetFolder)) {}
+QtDialogs::QtDialogs(QString fileDialogFolder, std::vector<std::filesystem::path> setFolders)
+    : fileDialogFolder_(std::move(fileDialogFolder)), setFolders_(std::move(setFolders))
+{
+}
 
 std::optional<std::filesystem::path> QtDialogs::openCardSetFile(QWidget* parent)
 {
-    const QString chosen = QFileDialog::getOpenFileName(parent, QString(), cardSetFolder_, cardSetFileFilter());
+    const KeyboardBackTo back(parent);
+    return chooseCardSet(parent);
+}
+
+std::optional<std::filesystem::path> QtDialogs::chooseCardSet(QWidget* parent)
+{
+    CardSetChooser chooser(listCardSets(setFolders_), parent);
+    if (chooser.exec() != QDialog::Accepted)
+        return std::nullopt;
+    if (chooser.otherFileAsked())
+        return openOtherFile(parent);
+    return chooser.chosenFile();
+}
+
+std::optional<std::filesystem::path> QtDialogs::openOtherFile(QWidget* parent)
+{
+    const QString chosen = QFileDialog::getOpenFileName(parent, QString(), fileDialogFolder_, cardSetFileFilter());
     if (chosen.isEmpty())
         return std::nullopt;
     return toPath(chosen);
@@ -31,6 +74,7 @@ std::optional<std::filesystem::path> QtDialogs::openCardSetFile(QWidget* parent)
 
 std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& current)
 {
+    const KeyboardBackTo back(parent);
     const QColor chosen = QColorDialog::getColor(current, parent);
     if (!chosen.isValid())
         return std::nullopt;
@@ -39,12 +83,14 @@ std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& curr
 
 void QtDialogs::message(QWidget* parent, const QString& text)
 {
+    const KeyboardBackTo back(parent);
     QMessageBox box(QMessageBox::NoIcon, kMessageCaption, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
 bool QtDialogs::offer(QWidget* parent, const QString& text, const QString& action)
 {
+    const KeyboardBackTo back(parent);
     QMessageBox box(QMessageBox::NoIcon, kMessageCaption, text, QMessageBox::Ok, parent);
     const QPushButton* taken = box.addButton(action, QMessageBox::AcceptRole);
     // Return and Escape say OK, as in every other message of the game.

@@ -1,7 +1,11 @@
-// The game's dialogs on Qt: file, colour and message box.
+// The game's dialogs on Qt: the card-set chooser with the file dialog
+// behind it, colour and message box.
 #pragma once
 
 #include "windows/dialogs.h"
+
+#include <filesystem>
+#include <vector>
 
 namespace numorika {
 
@@ -10,16 +14,24 @@ QString cardSetFileFilter();
 
 class QtDialogs final : public Dialogs {
 public:
-    // The file dialog opens in cardSetFolder.
-    explicit QtDialogs(QString cardSetFolder);
+    // The chooser lists the sets in setFolders, each time it opens; the file
+    // dialog opens in fileDialogFolder.
+    QtDialogs(QString fileDialogFolder, std::vector<std::filesystem::path> setFolders);
 
+    // A set chosen by its title, or any other file through the file dialog.
+    // Whichever way any of the dialogs closes, the window that opened it is
+    // then the active one again, with the keyboard where it was.
     std::optional<std::filesystem::path> openCardSetFile(QWidget* parent) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& current) override;
     void message(QWidget* parent, const QString& text) override;
     bool offer(QWidget* parent, const QString& text, const QString& action) override;
 
 private:
-    QString cardSetFolder_;
+    std::optional<std::filesystem::path> chooseCardSet(QWidget* parent);
+    std::optional<std::filesystem::path> openOtherFile(QWidget* parent);
+
+    QString fileDialogFolder_;
+    std::vector<std::filesystem::path> setFolders_;
 };
 
 }  // namespace numorika

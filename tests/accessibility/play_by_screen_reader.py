@@ -11,7 +11,9 @@ what each card hides it learns by turning it. At each step it prints the
 screen reader's view of the board, so that a failure shows it. Exits 77
 (skipped) when pyatspi is not installed.
 """
+import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -81,11 +83,23 @@ def press(acc):
     raise Failure(f"{acc.getRoleName()} '{acc.name}' cannot be pressed")
 
 
+def read_items(path):
+    return re.split("[、，,]", open(path, "rb").read().decode("cp932"))
+
+
+def end_marker(items):
+    return next(i for i, item in enumerate(items) if item in ("end", "ｅｎｄ"))
+
+
 def read_pairs(path):
     """Which pair each item of the set belongs to, by its text."""
-    items = re.split("[、，,]", open(path, "rb").read().decode("cp932"))
-    items = items[:next(i for i, item in enumerate(items) if item in ("end", "ｅｎｄ"))]
-    return {item: i // 2 for i, item in enumerate(items[:COUNT])}
+    items = read_items(path)
+    return {item: i // 2 for i, item in enumerate(items[:end_marker(items)][:COUNT])}
+
+
+def read_title(path):
+    items = read_items(path)
+    return items[end_marker(items) + 1].strip()
 
 
 class Board:
@@ -183,6 +197,10 @@ def main():
     pairs = read_pairs(card_set)
     board = None
     with tempfile.TemporaryDirectory() as scratch:
+        # The set in crdir of the folder the game starts from: the chooser
+        # lists it first.
+        os.mkdir(os.path.join(scratch, "crdir"))
+        shutil.copy(card_set, os.path.join(scratch, "crdir"))
         game = subprocess.Popen([numorika], cwd=scratch)
         try:
             desktop = pyatspi.Registry.getDesktop(0)
@@ -192,11 +210,12 @@ def main():
                 (w for w in app if named(w, "push button", "ファイルからさがす")), None))
 
             press(named(title, "push button", "ファイルからさがす"))
-            dialog = wait_for("the file dialog", lambda: next((w for w in app if w.getRoleName() == "dialog"), None))
-            file_name = wait_for("the file name field", lambda: find(dialog, "text", lambda n: True))
-            file_name.queryEditableText().setTextContents(card_set)
-            press(find(dialog, "push button", lambda n: n.startswith("開く")))
-            wait_for("the dialog to close", lambda: not any(w.getRoleName() == "dialog" for w in app))
+            chooser = wait_for("the chooser", lambda: next((w for w in app if w.getRoleName() == "dialog"), None))
+            # Each set's button is read out as its title and the counts it fills.
+            set_title = read_title(card_set)
+            press(wait_for(f"the button of {set_title}",
+                           lambda: find(chooser, "push button", lambda n: n.startswith(set_title + "、"))))
+            wait_for("the chooser to close", lambda: not any(w.getRoleName() == "dialog" for w in app))
 
             eight = named(title, "radio button", "8まい")
             if not checked(eight):

@@ -1,0 +1,235 @@
+#include "windows/card_set_chooser.h"
+
+#include "messages/card_set_messages.h"
+#include "widgets/file_paths.h"
+#include "widgets/fonts.h"
+#include "widgets/full_width.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace numorika {
+namespace {
+
+// What the chooser says, in one place.
+QString chooserCaption() { return QStringLiteral("カードを えらぶ"); }
+QString headingText() { return QStringLiteral("どの カードで あそぶ？"); }
+QString noSetsText() { return QStringLiteral("カードの ファイルが みつかりません。"); }
+QString otherFileCaption() { return QStringLiteral("ほかの ファイル…"); }
+// Read out without the 「…」, which a screen reader may say as a word.
+QString otherFileName() { return QStringLiteral("ほかの ファイル"); }
+QString backCaption() { return QStringLiteral("もどる"); }
+QString unplayableName() { return QStringLiteral("あそべません。"); }
+
+// The counts a set fills as the title window's count buttons name them:
+// "８まい　１０まい".
+QString countsCaption(const std::vector<int>& counts)
+{
+    QStringList captions;
+    for (int count : counts)
+        captions << cardCountCaption(count);
+    return captions.join(QChar(0x3000));
+}
+
+// The same for a screen reader, in ASCII digits, which its voice reads as
+// numbers: "8まい 10まい".
+QString countsName(const std::vector<int>& counts)
+{
+    QStringList names;
+    for (int count : counts)
+        names << QStringLiteral("%1まい").arg(count);
+    return names.join(u' ');
+}
+
+// The large line: the set's title, or its file name when it has none.
+QString shownTitle(const ListedCardSet& set)
+{
+    const std::string title = set.title();
+    return title.empty() ? toQString(set.file.filename()) : QString::fromStdString(title);
+}
+
+// What a screen reader says of a set's button: what it shows, with the
+// counts in digits its voice reads well.
+QString readOutName(const ListedCardSet& set)
+{
+    if (set.isPlayable())
+        return shownTitle(set) + u'、' + countsName(set.counts());
+    return shownTitle(set) + u'、' + unplayableName() + unplayableReason(set.reading);
+}
+
+const QColor kSetButtonColor(255, 255, 192);
+// Letters on a greyed set that can still be read from a child's seat.
+const QColor kGreyedLetters(64, 64, 64);
+
+constexpr int kSetButtonWidth = 440;
+constexpr int kSetButtonPadding = 12;
+constexpr int kLineGap = 4;
+constexpr QSize kChooserSize(500, 520);
+
+QFont titleFont() { return gameFont(kPGothic, 22, true); }
+QFont detailFont() { return gameFont(kPGothic, 12, true); }
+
+}  // namespace
+
+CardSetButton::CardSetButton(const ListedCardSet& set, QWidget* parent)
+    : FlatButton(QString(), kSetButtonColor, parent),
+      file_(set.file),
+      title_(shownTitle(set)),
+      detail_(set.isPlayable() ? countsCaption(set.counts()) : unplayableReason(set.reading))
+{
+    setEnabled(set.isPlayable());
+    setAccessibleName(readOutName(set));
+    setFixedWidth(kSetButtonWidth);
+    setFixedHeight(sizeHint().height());
+}
+
+QRect CardSetButton::titleBox() const
+{
+    return QRect(kSetButtonPadding, kSetButtonPadding, width() - 2 * kSetButtonPadding,
+                 int(std::ceil(titleBlock().height())));
+}
+
+QRect CardSetButton::detailBox() const
+{
+    const int top = titleBox().bottom() + 1 + kLineGap;
+    return QRect(kSetButtonPadding, top, width() - 2 * kSetButtonPadding, int(std::ceil(detailBlock().height())));
+}
+
+const TextBlock& CardSetButton::titleBlock() const
+{
+    return titleCache_.get(title_, titleFont(), QSize(kSetButtonWidth - 2 * kSetButtonPadding, 0));
+}
+
+const TextBlock& CardSetButton::detailBlock() const
+{
+    return detailCache_.get(detail_, detailFont(), QSize(kSetButtonWidth - 2 * kSetButtonPadding, 0));
+}
+
+QSize CardSetButton::sizeHint() const
+{
+    const int height = 2 * kSetButtonPadding + int(std::ceil(titleBlock().height())) + kLineGap +
+                       int(std::ceil(detailBlock().height()));
+    return QSize(kSetButtonWidth, height);
+}
+
+void CardSetButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintButton(painter);
+    // A pressed button's letters sink with it.
+    const int sunk = isSunk() ? 1 : 0;
+    painter.setPen(captionColor());
+    titleBlock().draw(painter, titleBox().translated(sunk, sunk), Placement::Top);
+    detailBlock().draw(painter, detailBox().translated(sunk, sunk), Placement::Top);
+    paintKeyboardFrame(painter);
+}
+
+QColor CardSetButton::captionColor() const
+{
+    return isEnabled() ? FlatButton::captionColor() : kGreyedLetters;
+}
+
+CardSetChooser::CardSetChooser(const std::vector<ListedCardSet>& sets, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(chooserCaption());
+    auto* heading = new Label(headingText(), Alignment::Centred, this);
+    heading->setObjectName(QStringLiteral("headingLabel"));
+    heading->setFont(gameFont(kPGothic, 18, true));
+    heading->setFixedHeight(40);
+
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setObjectName(QStringLiteral("setList"));
+    // The sets' buttons take the keyboard; the list itself need not.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea_->setWidgetResizable(true);
+    scrollArea_->setWidget(createSetList(sets));
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(heading);
+    column->addWidget(scrollArea_, 1);
+    column->addWidget(createBottomRow());
+    setFixedSize(kChooserSize);
+    focusFirstChoice();
+    new KeyboardUse(*this);
+}
+
+QWidget* CardSetChooser::createSetList(const std::vector<ListedCardSet>& sets)
+{
+    auto* list = new QWidget;
+    auto* column = new QVBoxLayout(list);
+    column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    if (sets.empty()) {
+        auto* none = new Label(noSetsText(), Alignment::Centred, list);
+        none->setObjectName(QStringLiteral("noSetsLabel"));
+        none->setFont(detailFont());
+        column->addWidget(none);
+    }
+    for (const ListedCardSet& set : sets) {
+        auto* button = new CardSetButton(set, list);
+        button->setObjectName(QStringLiteral("setButton"));
+        connect(button, &QPushButton::clicked, this, [this, button] { choose(button->file()); });
+        column->addWidget(button);
+    }
+    return list;
+}
+
+QWidget* CardSetChooser::createBottomRow()
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    otherFileButton_ = new CaptionButton(otherFileCaption(), row);
+    otherFileButton_->setObjectName(QStringLiteral("otherFileButton"));
+    otherFileButton_->setAccessibleName(otherFileName());
+    otherFileButton_->setFont(gameFont(kPGothic, 12, true));
+    otherFileButton_->setFixedSize(200, 41);
+    connect(otherFileButton_, &QPushButton::clicked, this, &CardSetChooser::askForOtherFile);
+    auto* back = new CaptionButton(backCaption(), row);
+    back->setObjectName(QStringLiteral("backButton"));
+    back->setFont(gameFont(kPGothic, 12, true));
+    back->setFixedSize(120, 41);
+    connect(back, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(otherFileButton_);
+    layout->addStretch();
+    layout->addWidget(back);
+    return row;
+}
+
+std::vector<CardSetButton*> CardSetChooser::setButtons() const
+{
+    std::vector<CardSetButton*> buttons;
+    for (auto* button : scrollArea_->widget()->findChildren<CardSetButton*>(Qt::FindDirectChildrenOnly))
+        buttons.push_back(button);
+    return buttons;
+}
+
+// Where Enter goes at first: the first set a game can be played with, or
+// else the way to another file.
+void CardSetChooser::focusFirstChoice()
+{
+    for (CardSetButton* button : setButtons()) {
+        if (button->isEnabled()) {
+            button->setFocus();
+            return;
+        }
+    }
+    otherFileButton_->setFocus();
+}
+
+void CardSetChooser::choose(const std::filesystem::path& file)
+{
+    chosen_ = file;
+    accept();
+}
+
+void CardSetChooser::askForOtherFile()
+{
+    otherFileAsked_ = true;
+    accept();
+}
+
+}  // namespace numorika

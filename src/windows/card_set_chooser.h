@@ -1,0 +1,81 @@
+// Choosing a card set by its title: one large button for each set the game
+// knows, and a way to any other file.
+#pragma once
+
+#include "cards/card_set_list.h"
+#include "widgets/controls.h"
+
+#include <QDialog>
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+class QPushButton;
+class QScrollArea;
+
+namespace numorika {
+
+// A set's button: its title in large letters, and below it the card counts
+// it fills; or, greyed and taking no clicks, its title or file name and why
+// no game can be played with it. While the keyboard is in use, its frame
+// shows where Enter goes.
+class CardSetButton final : public FlatButton {
+public:
+    CardSetButton(const ListedCardSet& set, QWidget* parent);
+
+    const std::filesystem::path& file() const { return file_; }
+    // The large line, and the line below it.
+    const QString& titleText() const { return title_; }
+    const QString& detailText() const { return detail_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    QColor captionColor() const override;
+
+private:
+    const TextBlock& titleBlock() const;
+    const TextBlock& detailBlock() const;
+    QRect titleBox() const;
+    QRect detailBox() const;
+
+    std::filesystem::path file_;
+    QString title_;
+    QString detail_;
+    mutable CachedTextBlock titleCache_{Alignment::Left};
+    mutable CachedTextBlock detailCache_{Alignment::Left};
+};
+
+// The chooser, as a modal dialog over the window that opens it. It is
+// accepted when a set is chosen or another file asked for, and rejected by
+// 「もどる」, Escape or its frame.
+class CardSetChooser final : public QDialog {
+    Q_OBJECT
+public:
+    CardSetChooser(const std::vector<ListedCardSet>& sets, QWidget* parent);
+
+    // The chosen set's file; nothing when none was chosen.
+    const std::optional<std::filesystem::path>& chosenFile() const { return chosen_; }
+    // Whether the player asked for another file, through the file dialog.
+    bool otherFileAsked() const { return otherFileAsked_; }
+
+    // The sets' buttons, in the order they are listed.
+    std::vector<CardSetButton*> setButtons() const;
+    QScrollArea* scrollArea() const { return scrollArea_; }
+
+private:
+    QWidget* createSetList(const std::vector<ListedCardSet>& sets);
+    QWidget* createBottomRow();
+    void choose(const std::filesystem::path& file);
+    void askForOtherFile();
+    void focusFirstChoice();
+
+    QScrollArea* scrollArea_ = nullptr;
+    QPushButton* otherFileButton_ = nullptr;
+    std::optional<std::filesystem::path> chosen_;
+    bool otherFileAsked_ = false;
+};
+
+}  // namespace numorika

@@ -1,0 +1,168 @@
+// The card sets the game finds in its folders: each text file once, read,
+// with its title and the counts it fills, and nothing that could hang it.
+#include "cards/card_set_list.h"
+#include "services/folder_files.h"
+#include "temp_files.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
+
+namespace numorika {
+namespace {
+
+using testing::TempDir;
+namespace fs = std::filesystem;
+
+const std::string kEightCards = "a,b,c,d,e,f,g,h,end,やさい,";
+const std::string kTenCards = "a,b,c,d,e,f,g,h,i,j,end,くだもの,";
+
+std::vector<std::string> names(const std::vector<fs::path>& files)
+{
+    std::vector<std::string> result;
+    for (const fs::path& file : files)
+        result.push_back(file.parent_path().filename().string() + "/" + file.filename().string());
+    return result;
+}
+
+fs::path folder(const TempDir& dir, const std::string& name)
+{
+    fs::create_directory(dir.path() / name);
+    return dir.path() / name;
+}
+
+TEST(FolderFiles, ListsTextFilesFolderByFolderAndByNameWithin)
+{
+    TempDir dir;
+    const fs::path first = folder(dir, "first");
+    const fs::path second = folder(dir, "second");
+    for (const char* name : {"b.txt", "a.txt", "NOTES.TXT", "picture.png", "txt", ".hidden.txt", "a.txt~"})
+        dir.write("first/" + std::string(name), kEightCards);
+    dir.write("second/0.txt", kEightCards);
+    fs::create_directory(first / "folder.txt");
+    dir.write("first/folder.txt/inside.txt", kEightCards);
+
+    EXPECT_EQ(names(plainFilesIn({second, first}, ".txt")),
+              (std::vector<std::string>{"second/0.txt", "first/NOTES.TXT", "first/a.txt", "first/b.txt"}));
+}
+
+// The same file through a folder given twice, another name for its folder,
+// or a link in another folder.
+TEST(FolderFiles, ListsAFileReachedTwiceOnce)
+{
+    TempDir dir;
+    const fs::path sets = folder(dir, "sets");
+    const fs::path other = folder(dir, "other");
+    dir.write("sets/a.txt", kEightCards);
+    fs::create_directory_symlink(sets, dir.path() / "linked");
+    fs::create_hard_link(sets / "a.txt", other / "hard.txt");
+    fs::create_symlink(sets / "a.txt", other / "soft.txt");
+    dir.write("other/own.txt", kEightCards);
+
+    EXPECT_EQ(names(plainFilesIn({sets, dir.path() / "linked", sets / ".", other, sets}, ".txt")),
+              (std::vector<std::string>{"sets/a.txt", "other/own.txt"}));
+}
+
+// A folder that cannot be listed is passed over, and the next ones listed.
+TEST(FolderFiles, PassesOverFoldersThatCannotBeListed)
+{
+    struct Case {
+        const char* name;
+        std::function<fs::path(const TempDir&)> make;
+    } cases[] = {
+        {"missing", [](const TempDir& dir) { return dir.path() / "missing"; }},
+        {"file", [](const TempDir& dir) { return dir.write("file", kEightCards); }},
+        {"namedPipe",
+         [](const TempDir& dir) {
+             mkfifo((dir.path() / "pipe").c_str(), 0600);
+             return dir.path() / "pipe";
+         }},
+        {"empty", [](const TempDir&) { return fs::path(); }},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const fs::path sets = folder(dir, "sets");
+        dir.write("sets/a.txt", kEightCards);
+        EXPECT_EQ(names(plainFilesIn({c.make(dir), sets}, ".txt")), std::vector<std::string>{"sets/a.txt"}) << c.name;
+    }
+}
+
+TEST(FolderFiles, PassesOverAFolderNobodyMayRead)
+{
+    TempDir dir;
+    chmod(dir.path().c_str(), 0755);
+    const fs::path locked = folder(dir, "locked");
+    const fs::path sets = folder(dir, "sets");
+    dir.write("locked/a.txt", kEightCards);
+    dir.write("sets/b.txt", kEightCards);
+    chmod(locked.c_str(), 0);
+    chmod(sets.c_str(), 0755);
+    chmod((sets / "b.txt").c_str(), 0644);
+    EXPECT_TRUE(testing::holdsForNobody(
+        [&] { return names(plainFilesIn({locked, sets}, ".txt")) == std::vector<std::string>{"sets/b.txt"}; }));
+    chmod(locked.c_str(), 0755);
+}
+
+// Opening a named pipe for reading waits for a writer for ever: such files
+// are never listed, nor devices.
+TEST(FolderFiles, ListsNoPipesNorDevices)
+{
+    TempDir dir;
+    const fs::path sets = folder(dir, "sets");
+    mkfifo((sets / "pipe.txt").c_str(), 0600);
+    fs::create_symlink("/dev/zero", sets / "zero.txt");
+    fs::create_symlink(sets / "missing", sets / "dangling.txt");
+    dir.write("sets/set.txt", kEightCards);
+    EXPECT_EQ(names(plainFilesIn({sets}, ".txt")), std::vector<std::string>{"sets/set.txt"});
+}
+
+TEST(CardSetList, ReadsEachSetsTitleAndCounts)
+{
+    TempDir dir;
+    const fs::path sets = folder(dir, "sets");
+    dir.write("sets/a.txt", kTenCards);
+    dir.write("sets/b.txt", kEightCards);
+    dir.writeCp932("sets/c.txt", "いぬ、犬、ねこ、猫、うし、牛、うま、馬、ｅｎｄ、\r\n どうぶつ \r\n、");
+    dir.write("sets/d.txt", "a,b,c,d,e,f,g,h,end,,");
+
+    const auto listed = listCardSets({sets});
+    ASSERT_EQ(listed.size(), 4u);
+    EXPECT_EQ(listed[0].file, sets / "a.txt");
+    EXPECT_EQ(listed[0].title(), "くだもの");
+    EXPECT_EQ(listed[0].counts(), (std::vector<int>{8, 10}));
+    EXPECT_EQ(listed[1].title(), "やさい");
+    EXPECT_EQ(listed[1].counts(), std::vector<int>{8});
+    // The blanks and line breaks around a title are not the title's.
+    EXPECT_EQ(listed[2].title(), "どうぶつ");
+    EXPECT_EQ(listed[2].counts(), std::vector<int>{8});
+    EXPECT_EQ(listed[3].title(), "");
+    for (const auto& set : listed)
+        EXPECT_TRUE(set.isPlayable()) << set.file;
+}
+
+// A file that is no card set, or a set that fills no count, is listed with
+// what reading it gave, and plays no game.
+TEST(CardSetList, ListsSetsThatCannotBePlayedWithWhy)
+{
+    TempDir dir;
+    const fs::path sets = folder(dir, "sets");
+    dir.write("sets/a-no-delimiter.txt", "a,b,c,d,e,f,g,h,end,title");
+    dir.write("sets/b-small.txt", "a,b,c,d,end,ちいさい,");
+    dir.write("sets/c-not-text.txt", std::string("a,b,\0,d,", 8));
+
+    const auto listed = listCardSets({sets});
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[0].reading.error, CardSetError::MissingDelimiter);
+    EXPECT_EQ(listed[1].reading.error, std::nullopt);
+    EXPECT_EQ(listed[1].title(), "ちいさい");
+    EXPECT_EQ(listed[2].reading.error, CardSetError::NotText);
+    for (const auto& set : listed) {
+        EXPECT_TRUE(set.counts().empty()) << set.file;
+        EXPECT_FALSE(set.isPlayable()) << set.file;
+    }
+}
+
+}  // namespace
+}  // namespace numorika
