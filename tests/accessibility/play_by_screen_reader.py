@@ -207,15 +207,15 @@ def main():
             app = wait_for("the game on the AT-SPI desktop",
                            lambda: next((a for a in desktop if a is not None and a.name == "numorika"), None))
             title = wait_for("the title window", lambda: next(
-                (w for w in app if named(w, "push button", "ファイルからさがす")), None))
+                (w for w in shown_children(app) if named(w, "push button", "ファイルからさがす")), None))
 
             press(named(title, "push button", "ファイルからさがす"))
-            chooser = wait_for("the chooser", lambda: next((w for w in app if w.getRoleName() == "dialog"), None))
+            chooser = wait_for("the chooser", lambda: next((w for w in shown_children(app) if w.getRoleName() == "dialog"), None))
             # Each set's button is read out as its title and the counts it fills.
             set_title = read_title(card_set)
             press(wait_for(f"the button of {set_title}",
                            lambda: find(chooser, "push button", lambda n: n.startswith(set_title + "、"))))
-            wait_for("the chooser to close", lambda: not any(w.getRoleName() == "dialog" for w in app))
+            wait_for("the chooser to close", lambda: not any(w.getRoleName() == "dialog" for w in shown_children(app)))
 
             eight = named(title, "radio button", "8まい")
             if not checked(eight):
@@ -227,7 +227,7 @@ def main():
 
             press(named(title, "push button", "スタート"))
             window = wait_for("the board", lambda: next(
-                (w for w in app if find(w, "push button", lambda n: n.endswith("　スタート"))), None))
+                (w for w in shown_children(app) if find(w, "push button", lambda n: n.endswith("　スタート"))), None))
             board = Board(window)
             wait_for(f"{COUNT} cards", lambda: len(board.cards()) == COUNT)
             board.dump("board open, the set face up")
