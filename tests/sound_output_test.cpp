@@ -218,5 +218,21 @@ TEST_F(SoundOutputWithoutAudio, WordsAreMadeWhileTheGameGoesOn)
     std::ofstream{letGo};
 }
 
+// Words a closed game left half made are cleared away when the next game
+// starts, so that the cache does not fill with them.
+TEST_F(SoundOutputWithoutAudio, WordsLeftHalfMadeAreClearedAway)
+{
+    testing::TempDir dir;
+    const auto cache = dir.path() / "cache";
+    std::filesystem::create_directory(cache);
+    const auto halfMade = dir.write("cache/0123.wav.part-99-0", "RIFF");
+    std::filesystem::last_write_time(halfMade, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+
+    QtSoundOutput output(kSounds, {"/engine", "/dictionary", "/voice.htsvoice"}, cache);
+    for (int i = 0; i < 500 && std::filesystem::exists(halfMade); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(std::filesystem::exists(halfMade));
+}
+
 }  // namespace
 }  // namespace numorika

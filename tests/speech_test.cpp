@@ -279,6 +279,23 @@ TEST(SpeechCache, WordsAreMadeOnceAndKept)
     EXPECT_THAT(filesIn(cache), ElementsAre(file->filename().string()));
 }
 
+TEST(SpeechCache, WordsLeftHalfMadeByAClosedGameAreRemoved)
+{
+    testing::TempDir dir;
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+    for (const char* name : {"a.wav", "a.wav.part-99-0", "b.wav.part-99-1"})
+        dir.write(name, "wav");
+    std::filesystem::create_directory(dir.path() / "c.wav.part-99-2");
+    for (const char* name : {"a.wav", "a.wav.part-99-0", "c.wav.part-99-2"})
+        std::filesystem::last_write_time(dir.path() / name, old);
+
+    removeAbandonedSpeech(dir.path(), std::chrono::minutes(1));
+    // Only old half-made files go: b may still be being made, c is no file.
+    EXPECT_THAT(filesIn(dir.path()), ElementsAre("a.wav", "b.wav.part-99-1", "c.wav.part-99-2"));
+
+    removeAbandonedSpeech(dir.path() / "gone", std::chrono::minutes(1));  // no cache yet: nothing to do
+}
+
 TEST(SpeechEngine, HostileWordsAreSaidOrRefusedSafely)
 {
     for (const std::string& words : kHostileWords) {

@@ -21,6 +21,9 @@ constexpr std::chrono::milliseconds kQuitWait{500};
 // priority); the words of a card just turned go before the set's.
 constexpr int kWordsMadeAtOnce = 2;
 constexpr int kTurnedCardFirst = 1;
+constexpr int kAfterTheWords = -1;
+// Far longer than the engine is let run.
+constexpr std::chrono::minutes kAbandonedAfter{1};
 
 }  // namespace
 
@@ -31,6 +34,8 @@ public:
         : installedSounds_(std::move(installedSounds)), engine_(std::move(engine)), speechCache_(std::move(speechCache))
     {
         wordsMaking_.setMaxThreadCount(kWordsMadeAtOnce);
+        // A game closed while making words may have left them half made.
+        wordsMaking_.start([cache = speechCache_] { removeAbandonedSpeech(cache, kAbandonedAfter); }, kAfterTheWords);
     }
 
     ~Player() override

@@ -114,12 +114,14 @@ std::optional<std::string> readAll(const std::filesystem::path& file)
     return bytes;
 }
 
+constexpr std::string_view kPartMark = ".part-";
+
 // A name for a file being made, no other thread's or game's.
 std::filesystem::path partFile(const std::filesystem::path& file)
 {
     static std::atomic<unsigned> counter{0};
     std::filesystem::path part = file;
-    part += ".part-" + std::to_string(getpid()) + '-' + std::to_string(counter++);
+    part += std::string(kPartMark) + std::to_string(getpid()) + '-' + std::to_string(counter++);
     return part;
 }
 
@@ -156,6 +158,17 @@ std::optional<std::filesystem::path> cachedSpeech(const std::filesystem::path& c
     }
     std::filesystem::remove(part, error);
     return std::nullopt;
+}
+
+void removeAbandonedSpeech(const std::filesystem::path& cacheDir, std::filesystem::file_time_type::duration olderThan)
+{
+    std::error_code error;
+    const auto cutOff = std::filesystem::file_time_type::clock::now() - olderThan;
+    for (const auto& entry : std::filesystem::directory_iterator(cacheDir, error)) {
+        const bool part = entry.path().filename().string().find(kPartMark) != std::string::npos;
+        if (part && entry.is_regular_file(error) && entry.last_write_time(error) < cutOff && !error)
+            std::filesystem::remove(entry.path(), error);
+    }
 }
 
 bool trimLeadingSilence(const std::filesystem::path& wav, double leadIn)

@@ -21,6 +21,11 @@ std::filesystem::path speechFile(const std::filesystem::path& cacheDir, const Sp
 std::optional<std::filesystem::path> cachedSpeech(const std::filesystem::path& cacheDir, const SpeechEngine& engine,
                                                   std::string_view words);
 
+// Removes from cacheDir the files left half made by a game that closed
+// while making them: those older than olderThan (the engine is stopped
+// after two seconds, so an older one is no longer being made).
+void removeAbandonedSpeech(const std::filesystem::path& cacheDir, std::filesystem::file_time_type::duration olderThan);
+
 // Cuts the silence at the start of a 16-bit mono PCM WAV file down to a
 // lead-in of leadIn seconds before the first sample louder than 1 % of full
 // scale. False when the file is no such WAV.
