@@ -49,16 +49,15 @@ public:
     void preload(const std::string& path)
     {
         if (hasAudioDevice())
-            effectFor(sourceFor(path, installedSounds_));
+            keepLoaded(sourceFor(path, installedSounds_));
     }
 
     void play(const std::string& path)
     {
         if (!hasAudioDevice())
             return;
-        if (playing_)
-            playing_->stop();
-        playing_ = &effectFor(sourceFor(path, installedSounds_));
+        retire(playing_);
+        playing_ = freshEffect(sourceFor(path, installedSounds_));
         // A sound still loading starts as soon as it is ready.
         playing_->play();
     }
@@ -92,7 +91,7 @@ private:
     {
         // Loaded now, so that the words start at once when their card turns.
         if (file && hasAudioDevice())
-            voiceFor(*file);
+            keepLoaded(urlOf(*file));
         words_.made(words, file);
         sayNext();
     }
@@ -102,31 +101,21 @@ private:
         if (!hasAudioDevice())
             return;
         if (const std::optional<std::filesystem::path> file = words_.takeNext()) {
-            saying_ = &voiceFor(*file);
-            saying_->play();
-        }
-    }
-
-    // The effect that says the words of file: when it is done, or cannot
-    // play, the voice is free for the next words.
-    QSoundEffect& voiceFor(const std::filesystem::path& file)
-    {
-        std::unique_ptr<QSoundEffect>& voice = voices_[file];
-        if (!voice) {
-            voice = std::make_unique<QSoundEffect>();
-            QSoundEffect* effect = voice.get();
+            saying_ = freshEffect(urlOf(*file));
+            QSoundEffect* effect = saying_.get();
+            // When the words are done, or cannot play, the voice is free
+            // for the next words.
             const auto doneWith = [this, effect] {
-                if (effect == saying_ && (!effect->isPlaying() || effect->status() == QSoundEffect::Error)) {
-                    saying_ = nullptr;
+                if (effect == saying_.get() && (!effect->isPlaying() || effect->status() == QSoundEffect::Error)) {
+                    retire(saying_);
                     words_.finished();
                     sayNext();
                 }
             };
             connect(effect, &QSoundEffect::playingChanged, this, doneWith);
             connect(effect, &QSoundEffect::statusChanged, this, doneWith);
-            effect->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+            effect->play();
         }
-        return *voice;
     }
 
     // Qt reports a sound as playing for ever when there is no device to
@@ -141,26 +130,48 @@ private:
         return *hasAudioDevice_;
     }
 
-    QSoundEffect& effectFor(const QUrl& source)
+    static QUrl urlOf(const std::filesystem::path& file)
     {
-        std::unique_ptr<QSoundEffect>& effect = effects_[source];
-        if (!effect) {
-            effect = std::make_unique<QSoundEffect>();
-            effect->setSource(source);
+        return QUrl::fromLocalFile(QString::fromStdString(file.string()));
+    }
+
+    // Keeps the sound of source loaded for the effects that play it.
+    void keepLoaded(const QUrl& source)
+    {
+        if (!loaded_.contains(source))
+            loaded_[source] = freshEffect(source);
+    }
+
+    // Qt 6.4's QSoundEffect falls silent after a few plays (it says it is
+    // playing, and nothing more is heard), so each sound is played by an
+    // effect of its own. Effects share the sound they play once loaded.
+    static std::unique_ptr<QSoundEffect> freshEffect(const QUrl& source)
+    {
+        auto effect = std::make_unique<QSoundEffect>();
+        effect->setSource(source);
+        return effect;
+    }
+
+    // Stops the effect, let go first so that what its stopping signals
+    // finds it gone; deleted once those signals are delivered.
+    static void retire(std::unique_ptr<QSoundEffect>& effect)
+    {
+        if (QSoundEffect* retired = effect.release()) {
+            retired->stop();
+            retired->deleteLater();
         }
-        return *effect;
     }
 
     std::filesystem::path installedSounds_;
     std::optional<bool> hasAudioDevice_;
-    std::map<QUrl, std::unique_ptr<QSoundEffect>> effects_;
-    QSoundEffect* playing_ = nullptr;
+    // One effect for each sound ever played, never played itself.
+    std::map<QUrl, std::unique_ptr<QSoundEffect>> loaded_;
+    std::unique_ptr<QSoundEffect> playing_;
 
     SpeechEngine engine_;
     std::filesystem::path speechCache_;
     WordsQueue words_;
-    std::map<std::filesystem::path, std::unique_ptr<QSoundEffect>> voices_;
-    QSoundEffect* saying_ = nullptr;
+    std::unique_ptr<QSoundEffect> saying_;
     // Declared last: its threads are done before anything they hand back to is gone.
     QThreadPool wordsMaking_;
 };

@@ -58,7 +58,8 @@ record game "$scratch/tones" game
         >"$scratch/tones.txt"
 echo "tones heard (cue, seconds):"; cat "$scratch/tones.txt"
 order=$(awk '{ printf "%s ", $1 }' "$scratch/tones.txt")
-[ "$order" = "card pair card pair card pair card win " ] || fail "cues out of order: $order"
+expected="$(printf 'card pair %.0s' $(seq 9))card win "
+[ "$order" = "$expected" ] || fail "cues out of order: $order"
 # Each tone lasts 2 s, but the next click comes 0.6 s after a pair is found.
 awk '$1 == "pair" && $2 > 1.2 { exit 1 }' "$scratch/tones.txt" || fail "a new cue did not cut off the one playing"
 # 3. A card turned with the cards read aloud: its words follow the card cue

@@ -1,7 +1,7 @@
 // Lets the game play its cues through the real sound output, for the test
 // that records them from a sound server.
 //
-//   play_game_cues game SOUNDS_DIR     a seeded game of 8 cards, a click every 0.6 s
+//   play_game_cues game SOUNDS_DIR     a seeded game of 20 cards, a click every 0.6 s
 //   play_game_cues each-cue SOUNDS_DIR the four cues, 2 s apart
 //   play_game_cues read-aloud SOUNDS_DIR VOICE       a card turned, read aloud by VOICE
 //   play_game_cues read-aloud-off SOUNDS_DIR VOICE   the same with the switch off
@@ -25,6 +25,8 @@ namespace {
 
 using namespace numorika;
 
+// As many cards as a board takes: every cue is played again and again.
+constexpr int kGameCards = 20;
 constexpr int kClickGapMs = 600;
 constexpr int kCueGapMs = 2000;
 constexpr int kTailMs = 2500;
@@ -108,7 +110,7 @@ int main(int argc, char** argv)
     output.preload(cuePaths(currentDirectory()));
 
     CardSet cards;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < kGameCards; ++i)
         cards.items[i] = std::to_string(i);
     SteadyClock clock;
     ClockSeededRandom random(42);
@@ -118,11 +120,11 @@ int main(int argc, char** argv)
 
     std::vector<Step> steps;
     if (mode == "game") {
-        board.prepare(cards, 8);
+        board.prepare(cards, kGameCards);
         board.deal();
         // Every turn a pair: the next click comes its gap after the pause.
         const int afterPauseMs = int(kMatchPause.count()) + kClickGapMs;
-        for (int pair = 0; pair < 4; ++pair) {
+        for (int pair = 0; pair < kGameCards / 2; ++pair) {
             steps.push_back({[&board] { board.turnCard(firstVisible(board)); }, kClickGapMs});
             steps.push_back({[&board] { board.turnCard(partnerOf(board, *board.firstPick())); }, afterPauseMs});
         }
