@@ -232,13 +232,16 @@ def voice_section(f, args):
     if not f.count("voice", "game"):
         return ["## Cards read aloud", "", "Not measured: no PulseAudio to hear the words on.", ""]
     v = lambda key: f.median("voice", "game", key)
-    heard = all("first_sample_ms" in run for run in f.runs[("voice", "game")])
+    heard = all("first_sample_ms" in run and "cue_sample_ms" in run for run in f.runs[("voice", "game")])
     goal = f"≤ {FIRST_WORDS_GOAL_MS:.0f} ms"
-    first_row = (f"| card clicked → first sound of its words heard, from the cache | {v('first_sample_ms'):.0f} ms "
-                 f"(slowest of a run: {v('first_sample_max_ms'):.0f} ms) | {goal}: "
-                 f"{met(v('first_sample_ms') <= FIRST_WORDS_GOAL_MS)} |" if heard else
-                 "| card clicked → first sound of its words heard, from the cache | not measured: nothing was "
-                 f"heard on Qt's audio input from the sink's monitor | {goal}: **not known** |")
+    first_rows = ([f"| card clicked → first sound of its words heard, from the cache | {v('first_sample_ms'):.0f} ms "
+                   f"(slowest of a run: {v('first_sample_max_ms'):.0f} ms) | {goal}: "
+                   f"{met(v('first_sample_ms') <= FIRST_WORDS_GOAL_MS)} |",
+                   f"| a cue loud from its first sample played → heard (baseline: the sound path alone) | "
+                   f"{v('cue_sample_ms'):.0f} ms (slowest of a run: {v('cue_sample_max_ms'):.0f} ms) | |"]
+                  if heard else
+                  ["| card clicked → first sound of its words heard, from the cache | not measured: nothing was "
+                   f"heard on Qt's audio input from the sink's monitor | {goal}: **not known** |"])
     making, made = v("words_click_ms"), v("made_click_ms")
     return ["## Cards read aloud", "",
             f"{f.count('voice', 'game')} runs of `window_bench voice`: the bundled set かんじ (30 cards, kanji) "
@@ -246,11 +249,14 @@ def voice_section(f, args):
             "every 100 ms after the pause of the turn before, while the set's words are made by Open JTalk on "
             "two background threads at a lower priority; then, every word made, as many clicks again (the "
             "baseline, in the same run); then the card cue made silent and card after card clicked, "
-            "their words in the cache, listening on the sound server's monitor of its output (Qt's audio input, "
-            "20 ms buffers, so a figure may be up to 20 ms late). Whether every word is made is looked at "
-            "between clicks, so the time to make them may be up to a pause (0.8 s) late.", "",
+            "their words in the cache, listening on the sound server's monitor of its output (Qt's audio input "
+            "on a thread of its own, at the sink's rate, 5 ms buffers, so a figure may be up to 5 ms late); "
+            "then, as the baseline of that, a cue loud from its first sample played again and again. A sound "
+            "is heard at its first sample louder than 2 % of full scale. Whether every word is made is looked "
+            "at between clicks, so the time to make them may be up to a pause (0.8 s) late. Meanwhile a 5 ms "
+            "timer on the game's thread tells the longest that thread was held from its events.", "",
             "| | median | goal |", "|---|---|---|",
-            first_row,
+            *first_rows,
             f"| set read → all 30 cards' words made | {v('words_made_s'):.1f} s | a few seconds |",
             f"| card clicked → face painted, while the words are made ({v('words_clicks'):.0f} clicks) | "
             f"{making:.2f} ms (slowest: {v('words_click_max_ms'):.2f} ms) | ≤ {FRAME_MS:.0f} ms: "
@@ -258,10 +264,13 @@ def voice_section(f, args):
             f"| the same once every word is made (baseline) | {made:.2f} ms (slowest: "
             f"{v('made_click_max_ms'):.2f} ms) | |",
             f"| while made ÷ baseline | {making / made:.2f}× | |",
+            f"| the game's thread held the longest, while the words are made | {v('words_loop_late_ms'):.1f} ms | "
+            f"≤ {FRAME_MS:.0f} ms: {met(v('words_loop_late_ms') <= FRAME_MS)} |",
+            f"| the same once every word is made (baseline) | {v('made_loop_late_ms'):.1f} ms | |",
             "",
             "The words start 50 ms into their file (the voice's silence before them is cut to that), so "
-            "that the tick of the card's own cue is heard first; the rest is the sound thread starting the "
-            "words' effect, loaded when the words were made, and the sound server's latency.",
+            "that the tick of the card's own cue is heard first, and the voice takes a few milliseconds more "
+            "to grow louder than 2 %; the rest is the same sound path as the baseline's.",
             ""]
 
 

@@ -3,7 +3,7 @@
 //
 //   window_bench game CARD_SET_FILE IDLE_MS
 //   window_bench bare IDLE_MS
-//   window_bench voice CARD_SET_FILE
+//   window_bench voice CARD_SET_FILE LOUD_WAV
 //
 // "game" opens the title window, loads CARD_SET_FILE through scripted
 // dialogs, starts a game of 12 cards, resizes the board a few times and
@@ -33,17 +33,24 @@
 // words are made in the background; then, every word made, plays as many
 // clicks again as the baseline; then clicks a card again and again and
 // listens on the default audio input (the sound server's monitor of its
-// output). The card cue should be silent (a silent snd011.wav in the current
-// folder), so that the first sound heard is the words:
+// output); then, as the baseline of that, plays LOUD_WAV (loud from its first
+// sample) as a cue, again and again. The card cue should be silent (a silent
+// snd011.wav in the current folder), so that the first sound heard is the
+// words:
 //
 //   words_made_s        the set read -> every card's words in the cache
 //   words_click_ms      median over the clicks meanwhile: card -> face painted
 //   words_click_max_ms  the slowest of those clicks
 //   words_clicks        how many clicks that was
+//   words_loop_late_ms  meanwhile, the most a 5 ms timer of the game's
+//                       thread fired late: how long that thread was held
 //   made_click_ms       the same clicks once every word is made (baseline)
 //   made_click_max_ms   the slowest of those
+//   made_loop_late_ms   the same timer meanwhile
 //   first_sample_ms     median: card clicked -> first sound of its words heard
 //   first_sample_max_ms the slowest of those
+//   cue_sample_ms       median: LOUD_WAV played as a cue -> first sound heard
+//   cue_sample_max_ms   the slowest of those
 #include "board/board.h"
 #include "app/application.h"
 #include "widgets/controls.h"
@@ -61,6 +68,7 @@
 #include <QMediaDevices>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -68,10 +76,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <functional>
 #include <map>
 #include <optional>
@@ -404,48 +414,113 @@ Figures runBare(int idleMs)
 // ---- the cards read aloud ----
 
 // Listens on the default audio input, and tells when sound first comes
-// after being armed.
+// after being armed. It listens on a thread of its own: Qt reads the input
+// only so fast, a buffer at a time, and on the game's busy thread what it
+// heard would fall further and further behind.
 class Listener {
 public:
-    Listener()
+    Listener() : thread_(QThread::create([this] { listen(); }))
     {
-        QAudioFormat format;
-        format.setSampleRate(16000);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        source_ = std::make_unique<QAudioSource>(QMediaDevices::defaultAudioInput(), format);
-        source_->setBufferSize(640);  // 20 ms
-        input_ = source_->start();
-        if (!input_)
+        thread_->start();
+        std::unique_lock lock(mutex_);
+        if (!started_.wait_for(lock, kGiveUp, [this] { return listening_.has_value(); }) || !*listening_)
             qFatal("window_bench: nothing to listen on");
-        QObject::connect(input_, &QIODevice::readyRead, [this] { hear(); });
     }
 
-    void arm() { heardAt_.reset(); }
-    std::optional<Clock::time_point> heardAt() const { return heardAt_; }
+    ~Listener()
+    {
+        thread_->quit();
+        thread_->wait();
+    }
+
+    void arm()
+    {
+        const std::lock_guard lock(mutex_);
+        heardAt_.reset();
+    }
+
+    std::optional<Clock::time_point> heardAt() const
+    {
+        const std::lock_guard lock(mutex_);
+        return heardAt_;
+    }
 
 private:
     // Louder than the voice's lead-in before its words.
     static constexpr int kLoud = 32768 / 50;
 
-    void hear()
+    void listen()
     {
-        const QByteArray bytes = input_->readAll();
-        const auto* samples = reinterpret_cast<const std::int16_t*>(bytes.constData());
-        for (qsizetype i = 0; i < bytes.size() / 2 && !heardAt_; ++i)
-            if (std::abs(int(samples[i])) > kLoud)
-                heardAt_ = Clock::now();
+        // At the sink's own rate: resampling the input would delay it.
+        constexpr int kRate = 44100;
+        QAudioFormat format;
+        format.setSampleRate(kRate);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Int16);
+        QAudioSource source(QMediaDevices::defaultAudioInput(), format);
+        source.setBufferSize(kRate / 200 * 2);  // 5 ms
+        QIODevice* input = source.start();
+        if (input)
+            QObject::connect(input, &QIODevice::readyRead, [this, input] { hear(input->readAll()); });
+        {
+            const std::lock_guard lock(mutex_);
+            listening_ = input != nullptr;
+        }
+        started_.notify_one();
+        if (input)
+            QEventLoop().exec();  // until the thread is told to quit
     }
 
-    std::unique_ptr<QAudioSource> source_;
-    QIODevice* input_ = nullptr;
+    void hear(const QByteArray& bytes)
+    {
+        const Clock::time_point now = Clock::now();
+        const auto* samples = reinterpret_cast<const std::int16_t*>(bytes.constData());
+        const std::lock_guard lock(mutex_);
+        for (qsizetype i = 0; i < bytes.size() / 2 && !heardAt_; ++i)
+            if (std::abs(int(samples[i])) > kLoud)
+                heardAt_ = now;
+    }
+
+    mutable std::mutex mutex_;
+    std::condition_variable started_;
+    std::optional<bool> listening_;
     std::optional<Clock::time_point> heardAt_;
+    std::unique_ptr<QThread> thread_;
+};
+
+// The most a timer of kTickMs fired late while this lived: how long the
+// thread's events were held up.
+class EventLoopWatch {
+public:
+    EventLoopWatch()
+    {
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+        timer_.start(kTickMs);
+    }
+
+    double worstLateMs() const { return worstLateMs_; }
+
+private:
+    static constexpr int kTickMs = 5;
+
+    void tick()
+    {
+        const Clock::time_point now = Clock::now();
+        worstLateMs_ = std::max(worstLateMs_, millisecondsSince(lastTick_, now) - kTickMs);
+        lastTick_ = now;
+    }
+
+    QTimer timer_;
+    Clock::time_point lastTick_ = Clock::now();
+    double worstLateMs_ = 0;
 };
 
 class VoiceRun {
 public:
-    explicit VoiceRun(const std::string& cardSet)
-        : dialogs_(cardSet),
+    VoiceRun(const std::string& cardSet, std::string loudWav)
+        : loudWav_(std::move(loudWav)),
+          dialogs_(cardSet),
           engine_(gameSpeechEngine()),
           sound_(gameSoundPluginPath(), gameSoundsDir(), engine_, speechCacheDir()),
           cues_(sound_),
@@ -459,7 +534,9 @@ public:
     Figures run()
     {
         showAndWait(title_);
-        sound_.load(cuePathsInCurrentDirectory());
+        std::vector<std::string> sounds = cuePathsInCurrentDirectory();
+        sounds.push_back(loudWav_);
+        sound_.load(sounds);
         Listener listener;
         QTest::qWait(kFreshSinkMs);
         QTest::mouseClick(control(&title_, "fileButton"), Qt::LeftButton);
@@ -469,11 +546,11 @@ public:
         BoardWindow& board = *title_.board();
         showAndWait(board);
         QTest::mouseClick(control(&board, "dealButton"), Qt::LeftButton);
-        const std::vector<double> whileMade = clicksUntil(board, [this](std::size_t) { return everyWordMade(); });
+        const std::size_t clicksWhileMade =
+            clicksUntil("words", board, [this](std::size_t) { return everyWordMade(); });
         figures_.emplace_back("words_made_s", millisecondsSince(read, Clock::now()) / 1000);
-        addClicks("words", whileMade);
-        figures_.emplace_back("words_clicks", double(whileMade.size()));
-        addClicks("made", clicksUntil(board, [&](std::size_t clicks) { return clicks >= whileMade.size(); }));
+        figures_.emplace_back("words_clicks", double(clicksWhileMade));
+        clicksUntil("made", board, [&](std::size_t clicks) { return clicks >= clicksWhileMade; });
         timeFirstSamples(board, listener);
         return figures_;
     }
@@ -483,6 +560,7 @@ private:
     static constexpr int kFreshSinkMs = 2500;  // a fresh null sink swallows its first seconds
     static constexpr int kClickGapMs = 100;
     static constexpr int kWordsMs = 2000;      // long enough for any card's words to end
+    static constexpr int kCueMs = 1000;        // long enough for the loud cue to end
     static constexpr int kFirstSampleRounds = 7;
     static constexpr auto kWordsGiveUp = std::chrono::minutes(1);
 
@@ -496,12 +574,15 @@ private:
     }
 
     // Clicks the cards as a player does, a click every kClickGapMs after the
-    // pause of the turn before, until done; each click's time to the face
-    // painted.
-    std::vector<double> clicksUntil(BoardWindow& board, const std::function<bool(std::size_t clicks)>& done)
+    // pause of the turn before, until done: the figures named so of each
+    // click's time to the face painted and of the game's thread held up
+    // meanwhile. Tells how many clicks it took.
+    std::size_t clicksUntil(const std::string& name, BoardWindow& board,
+                            const std::function<bool(std::size_t clicks)>& done)
     {
         std::vector<double> clicks;
         PauseTimes pauses;
+        EventLoopWatch watch;
         const Clock::time_point start = Clock::now();
         for (int slot = 0; !done(clicks.size()); slot = (slot + 1) % kLargestCount) {
             if (!board.card(slot)->isVisible())
@@ -514,39 +595,51 @@ private:
             if (Clock::now() - start > kWordsGiveUp)
                 qFatal("window_bench: the words were not made in a minute");
         }
-        return clicks;
-    }
-
-    void addClicks(const std::string& name, const std::vector<double>& clicks)
-    {
         figures_.emplace_back(name + "_click_ms", median(clicks));
         const double slowest = clicks.empty() ? 0 : *std::max_element(clicks.begin(), clicks.end());
         figures_.emplace_back(name + "_click_max_ms", slowest);
+        figures_.emplace_back(name + "_loop_late_ms", watch.worstLateMs());
+        return clicks.size();
     }
 
     // Card after card clicked, each once its words before have ended: their
-    // words are all in the cache.
+    // words are all in the cache. Then the baseline: the loud cue played as
+    // the game plays a card's cue.
     void timeFirstSamples(BoardWindow& board, Listener& listener)
     {
         QTest::qWait(kWordsMs);
         QTest::mouseClick(control(&board, "dealButton"), Qt::LeftButton);
-        std::vector<double> firstSamples;
         PauseTimes pauses;
-        for (int round = 0; round < kFirstSampleRounds; ++round) {
-            QAbstractButton* card = board.card(nextCardToTurn(board.board()));
-            listener.arm();
-            const Clock::time_point click = Clock::now();
-            QTest::mouseClick(card, Qt::LeftButton);
+        const bool heard = timeFirstSounds("first_sample", listener, [&] {
+            QTest::mouseClick(board.card(nextCardToTurn(board.board())), Qt::LeftButton);
             QTest::qWait(kWordsMs);
             pauses.waitOut(board);
+        });
+        if (heard)
+            timeFirstSounds("cue_sample", listener, [this] {
+                sound_.play(loudWav_);
+                QTest::qWait(kCueMs);
+            });
+    }
+
+    // Makes a sound kFirstSampleRounds times: the figures named so of the
+    // time to its first sample heard. False when one was not heard at all.
+    bool timeFirstSounds(const std::string& name, Listener& listener, const std::function<void()>& makeSound)
+    {
+        std::vector<double> times;
+        for (int round = 0; round < kFirstSampleRounds; ++round) {
+            listener.arm();
+            const Clock::time_point start = Clock::now();
+            makeSound();
             if (!listener.heardAt()) {
-                std::fprintf(stderr, "window_bench: the card's words were not heard on the audio input\n");
-                return;
+                std::fprintf(stderr, "window_bench: %s: nothing heard on the audio input\n", name.c_str());
+                return false;
             }
-            firstSamples.push_back(millisecondsSince(click, *listener.heardAt()));
+            times.push_back(millisecondsSince(start, *listener.heardAt()));
         }
-        figures_.emplace_back("first_sample_ms", median(firstSamples));
-        figures_.emplace_back("first_sample_max_ms", *std::max_element(firstSamples.begin(), firstSamples.end()));
+        figures_.emplace_back(name + "_ms", median(times));
+        figures_.emplace_back(name + "_max_ms", *std::max_element(times.begin(), times.end()));
+        return true;
     }
 
     // The first card on the table that is not the turn's first card.
@@ -558,6 +651,7 @@ private:
         qFatal("window_bench: no card left to turn");
     }
 
+    std::string loudWav_;
     GameSettings settings_;
     ScriptedDialogs dialogs_;
     SteadyClock clock_;
@@ -574,7 +668,7 @@ private:
 int usage()
 {
     std::fprintf(stderr, "usage: window_bench game CARD_SET_FILE IDLE_MS | window_bench bare IDLE_MS"
-                         " | window_bench voice CARD_SET_FILE\n");
+                         " | window_bench voice CARD_SET_FILE LOUD_WAV\n");
     return 2;
 }
 
@@ -592,9 +686,9 @@ int main(int argc, char* argv[])
         print(game.run());
         return 0;
     }
-    if (mode == "voice" && argc == 3) {
+    if (mode == "voice" && argc == 4) {
         numorika::setUpApplication(app);
-        VoiceRun voice(argv[2]);
+        VoiceRun voice(argv[2], argv[3]);
         print(voice.run());
         return 0;
     }

@@ -132,12 +132,17 @@ std::optional<Direction> arrowDirection(int key)
     }
 }
 
+// A card face up by its place in the game and its words as read.
+QString faceUpName(int slot, const std::string& text)
+{
+    return cardNameText(slot + 1, textAsRead(QString::fromStdString(text)));
+}
+
 // What a screen reader says of a card: its place in the game, then what it
 // shows, or うら when it lies face down. "3まいめ　うら".
 QString cardName(int slot, const CardSlot& state)
 {
-    const QString face = state.caption.empty() ? faceDown() : textAsRead(QString::fromStdString(state.caption));
-    return cardNameText(slot + 1, face);
+    return state.caption.empty() ? cardNameText(slot + 1, faceDown()) : faceUpName(slot, state.caption);
 }
 
 }  // namespace
@@ -478,7 +483,7 @@ QStringList BoardWindow::turnedCardsNews()
     for (const CardTurned& turned : board_.takeTurnedCards()) {
         QStringList parts;
         if (!voiceSaysFaces)
-            parts << cardNameText(turned.slot + 1, textAsRead(QString::fromStdString(board_.face(turned.slot).text)));
+            parts << faceUpName(turned.slot, board_.face(turned.slot).text);
         if (turned.outcome == TurnOutcome::Miss)
             parts << missWord();
         else if (turned.outcome == TurnOutcome::Pair)
