@@ -56,8 +56,10 @@ public:
     {
         if (!hasAudioDevice())
             return;
+        const QUrl source = sourceFor(path, installedSounds_);
+        keepLoaded(source);
         retire(playing_);
-        playing_ = freshEffect(sourceFor(path, installedSounds_));
+        playing_ = freshEffect(source);
         // A sound still loading starts as soon as it is ready.
         playing_->play();
     }
