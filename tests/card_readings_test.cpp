@@ -1,6 +1,7 @@
 // Readings written over a card's kanji: how a card's text splits into
 // letters and the readings shown over them, and what is left as written.
 #include "cards/card_readings.h"
+#include "services/unicode_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "cards/card_readings.h"
 
-#include "services/text_file_reader.h"
+#include "services/unicode_text.h"
 
 #include <algorithm>
 #include <optional>
@@ -139,29 +139,6 @@ bool isKanji(char32_t c)
 {
     return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0x20000 && c <= 0x3FFFF) || c == U'々' || c == U'〆';
-}
-
-std::u32string decodedUtf8(std::string_view text)
-{
-    std::u32string letters;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
-            c = c << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        letters += c;
-        i += length;
-    }
-    return letters;
-}
-
-std::string encodedUtf8(std::u32string_view letters)
-{
-    std::string text;
-    for (char32_t c : letters)
-        appendUtf8(text, c);
-    return text;
 }
 
 std::vector<TextWithReading> readingsOf(std::string_view text)

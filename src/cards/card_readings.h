@@ -47,9 +47,4 @@ bool hasUnclosedReading(std::string_view text);
 // Kanji, and 々 and 〆 that stand for them.
 bool isKanji(char32_t c);
 
-// The characters of UTF-8 text; a byte that begins no character stands for
-// itself.
-std::u32string decodedUtf8(std::string_view text);
-std::string encodedUtf8(std::u32string_view letters);
-
 }  // namespace numorika

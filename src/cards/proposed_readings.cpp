@@ -1,19 +1,12 @@
 #include "cards/proposed_readings.h"
 
+#include "services/unicode_text.h"
+
 #include <algorithm>
 #include <optional>
 
 namespace numorika {
 namespace {
-
-constexpr char32_t kFirstKatakana = U'ァ';
-constexpr char32_t kLastKatakanaWithHiragana = U'ヶ';
-constexpr char32_t kKatakanaToHiragana = U'ァ' - U'ぁ';
-
-char32_t asHiragana(char32_t c)
-{
-    return c >= kFirstKatakana && c <= kLastKatakanaWithHiragana ? c - kKatakanaToHiragana : c;
-}
 
 std::u32string hiraganaOf(std::u32string_view letters)
 {
@@ -74,31 +67,6 @@ private:
     std::u32string_view reading_;
     std::vector<std::u32string_view> shares_;
 };
-
-std::u16string utf16Of(std::u32string_view letters)
-{
-    std::u16string text;
-    for (char32_t c : letters) {
-        if (c < 0x10000) {
-            text += char16_t(c);
-        } else {
-            text += char16_t(0xD800 + ((c - 0x10000) >> 10));
-            text += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
-        }
-    }
-    return text;
-}
-
-std::u32string utf32Of(std::u16string_view text)
-{
-    std::u32string letters;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool pair = text[i] >= 0xD800 && text[i] < 0xDC00 && i + 1 < text.size();
-        letters += pair ? 0x10000 + (char32_t(text[i] - 0xD800) << 10) + (text[i + 1] - 0xDC00) : text[i];
-        i += pair ? 1 : 0;
-    }
-    return letters;
-}
 
 // Adds a piece, joining letters without a reading to those before them.
 void add(std::vector<TextWithReading>& pieces, TextWithReading piece)

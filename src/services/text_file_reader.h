@@ -4,6 +4,8 @@
 
 #include "services/plain_file.h"
 
+#include "services/unicode_text.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -18,9 +20,6 @@ enum class TextEncoding { Cp932, Utf8 };
 
 // "cp932" or "utf-8".
 const char* encodingName(TextEncoding encoding);
-
-// Appends one character to UTF-8 text.
-void appendUtf8(std::string& text, char32_t c);
 
 // UTF-8 text converted to code page 932, or nothing when a character has no
 // place in that code page.

@@ -1,16 +1,15 @@
 #include "words/mecab_words.h"
 
+#include "services/unicode_text.h"
+
 #include <mecab.h>
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 
 namespace numorika {
 namespace {
-
-constexpr char16_t kFirstKatakana = u'ァ';
-constexpr char16_t kLastConvertibleKatakana = u'ヶ';
-constexpr char16_t kKatakanaToHiragana = u'ァ' - u'ぁ';
 
 // A line as UTF-8 for the analyser, with the UTF-16 offset of each byte.
 struct Utf8Line {
@@ -32,21 +31,7 @@ struct Utf8Line {
     void append(char32_t c, std::size_t offset)
     {
         const std::size_t before = bytes.size();
-        if (c < 0x80) {
-            bytes += char(c);
-        } else if (c < 0x800) {
-            bytes += char(0xC0 | c >> 6);
-            bytes += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            bytes += char(0xE0 | c >> 12);
-            bytes += char(0x80 | (c >> 6 & 0x3F));
-            bytes += char(0x80 | (c & 0x3F));
-        } else {
-            bytes += char(0xF0 | c >> 18);
-            bytes += char(0x80 | (c >> 12 & 0x3F));
-            bytes += char(0x80 | (c >> 6 & 0x3F));
-            bytes += char(0x80 | (c & 0x3F));
-        }
+        appendUtf8(bytes, c);
         utf16At.insert(utf16At.end(), bytes.size() - before, offset);
     }
 };
@@ -62,33 +47,11 @@ std::vector<std::string> fieldsOf(const char* feature)
     return fields;
 }
 
-std::u16string fromUtf8(const std::string& bytes)
-{
-    std::u16string text;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length && i + k < bytes.size(); ++k)
-            c = c << 6 | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
-        if (c < 0x10000) {
-            text += char16_t(c);
-        } else {
-            text += char16_t(0xD800 + ((c - 0x10000) >> 10));
-            text += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
-        }
-        i += length;
-    }
-    return text;
-}
-
 std::u16string hiraganaOf(const std::string& katakana)
 {
-    std::u16string reading = fromUtf8(katakana);
-    for (char16_t& c : reading)
-        if (c >= kFirstKatakana && c <= kLastConvertibleKatakana)
-            c -= kKatakanaToHiragana;
-    return reading;
+    std::u32string reading = decodedUtf8(katakana);
+    std::ranges::transform(reading, reading.begin(), asHiragana);
+    return utf16Of(reading);
 }
 
 bool isOneOf(const std::string& field, std::initializer_list<const char*> names)
