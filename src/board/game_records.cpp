@@ -80,19 +80,6 @@ std::optional<RecordLine> readLine(std::string_view line)
     return RecordLine{std::string(fields[0]), *count, Record{*seconds, *turns}};
 }
 
-std::optional<std::string> readWhole(const std::filesystem::path& path)
-{
-    const PlainFile file = openPlainFile(path);
-    if (!file)
-        return std::nullopt;
-    std::string bytes(kLargestFile + 1, '\0');
-    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file.get());
-    if (std::ferror(file.get()))
-        return std::nullopt;
-    bytes.resize(read);
-    return bytes;
-}
-
 // path.damaged, or path.damaged-2, -3 ... when one was set aside before.
 std::filesystem::path setAsidePath(const std::filesystem::path& path)
 {
@@ -180,7 +167,7 @@ LoadedRecords loadRecords(const std::filesystem::path& path)
     std::error_code error;
     if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found)
         return loaded;
-    const std::optional<std::string> bytes = readWhole(path);
+    const std::optional<std::string> bytes = readPlainFile(path, kLargestFile + 1);
     loaded.state = RecordsFileState::Unreadable;
     if (!bytes)
         return loaded;

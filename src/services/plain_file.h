@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace numorika {
 
@@ -18,5 +20,10 @@ using PlainFile = std::unique_ptr<std::FILE, ClosePlainFile>;
 // again in case the file was swapped in between. Nothing when the path is no
 // plain file or cannot be read.
 PlainFile openPlainFile(const std::filesystem::path& path);
+
+// The bytes of a plain file (see openPlainFile), atMost of them at most.
+// Nothing when it cannot be opened or read.
+std::optional<std::string> readPlainFile(const std::filesystem::path& path,
+                                         std::size_t atMost = std::string::npos);
 
 }  // namespace numorika

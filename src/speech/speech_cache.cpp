@@ -101,19 +101,6 @@ std::size_t firstLoudSample(const std::string& bytes, const PcmLayout& layout)
     return samples;
 }
 
-std::optional<std::string> readAll(const std::filesystem::path& file)
-{
-    const PlainFile in = openPlainFile(file);
-    if (!in)
-        return std::nullopt;
-    std::string bytes;
-    char buffer[65536];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in.get())) > 0)
-        bytes.append(buffer, got);
-    return bytes;
-}
-
 constexpr std::string_view kPartMark = ".part-";
 
 // A name for a file being made, no other thread's or game's.
@@ -173,7 +160,7 @@ void removeAbandonedSpeech(const std::filesystem::path& cacheDir, std::filesyste
 
 bool trimLeadingSilence(const std::filesystem::path& wav, double leadIn)
 {
-    std::optional<std::string> bytes = readAll(wav);
+    std::optional<std::string> bytes = readPlainFile(wav);
     const std::optional<PcmLayout> layout = bytes ? pcmLayout(*bytes) : std::nullopt;
     if (!layout)
         return false;
