@@ -41,7 +41,7 @@ QString countsName(const std::vector<int>& counts)
 {
     QStringList names;
     for (int count : counts)
-        names << QStringLiteral("%1まい").arg(count);
+        names << cardCountName(count);
     return names.join(u' ');
 }
 
