@@ -147,5 +147,16 @@ TEST(ReadAloudSwitch, ASetReadIsPreparedAndEachCardTurnedIsSaid)
     EXPECT_THAT(rig.words.said, ElementsAre(rig.board().board().face(3).text));
 }
 
+// The set remembered from the last run is read at start-up, and made ready
+// to say as any set read.
+TEST(ReadAloudSwitch, TheSetRememberedFromTheLastRunIsPreparedAtStart)
+{
+    GameRig rig;
+    rig.settings.cardSetFile = kKanji;
+    rig.title.showSettings();
+    ASSERT_EQ(rig.words.prepared.size(), 1u);
+    EXPECT_EQ(int(rig.words.prepared[0].size()), rig.settings.cards.titleIndex - 1);
+}
+
 }  // namespace
 }  // namespace numorika

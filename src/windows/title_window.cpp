@@ -221,13 +221,10 @@ void TitleWindow::showSettings()
     if (shown.cardSetFile.empty())
         return;
     const CardSetReading reading = readCardSetFile(shown.cardSetFile);
-    if (!reading.cards) {
+    if (reading.cards)
+        useCardSet(*reading.cards, shown.cardSetFile);
+    else
         services_.settings.cardSetFile.clear();
-        return;
-    }
-    adoptCardSet(services_.settings.cards, *reading.cards);
-    enablePlayableCounts();
-    showCardSetTitle();
 }
 
 void TitleWindow::chooseCount(int count)
@@ -258,15 +255,22 @@ void TitleWindow::readCardSet(const std::filesystem::path& path)
         services_.dialogs.message(this, lines.join('\n'));
         return;
     }
-    adoptCardSet(services_.settings.cards, *reading.cards);
+    useCardSet(*reading.cards, path);
+    // A set too large or too small fills no count: say what to do about it.
+    if (const auto warning = setSizeWarning(*reading.cards))
+        services_.dialogs.message(this, warningText(*warning));
+}
+
+// The set read from path is the one played from now on: shown, and its
+// words made ready to say.
+void TitleWindow::useCardSet(const CardSetFile& read, const std::filesystem::path& path)
+{
+    adoptCardSet(services_.settings.cards, read);
     services_.settings.cardSetFile = path;
     if (services_.voice)
         services_.voice->prepare(services_.settings.cards);
     enablePlayableCounts();
     showCardSetTitle();
-    // A set too large or too small fills no count: say what to do about it.
-    if (const auto warning = setSizeWarning(*reading.cards))
-        services_.dialogs.message(this, warningText(*warning));
 }
 
 // A chosen count that the set cannot fill gives way to the largest count it

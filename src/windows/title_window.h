@@ -67,6 +67,7 @@ private:
     void createControls();
     void createCountButtons();
     void createPlayerControls();
+    void useCardSet(const CardSetFile& read, const std::filesystem::path& path);
     void enablePlayableCounts();
     void showCardSetTitle();
     void openBoard();
