@@ -63,8 +63,7 @@ GameSettings recalledSettings(const QSettings& store)
 {
     GameSettings settings;
     settings.cardColor = cardColor(store);
-    if (const auto count = wholeNumber(store, kCardCount);
-        count && std::find(kCardCounts.begin(), kCardCounts.end(), *count) != kCardCounts.end())
+    if (const auto count = wholeNumber(store, kCardCount); count && isCardCount(*count))
         settings.cardCount = *count;
     settings.cardSetFile = toPath(store.value(kCardSetFile).toString());
     settings.pairsMixed = store.value(kPairsMixed).toBool();

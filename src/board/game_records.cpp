@@ -1,6 +1,7 @@
 #include "board/game_records.h"
 
 #include "services/file_replacement.h"
+#include "services/fnv1a.h"
 #include "services/plain_file.h"
 
 #include <algorithm>
@@ -18,26 +19,6 @@ constexpr std::size_t kDigestLength = 16;
 // records file.
 constexpr std::size_t kLargestFile = 1 << 20;
 
-// FNV-1a, 64 bits: the same digest on every machine and in every build.
-class Fnv1a {
-public:
-    void add(std::string_view bytes)
-    {
-        for (unsigned char byte : bytes) {
-            hash_ ^= byte;
-            hash_ *= 0x100000001b3u;
-        }
-    }
-    std::uint64_t value() const { return hash_; }
-
-private:
-    std::uint64_t hash_ = 0xcbf29ce484222325u;
-};
-
-bool isCardCount(int count)
-{
-    return std::find(kCardCounts.begin(), kCardCounts.end(), count) != kCardCounts.end();
-}
 
 bool isDigest(std::string_view text)
 {

@@ -1,10 +1,17 @@
 #include "cards/card_set.h"
 
+#include <algorithm>
+
 namespace numorika {
 
 bool CardSet::fills(int count) const
 {
     return titleIndex >= count;
+}
+
+bool isCardCount(int count)
+{
+    return std::find(kCardCounts.begin(), kCardCounts.end(), count) != kCardCounts.end();
 }
 
 std::vector<int> playableCounts(int titleIndex)

@@ -12,6 +12,8 @@ constexpr int kSetSize = 32;
 
 // The card counts a game can be played with, smallest first.
 constexpr std::array<int, 5> kCardCounts = {8, 10, 12, 16, 20};
+// Whether a game can be played with count cards.
+bool isCardCount(int count);
 
 using ItemTable = std::array<std::string, kSetSize>;
 

@@ -1,5 +1,6 @@
 #include "speech/speech_cache.h"
 
+#include "services/fnv1a.h"
 #include "services/plain_file.h"
 
 #include <atomic>
@@ -21,15 +22,6 @@ constexpr std::string_view kFormat = "open_jtalk -g -6, lead-in 0.05 s";
 constexpr double kLeadIn = 0.05;
 constexpr int kSilenceLevel = 32768 / 100;
 
-// FNV-1a, 64 bits: a name for the words that stays the same between runs.
-std::uint64_t nameOf(std::string_view text, std::uint64_t hash = 14695981039346656037ull)
-{
-    for (char byte : text) {
-        hash ^= static_cast<unsigned char>(byte);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
 
 // The voice file by its name and size: another voice, another sound.
 std::string voiceIdentity(const SpeechEngine& engine)
@@ -117,11 +109,15 @@ std::filesystem::path partFile(const std::filesystem::path& file)
 std::filesystem::path speechFile(const std::filesystem::path& cacheDir, const SpeechEngine& engine,
                                  std::string_view words)
 {
-    std::uint64_t hash = nameOf(kFormat);
-    hash = nameOf(std::string_view("\n"), nameOf(voiceIdentity(engine), hash));
-    hash = nameOf(words, nameOf(std::string_view("\n"), hash));
+    // A name that stays the same between runs: the way the words are made,
+    // the voice, and after a blank line the words.
+    Fnv1a digest;
+    digest.add(kFormat);
+    digest.add(voiceIdentity(engine));
+    digest.add("\n\n");
+    digest.add(words);
     char name[32];
-    std::snprintf(name, sizeof name, "%016llx.wav", static_cast<unsigned long long>(hash));
+    std::snprintf(name, sizeof name, "%016llx.wav", static_cast<unsigned long long>(digest.value()));
     return cacheDir / name;
 }
 
