@@ -52,6 +52,7 @@ void expectInvariants(const Board& board, const CardSet& gameCards, int gameCoun
         return;
     int visible = 0;
     int faceUp = 0;
+    std::map<int, int> faceUpOfPair;
     std::map<int, int> slotsOfPair;
     std::map<int, int> hiddenOfPair;
     for (int i = 0; i < gameCount; ++i) {
@@ -74,6 +75,8 @@ void expectInvariants(const Board& board, const CardSet& gameCards, int gameCoun
         } else if (!slot.caption.empty()) {
             ASSERT_EQ(++faceUp, 1) << where << ": more than two cards face up";
         }
+        if (!slot.caption.empty())
+            ++faceUpOfPair[face.pair];
     }
     for (const auto& [pair, slots] : slotsOfPair)
         ASSERT_EQ(slots, 2) << where << ": pair " << pair << " dealt " << slots << " times";
@@ -88,7 +91,9 @@ void expectInvariants(const Board& board, const CardSet& gameCards, int gameCoun
     ASSERT_EQ(turns.turns(), turns.misses() + found) << where;
     ASSERT_LT(turns.current(), turns.players()) << where;
     ASSERT_EQ(board.winShown(), board.pairsLeft() == 0) << where;
-    ASSERT_EQ(board.clockRunning(), !board.winShown()) << where;
+    // The clock stops as the last pair is found, before the pause that shows it.
+    const bool lastPairShowing = board.isPausing() && board.pairsLeft() == 1 && faceUpOfPair.size() == 1;
+    ASSERT_EQ(board.clockRunning(), !board.winShown() && !lastPairShowing) << where;
 }
 
 // A new board for a game of one to four players, mixed or not.

@@ -285,6 +285,30 @@ TEST_F(BoardGame, AGameWonBeforeThirtySecondsNeverCheers)
     EXPECT_EQ(std::count(f.sound.played.begin(), f.sound.played.end(), cuePath(Cue::KeepGoing, currentDirectory())), 0);
 }
 
+// The game's time is the number on the clock as the last pair is found,
+// however late in its second the pair comes and however long it shows.
+TEST_F(BoardGame, TheWinTellsTheSecondsTheClockShowedAtTheLastPair)
+{
+    board.deal();
+    for (int pair = 0; pair < 3; ++pair)
+        findNextPair(board, 8);
+    f.clock.now += 27.5;
+    board.tick();
+    EXPECT_EQ(board.clockText(), "27");
+    f.clock.now += 0.45;  // the last pair's cards turn at 27.95 seconds
+    const int first = firstVisible(board, 8);
+    board.turnCard(first);
+    board.turnCard(partnerOf(board, first, 8));
+    EXPECT_EQ(board.clockText(), "27");
+    EXPECT_FALSE(board.clockRunning()) << "the pause that shows the last pair is no part of the game";
+    f.clock.now += 0.4;
+    board.tick();
+    board.endPause();
+    EXPECT_TRUE(board.winShown());
+    EXPECT_EQ(board.wonInSeconds(), 27);
+    EXPECT_EQ(board.clockText(), "27");
+}
+
 // While the two faces of a turn are up the board takes nothing: clicks,
 // deals and ticks wait and are then taken in order, and only the cards
 // still on the table take clicks.

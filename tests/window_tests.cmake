@@ -47,7 +47,12 @@ add_test(NAME Accessibility.Interfaces COMMAND ${with_atspi} $<TARGET_FILE:acces
 add_test(NAME Accessibility.WholeGameByScreenReader
     COMMAND ${with_atspi} /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/play_by_screen_reader.py
         $<TARGET_FILE:numorika> ${test_data_dir}/crdir/doubutsu.txt)
-set_tests_properties(Accessibility.Interfaces Accessibility.WholeGameByScreenReader PROPERTIES
+# F11 in a real window under a real window manager, as on a plain X11 session
+# and under GNOME: each desktop binds its own key to full screen, or none.
+add_test(NAME WindowManager.FullScreenByKeys
+    COMMAND ${with_atspi} /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/full_screen_by_keys.py
+        $<TARGET_FILE:numorika> ${test_data_dir}/crdir/doubutsu.txt)
+set_tests_properties(Accessibility.Interfaces Accessibility.WholeGameByScreenReader WindowManager.FullScreenByKeys PROPERTIES
     SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 120)
 
 # A whole game by keys alone, as a blind child plays it with the screen reader

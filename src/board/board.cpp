@@ -173,6 +173,8 @@ void Board::turnCardNow(int slot)
     }
     const int first = *firstPick_;
     const bool match = faces_[first].pair == faces_[slot].pair;
+    if (match && pairsLeft_ == 1)
+        stopClock();
     pausedTurn_ = PausedTurn{first, slot, match};
     turned_.push_back({slot, match ? TurnOutcome::Pair : TurnOutcome::Miss});
     services_.pause.start(match ? kMatchPause : kMismatchPause);
@@ -206,11 +208,20 @@ void Board::takeAway(const PausedTurn& turn)
     turns_.pairFound();
     services_.cues.play(Cue::PairFound);
     if (pairsLeft_ == 0) {
-        wonInSeconds_ = elapsedSeconds();
-        clockRunning_ = false;
         winShown_ = true;
         services_.cues.play(Cue::AllFound);
     }
+}
+
+// The game's time is what the clock shows as the last pair is found: the
+// clock reads the time once more and stops, so that the win, the result and
+// the records tell the number on the clock, and the pause that shows the
+// pair does not count.
+void Board::stopClock()
+{
+    wonInSeconds_ = elapsedSeconds();
+    clockText_ = std::to_string(wonInSeconds_);
+    clockRunning_ = false;
 }
 
 int Board::elapsedSeconds() const

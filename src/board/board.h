@@ -86,7 +86,8 @@ public:
     // Whose turn it is, and each player's pairs, turns and misses of the
     // game being played or just won.
     const Turns& turns() const { return turns_; }
-    // The whole seconds from the deal to the last pair, once it is found.
+    // The whole seconds from the deal to the last pair, as the clock showed
+    // them when it was found; 0 until then.
     int wonInSeconds() const { return wonInSeconds_; }
     bool pairsMixed() const { return pairsMixed_; }
     // The title of the set the board was prepared with, which its deal
@@ -116,6 +117,7 @@ private:
     void takeAway(const PausedTurn& turn);
     void tickNow();
     void endGame();
+    void stopClock();
     int elapsedSeconds() const;
 
     BoardServices services_;

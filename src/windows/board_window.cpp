@@ -610,9 +610,21 @@ void BoardWindow::resizeEvent(QResizeEvent* event)
     scaleLetters();
 }
 
+namespace {
+
+// F11 on every desktop, and the desktop's own key where it has one (Ctrl+F11
+// under GNOME): a plain X11 session binds no key to full screen at all.
+bool isFullScreenKey(const QKeyEvent& event)
+{
+    const bool plainF11 = event.key() == Qt::Key_F11 && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return plainF11 || event.matches(QKeySequence::FullScreen);
+}
+
+}  // namespace
+
 void BoardWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::FullScreen))
+    if (isFullScreenKey(*event))
         setWindowState(windowState() ^ Qt::WindowFullScreen);
     else if (event->matches(QKeySequence::Cancel))
         setWindowState(windowState() & ~Qt::WindowFullScreen);
