@@ -103,7 +103,8 @@ TEST_P(ValuesThatMakeNoSense, AreLeftOutQuietly)
 
 INSTANTIATE_TEST_SUITE_P(Stored, ValuesThatMakeNoSense,
                          ::testing::Values(StoredCase{"cards/color", "#000000"}, StoredCase{"cards/color", "#1234567"},
-                                           StoredCase{"cards/color", "あか"}, StoredCase{"cards/count", "9"},
+                                           StoredCase{"cards/color", "あか"}, StoredCase{"cards/color", "transparent"},
+                                           StoredCase{"cards/color", "#80ff0000"}, StoredCase{"cards/count", "9"},
                                            StoredCase{"cards/count", "-8"}, StoredCase{"players/count", "0"},
                                            StoredCase{"players/count", "5"}, StoredCase{"players/count", "ふたり"},
                                            StoredCase{"board/width", "0"}, StoredCase{"board/height", "-1"},
@@ -121,7 +122,12 @@ TEST_F(RememberedSettings, LongNamesAreCut)
 {
     GameSettings settings;
     settings.playerNames[0] = std::string(30, 'a');
-    EXPECT_EQ(keptAndRecalled(settings).playerNames[0], std::string(kLongestPlayerName, 'a'));
+    // An emoji is two of the title window's letters: one cut in half would
+    // come back as a letter that is no letter.
+    settings.playerNames[1] = std::string(kLongestPlayerName - 1, 'b') + "🐱";
+    const GameSettings recalled = keptAndRecalled(settings);
+    EXPECT_EQ(recalled.playerNames[0], std::string(kLongestPlayerName, 'a'));
+    EXPECT_EQ(recalled.playerNames[1], std::string(kLongestPlayerName - 1, 'b'));
 }
 
 // The game's own store: numorika/numorika.ini in the folder of settings.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <semaphore>
@@ -23,18 +24,37 @@ namespace {
 
 const std::filesystem::path kSounds = NUMORIKA_DATA_DIR "/sounds";
 
-// A RIFF WAVE header with one format chunk of the given format tag, and a
-// data chunk of dataBytes bytes.
+std::string le32(std::uint32_t v)
+{
+    return {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+}
+
+std::string le16(std::uint16_t v)
+{
+    return {char(v), char(v >> 8)};
+}
+
+// A format chunk of the given format tag, with extra bytes after its 16 and
+// the pad byte that keeps an odd-sized chunk's end even.
+std::string formatChunk(std::uint16_t formatTag, std::uint32_t extraBytes = 0)
+{
+    return "fmt " + le32(16 + extraBytes) + le16(formatTag) + le16(1) + le32(22050) + le32(44100) + le16(2) +
+           le16(16) + std::string(extraBytes + (extraBytes & 1), '\0');
+}
+
+std::string riffWave(const std::string& chunks)
+{
+    return "RIFF" + le32(std::uint32_t(4 + chunks.size())) + "WAVE" + chunks;
+}
+
+// A RIFF WAVE file with an odd-sized chunk of other things, one format chunk
+// of the given format tag, and a data chunk of dataBytes bytes.
 std::string wav(std::uint16_t formatTag, std::uint32_t dataBytes, bool withFormat = true)
 {
-    auto le32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
-    auto le16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-    std::string format = "fmt " + le32(16) + le16(formatTag) + le16(1) + le32(22050) + le32(44100) + le16(2) + le16(16);
-    std::string body = "WAVE" + std::string("LIST") + le32(3) + "abc" + std::string(1, '\0');
+    std::string chunks = "LIST" + le32(3) + "abc" + std::string(1, '\0');
     if (withFormat)
-        body += format;
-    body += "data" + le32(dataBytes) + std::string(dataBytes, '\0');
-    return "RIFF" + le32(std::uint32_t(body.size())) + body;
+        chunks += formatChunk(formatTag);
+    return riffWave(chunks + "data" + le32(dataBytes) + std::string(dataBytes, '\0'));
 }
 
 TEST(PlayableWav, TellsWavFilesTheSoundOutputCanPlay)
@@ -51,6 +71,10 @@ TEST(PlayableWav, TellsWavFilesTheSoundOutputCanPlay)
         {"noFormatChunk", wav(1, 4, false), false},
         {"noSamples", wav(1, 0), false},
         {"cutShort", wav(1, 4).substr(0, 30), false},
+        // The sound output would wait for ever for the samples a cut file
+        // promises.
+        {"samplesCutShort", wav(1, 4).substr(0, wav(1, 4).size() - 1), false},
+        {"oddSizedFormat", riffWave(formatChunk(1, 3) + "data" + le32(2) + "ab"), true},
         {"text", "this is not a sound", false},
         {"empty", "", false},
     };
@@ -136,8 +160,10 @@ class SoundThreadClosing : public WithApplication {};
 
 TEST_F(SoundThreadClosing, DoesTheWorkHandedOverThenDeletesTheWorker)
 {
-    bool done = false;
-    bool deleted = false;
+    // Set on the sound thread: Qt's wait for it to end is no order that
+    // ThreadSanitizer sees.
+    std::atomic<bool> done = false;
+    std::atomic<bool> deleted = false;
     auto* worker = new QObject;
     QObject::connect(worker, &QObject::destroyed, [&] { deleted = true; });
     {

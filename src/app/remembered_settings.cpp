@@ -34,8 +34,9 @@ std::optional<int> wholeNumber(const QSettings& store, const QString& key)
 std::optional<QColor> cardColor(const QSettings& store)
 {
     const QColor color(store.value(kCardColor).toString());
-    // Black is no colour chosen, as on a board.
-    if (!color.isValid() || color == QColor(Qt::black))
+    // Black is no colour chosen, as on a board. Cards are never see-through
+    // ("transparent", "#80ff0000"): the colour is kept without its alpha.
+    if (!color.isValid() || color.alpha() != 255 || color == QColor(Qt::black))
         return std::nullopt;
     return color;
 }
@@ -49,6 +50,16 @@ std::optional<WindowPlace> boardPlace(const QSettings& store)
     if (!left || !top || !width || !height || *width <= 0 || *height <= 0)
         return std::nullopt;
     return WindowPlace{*left, *top, *width, *height, store.value(kBoardFullScreen).toBool()};
+}
+
+// A name as long as the title window takes, cut between letters: never
+// between the two halves of a letter beyond the first 65,536 (an emoji).
+std::string playerName(const QString& stored)
+{
+    qsizetype length = std::min<qsizetype>(stored.size(), kLongestPlayerName);
+    if (length < stored.size() && stored[length - 1].isHighSurrogate())
+        --length;
+    return stored.left(length).toStdString();
 }
 
 }  // namespace
@@ -71,7 +82,7 @@ GameSettings recalledSettings(const QSettings& store)
         settings.players = *players;
     const QStringList names = store.value(kPlayerNames).toStringList();
     for (int player = 0; player < kMostPlayers && player < names.size(); ++player)
-        settings.playerNames[std::size_t(player)] = names[player].left(kLongestPlayerName).toStdString();
+        settings.playerNames[std::size_t(player)] = playerName(names[player]);
     settings.boardLook.letterPoints = wholeNumber(store, kLetterPoints);
     settings.boardLook.place = boardPlace(store);
     settings.lastBoardLook = settings.boardLook;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace numorika {
 namespace {
 
@@ -44,8 +46,13 @@ bool isKnownFormat(std::FILE* file, std::uint32_t chunkSize)
     if (chunkSize < 16 || !readBytes(file, format, 2))
         return false;
     const std::uint16_t tag = std::uint16_t(format[0] | format[1] << 8);
-    std::fseek(file, long(chunkSize) - 2, SEEK_CUR);
     return tag == kPcm || tag == kFloat || tag == kExtensible;
+}
+
+std::uint64_t fileSize(std::FILE* file)
+{
+    struct stat status;
+    return fstat(fileno(file), &status) == 0 ? std::uint64_t(status.st_size) : 0;
 }
 
 }  // namespace
@@ -58,18 +65,23 @@ bool isPlayableWav(const std::filesystem::path& path)
         std::memcmp(riff + 8, "WAVE", 4) != 0)
         return false;
 
+    // The sound output reads a chunk to the end its header gives: one cut
+    // short would keep the sound loading for ever.
+    const std::uint64_t size = fileSize(file.get());
     bool hasFormat = false;
     for (ChunkHeader chunk; readChunkHeader(file.get(), chunk);) {
+        const std::uint64_t body = std::uint64_t(std::ftell(file.get()));
+        if (body + chunk.size > size)
+            return false;
         if (std::memcmp(chunk.id, "fmt ", 4) == 0) {
             if (!isKnownFormat(file.get(), chunk.size))
                 return false;
             hasFormat = true;
         } else if (std::memcmp(chunk.id, "data", 4) == 0) {
             return hasFormat && chunk.size > 0;
-        } else {
-            // Chunks are padded to an even size.
-            std::fseek(file.get(), long(chunk.size) + (chunk.size & 1), SEEK_CUR);
         }
+        // Every chunk is padded to an even size.
+        std::fseek(file.get(), long(body + chunk.size + (chunk.size & 1)), SEEK_SET);
     }
     return false;
 }

@@ -11,32 +11,25 @@
 // aborts.
 
 #include "cards/card_set_report.h"
+#include "fuzz_support.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iconv.h>
 #include <memory>
 #include <numeric>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 using namespace numorika;
+using numorika::fuzz::check;
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-void check(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
 
 // The text as far as it is valid in the encoding; complete is false
 // when invalid bytes or a cut-off character follow.
@@ -214,25 +207,10 @@ Input inputOf(const std::uint8_t* data, std::size_t size)
     return input;
 }
 
-// The file the reader reads, one for each fuzzing process, removed at exit.
-struct InputFile {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("numorika-fuzz-" + std::to_string(getpid()) + ".txt");
-    ~InputFile()
-    {
-        std::error_code error;
-        std::filesystem::remove(path, error);
-    }
-};
-
 const std::filesystem::path& writeInputFile(const std::string& bytes)
 {
-    static const InputFile inputFile;
-    std::ofstream file(inputFile.path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), std::streamsize(bytes.size()));
-    file.close();
-    check(file.good());
-    return inputFile.path;
+    static const fuzz::InputFile inputFile("cards.txt");
+    return inputFile.write(bytes);
 }
 
 std::unique_ptr<ByteSource> sourceOf(const Input& input)
