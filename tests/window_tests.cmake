@@ -17,6 +17,7 @@ add_executable(window_tests
     players_window_test.cpp
     read_aloud_window_test.cpp
     remembered_settings_test.cpp
+    text_field_reading_test.cpp
 )
 target_link_libraries(window_tests PRIVATE numorika_app Qt6::Test GTest::gtest GTest::gmock)
 reads_test_data(window_tests)
@@ -47,7 +48,13 @@ add_test(NAME Accessibility.Interfaces COMMAND ${with_atspi} $<TARGET_FILE:acces
 add_test(NAME Accessibility.WholeGameByScreenReader
     COMMAND ${with_atspi} /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/play_by_screen_reader.py
         $<TARGET_FILE:numorika> ${test_data_dir}/crdir/doubutsu.txt)
-set_tests_properties(Accessibility.Interfaces Accessibility.WholeGameByScreenReader PROPERTIES
+# Every question a screen reader asks of a text field's text, on every
+# field, each with a time limit: a question that hangs the game fails.
+add_test(NAME Accessibility.EveryTextFieldAnswersEveryQuestion
+    COMMAND ${with_atspi} /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/query_every_text_field.py
+        $<TARGET_FILE:numorika>)
+set_tests_properties(Accessibility.Interfaces Accessibility.WholeGameByScreenReader
+    Accessibility.EveryTextFieldAnswersEveryQuestion PROPERTIES
     SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 120)
 
 # A whole game by keys alone, as a blind child plays it with the screen reader
