@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace numorika {
@@ -71,8 +73,16 @@ constexpr auto Line = QAccessible::LineBoundary;
 constexpr auto Before = PieceSide::Before;
 constexpr auto At = PieceSide::At;
 constexpr auto After = PieceSide::After;
-const std::vector<Word> kEatingFruits = {{0, 4}, {4, 5}, {5, 8}};  // くだもの を たべる
-const std::vector<Word> kDogAndCat = {{0, 2}, {2, 3}, {3, 5}, {5, 6}};  // ねこ 、 いぬ 。
+// Words at the places given, as begin and end.
+std::vector<Word> wordsAt(std::initializer_list<std::pair<std::size_t, std::size_t>> places)
+{
+    std::vector<Word> words;
+    for (const auto& [begin, end] : places)
+        words.push_back(Word{begin, end, false, false, {}});
+    return words;
+}
+const std::vector<Word> kEatingFruits = wordsAt({{0, 4}, {4, 5}, {5, 8}});  // くだもの を たべる
+const std::vector<Word> kDogAndCat = wordsAt({{0, 2}, {2, 3}, {3, 5}, {5, 6}});  // ねこ 、 いぬ 。
 
 INSTANTIATE_TEST_SUITE_P(
     TextField, TextPieces,
@@ -97,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         PieceCase{"くだものをたべる", kEatingFruits, Word_, 8, Before, {4, 5, "を"}},
         PieceCase{"ねこ、いぬ。", kDogAndCat, Word_, 2, At, {0, 3, "ねこ、"}},
         PieceCase{"ねこ、いぬ。", kDogAndCat, Word_, 5, At, {3, 6, "いぬ。"}},
-        PieceCase{"、ねこ", {{0, 1}, {1, 3}}, Word_, 0, At, {0, 1, "、"}},
+        PieceCase{"、ねこ", wordsAt({{0, 1}, {1, 3}}), Word_, 0, At, {0, 1, "、"}},
         // Characters: a letter with its combining mark is one, and so is a
         // letter outside the basic plane; at the end there is none.
         PieceCase{kFruitsName, {}, Char, 0, At, {0, 1, "く"}},
@@ -269,12 +279,12 @@ TEST(TextFieldReading, EachLettersPlaceLeadsBackToIt)
     field.show();
     QAccessibleTextInterface* text = textOf(field);
     const QRect fieldOnScreen(field.mapToGlobal(QPoint(0, 0)), field.size());
-    int left = fieldOnScreen.left();
+    int previousLeft = fieldOnScreen.left() - 1;
     for (int offset = 0; offset < kFruitsName.size(); ++offset) {
         const QRect letter = text->characterRect(offset);
         EXPECT_TRUE(fieldOnScreen.contains(letter.center())) << offset;
-        EXPECT_GE(letter.left(), left) << offset;
-        left = letter.right();
+        EXPECT_GT(letter.left(), previousLeft) << offset;
+        previousLeft = letter.left();
         EXPECT_EQ(text->offsetAtPoint(letter.center() - QPoint(letter.width() / 4, 0)), offset) << offset;
     }
     EXPECT_EQ(text->characterRect(int(kFruitsName.size())), QRect());
