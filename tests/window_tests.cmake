@@ -17,6 +17,7 @@ add_executable(window_tests
     players_window_test.cpp
     read_aloud_window_test.cpp
     remembered_settings_test.cpp
+    text_field_reading_test.cpp
 )
 target_link_libraries(window_tests PRIVATE numorika_app Qt6::Test GTest::gtest GTest::gmock)
 reads_test_data(window_tests)
@@ -47,12 +48,18 @@ add_test(NAME Accessibility.Interfaces COMMAND ${with_atspi} $<TARGET_FILE:acces
 add_test(NAME Accessibility.WholeGameByScreenReader
     COMMAND ${with_atspi} /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/play_by_screen_reader.py
         $<TARGET_FILE:numorika> ${test_data_dir}/crdir/doubutsu.txt)
+# Every question a screen reader asks of a text field's text, on every
+# field, each with a time limit: a question that hangs the game fails.
+add_test(NAME Accessibility.EveryTextFieldAnswersEveryQuestion
+    COMMAND ${with_atspi} /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/query_every_text_field.py
+        $<TARGET_FILE:numorika>)
 # F11 in a real window under a real window manager, as on a plain X11 session
 # and under GNOME: each desktop binds its own key to full screen, or none.
 add_test(NAME WindowManager.FullScreenByKeys
     COMMAND ${with_atspi} /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/full_screen_by_keys.py
         $<TARGET_FILE:numorika> ${test_data_dir}/crdir/doubutsu.txt)
-set_tests_properties(Accessibility.Interfaces Accessibility.WholeGameByScreenReader WindowManager.FullScreenByKeys PROPERTIES
+set_tests_properties(Accessibility.Interfaces Accessibility.WholeGameByScreenReader
+    Accessibility.EveryTextFieldAnswersEveryQuestion WindowManager.FullScreenByKeys PROPERTIES
     SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 120)
 
 # A whole game by keys alone, as a blind child plays it with the screen reader

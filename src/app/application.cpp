@@ -1,7 +1,9 @@
 #include "app/application.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/fonts.h"
 #include "widgets/text.h"
+#include "words/word_finder.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -44,6 +46,7 @@ private:
 void setUpFirstWindow()
 {
     installFontSubstitutes();
+    readTextFieldsByWords(japaneseWords());
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     QApplication::setApplicationName(QStringLiteral("numorika"));
 }

@@ -9,6 +9,8 @@ class QWidget;
 
 namespace numorika {
 
+class WordFinder;
+
 // Lets screen readers read label as `name`, with the number it shows as its
 // value (AT-SPI's Value), which a reader may ask for at any time.
 void readAsNumber(QLabel& label, const QString& name);
@@ -26,5 +28,11 @@ void readAsAlert(QLabel& label);
 // Lets screen readers read label as a notification: Orca says its name
 // each time it is shown.
 void readAsNotification(QLabel& label);
+
+// Lets screen readers read every text field (QLineEdit) the game shows by
+// characters, words (as words finds them), sentences and its line, in place
+// of Qt's own answers, which can loop forever on Japanese text. For fields
+// made from now on.
+void readTextFieldsByWords(const WordFinder& words);
 
 }  // namespace numorika
