@@ -844,7 +844,7 @@ TEST_P(RoundTrip, LeavesAnUntouchedFileByteForByte)
 
     rig.editor.openFile(path.string());
     EXPECT_EQ(rig.field("setTitleEdit")->text().toStdString(), c.title);
-    EXPECT_EQ(rig.editor.draft().set().pairs.size(), std::size_t(c.pairs));
+    ASSERT_EQ(rig.editor.draft().set().pairs.size(), std::size_t(c.pairs));
     if (c.pairs > 0) {
         EXPECT_TRUE(rig.card(c.pairs - 1, 1)->isVisibleTo(&rig.editor));
     }
@@ -906,6 +906,7 @@ TEST(CardSetEditorWindow, ASetOfThreeHundredPairsSavesEveryPairAndItsTitle)
     const auto path = dir.write("many.txt", numberedPairs(300, "さんびゃく"));
     EditorRig rig;
     rig.editor.openFile(path.string());
+    ASSERT_EQ(rig.editor.draft().set().pairs.size(), 300u);
     EXPECT_EQ(rig.card(299, 0)->text(), "300a");
     EXPECT_THAT(rig.text("noticeLabel").toStdString(), HasSubstr("300くみ"));
     rig.type(rig.card(299, 1), "さいご");
