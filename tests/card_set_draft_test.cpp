@@ -1,6 +1,7 @@
 // The card-set editor's model: changing a set, writing it in the game's
 // format, and saving it without ever losing the old file.
 #include "cards/card_set_draft.h"
+#include "sample_sets.h"
 #include "temp_files.h"
 
 #include <gmock/gmock.h>
@@ -238,19 +239,13 @@ TEST(CardSetDraft, ASavedFileKeepsTheOldFilesPermissions)
     EXPECT_EQ(saved.st_mode & 07777, 0644u);
 }
 
-// A file of more pairs than the game reads: "1a、1b、2a、2b、...、end、title、".
-std::string pairsText(int pairs, const std::string& title)
-{
-    std::string text;
-    for (int i = 1; i <= pairs; ++i)
-        text += std::to_string(i) + "a、" + std::to_string(i) + "b、";
-    return text + "end、" + title + "、";
-}
+using testing::binaryFileBytes;
+using testing::numberedPairsText;
 
 TEST(OpenDraft, KeepsEveryPairOfAFileOfMoreThanTheGameReadsAndSavesThemAll)
 {
     testing::TempDir dir;
-    const auto path = dir.writeCp932("twenty.txt", pairsText(20, "にじゅう"));
+    const auto path = dir.writeCp932("twenty.txt", numberedPairsText(20, "にじゅう"));
     DraftOpening opened = openDraft(path);
     ASSERT_TRUE(opened.draft);
     EXPECT_FALSE(opened.refused);
@@ -419,7 +414,7 @@ TEST_P(OpensNotReadWhole, AndIsNeverWrittenOver)
     EXPECT_EQ(contents(path), bytes);
 }
 
-// The pairs of pairsText(): 1a and 1b, 2a and 2b, ...
+// The pairs of numberedPairsText(): 1a and 1b, 2a and 2b, ...
 PairedSet numberedPairs(int pairs)
 {
     PairedSet set;
@@ -428,19 +423,10 @@ PairedSet numberedPairs(int pairs)
     return set;
 }
 
-// 3,000 bytes of every value, NULs among them.
-std::string binaryBytes()
-{
-    std::string bytes(3000, '\0');
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = char((i * 7 + 3) % 256);
-    return bytes;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     OpenDraft, OpensNotReadWhole,
     ::testing::Values(
-        NotReadWholeCase{"Binary", binaryBytes, NotReadWhole::NotText, {}},
+        NotReadWholeCase{"Binary", binaryFileBytes, NotReadWhole::NotText, {}},
         NotReadWholeCase{"BytesThatAreNoText", [] { return *encodeCp932("いぬ、犬、ねこ、猫、") + "\x81\x20、end、t、"; },
                          NotReadWhole::NotText, {"", {{"いぬ", "犬"}, {"ねこ", "猫"}}}},
         NotReadWholeCase{"CharacterCutOff", [] { return *encodeCp932("いぬ、犬、ねこ、猫、end、t") + "\x82"; },
@@ -451,13 +437,13 @@ INSTANTIATE_TEST_SUITE_P(
                          NotReadWhole::NotText, {"", {{"a", "b"}}}},
         // Past the 32 items the game reads: the game plays its first pairs.
         NotReadWholeCase{"NoTextPastWhatTheGameReads", [] {
-                             const std::string pairs = pairsText(20, "t");
+                             const std::string pairs = numberedPairsText(20, "t");
                              return pairs.substr(0, pairs.find("end")) + "\x80、end、t、";
                          },
                          NotReadWhole::NotText, numberedPairs(20)},
-        NotReadWholeCase{"TooManyPairs", [] { return pairsText(kMostPairsEdited + 1, "t"); },
+        NotReadWholeCase{"TooManyPairs", [] { return numberedPairsText(kMostPairsEdited + 1, "t"); },
                          NotReadWhole::TooManyPairs, numberedPairs(kMostPairsEdited + 1)},
-        NotReadWholeCase{"TooLarge", [] { return pairsText(2, "t") + std::string(kMostFileBytesEdited, ' '); },
+        NotReadWholeCase{"TooLarge", [] { return numberedPairsText(2, "t") + std::string(kMostFileBytesEdited, ' '); },
                          NotReadWhole::TooLarge, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -4,6 +4,7 @@
 #include "app/data_paths.h"
 #include "cards/card_set_draft.h"
 #include "line_breaks.h"
+#include "sample_sets.h"
 #include "temp_files.h"
 #include "widgets/controls.h"
 #include "window_test_support.h"
@@ -822,8 +823,8 @@ TEST(CardSetEditorWindow, AFileTheGameRefusesOpensWithItsWordsToMend)
 struct RoundTripCase {
     const char* name;
     std::function<std::string()> bytes;
-    bool readOnly;     // the editor cannot read it whole
-    int pairs;         // shown
+    bool readOnly;      // the editor cannot read it whole
+    int pairs;          // shown
     std::string title;  // shown
     friend void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -864,14 +865,7 @@ TEST_P(RoundTrip, LeavesAnUntouchedFileByteForByte)
     EXPECT_EQ(rig.editor.draft().path(), path);
 }
 
-// A set in the game's format of so many pairs: "1a、1b、2a、2b、...、end、title、".
-std::string numberedPairs(int pairs, const std::string& title)
-{
-    std::string text;
-    for (int i = 1; i <= pairs; ++i)
-        text += std::to_string(i) + "a、" + std::to_string(i) + "b、";
-    return text + "end、" + title + "、";
-}
+using testing::numberedPairsText;
 
 // Windows Notepad's "Unicode": UTF-16 after its byte-order mark, lines
 // ending in CR LF.
@@ -881,21 +875,13 @@ std::string notepadUnicode(TextEncoding byteOrder)
     return std::string(byteOrderMark(byteOrder)) + *encodeText(text, byteOrder);
 }
 
-std::string binaryFile()
-{
-    std::string bytes(3000, '\0');
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = char((i * 7 + 3) % 256);
-    return bytes;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     CardSetEditorWindow, RoundTrip,
     ::testing::Values(RoundTripCase{"Utf16Le", [] { return notepadUnicode(TextEncoding::Utf16Le); }, false, 4, "どうぶつ"},
                       RoundTripCase{"Utf16Be", [] { return notepadUnicode(TextEncoding::Utf16Be); }, false, 4, "どうぶつ"},
-                      RoundTripCase{"ThreeHundredPairs", [] { return numberedPairs(300, "さんびゃく") + "\r\n"; },
+                      RoundTripCase{"ThreeHundredPairs", [] { return numberedPairsText(300, "さんびゃく") + "\r\n"; },
                                     false, 300, "さんびゃく"},
-                      RoundTripCase{"Binary", binaryFile, true, 0, ""},
+                      RoundTripCase{"Binary", testing::binaryFileBytes, true, 0, ""},
                       RoundTripCase{"Empty", [] { return std::string(); }, false, 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -903,7 +889,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CardSetEditorWindow, ASetOfThreeHundredPairsSavesEveryPairAndItsTitle)
 {
     testing::TempDir dir;
-    const auto path = dir.write("many.txt", numberedPairs(300, "さんびゃく"));
+    const auto path = dir.write("many.txt", numberedPairsText(300, "さんびゃく"));
     EditorRig rig;
     rig.editor.openFile(path.string());
     ASSERT_EQ(rig.editor.draft().set().pairs.size(), 300u);
