@@ -1,6 +1,7 @@
 // The card-set editor's model: changing a set, writing it in the game's
 // format, and saving it without ever losing the old file.
 #include "cards/card_set_draft.h"
+#include "sample_sets.h"
 #include "temp_files.h"
 
 #include <gmock/gmock.h>
@@ -35,17 +36,33 @@ CardSetFile readBack(const std::filesystem::path& path)
     return reading.cards.value_or(CardSetFile{});
 }
 
-TEST(CardSetFileBytes, OneLineOfItemsEndAndTitleInEitherEncoding)
+TEST(CardSetFileBytes, OneLineOfItemsEndAndTitleInEachEncoding)
 {
     const std::string text = "いぬ、犬、ねこ、猫、とり、鳥、うま、馬、end、どうぶつ、\n";
     EXPECT_EQ(cardSetFileBytes(animals(), TextEncoding::Cp932), encodeCp932(text));
     EXPECT_EQ(cardSetFileBytes(animals(), TextEncoding::Utf8), "\xEF\xBB\xBF" + text);
+    EXPECT_EQ(cardSetFileBytes(animals(), TextEncoding::Utf16Le), "\xFF\xFE" + *encodeText(text, TextEncoding::Utf16Le));
+    EXPECT_EQ(cardSetFileBytes(animals(), TextEncoding::Utf16Be), "\xFE\xFF" + *encodeText(text, TextEncoding::Utf16Be));
     EXPECT_EQ(savingEncoding(animals()), TextEncoding::Cp932);
 
     PairedSet waveDash = animals();
     waveDash.pairs[0].first = "いぬ〜";
     EXPECT_EQ(cardSetFileBytes(waveDash, TextEncoding::Cp932), std::nullopt);
     EXPECT_EQ(savingEncoding(waveDash), TextEncoding::Utf8);
+}
+
+// A set keeps the encoding of the file it came from, unless that is code
+// page 932 and a character has no place in it.
+TEST(CardSetFileBytes, SavingKeepsTheFilesOwnEncoding)
+{
+    PairedSet waveDash = animals();
+    waveDash.pairs[0].first = "いぬ〜";
+    for (TextEncoding own : {TextEncoding::Utf8, TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
+        EXPECT_EQ(savingEncoding(animals(), own), own);
+        EXPECT_EQ(savingEncoding(waveDash, own), own);
+    }
+    EXPECT_EQ(savingEncoding(animals(), TextEncoding::Cp932), TextEncoding::Cp932);
+    EXPECT_EQ(savingEncoding(waveDash, TextEncoding::Cp932), TextEncoding::Utf8);
 }
 
 // What the game makes of a file: its items up to the title, the title, the
@@ -58,14 +75,15 @@ void expectSameCards(const CardSetFile& read, const CardSetFile& original)
     EXPECT_EQ(playableCounts(read.titleIndex), playableCounts(original.titleIndex));
 }
 
-TEST(CardSetDraft, EveryBundledSetReadsBackToTheSameCardsInBothEncodings)
+TEST(CardSetDraft, EveryBundledSetReadsBackToTheSameCardsInEachEncoding)
 {
     testing::TempDir dir;
     for (const auto& entry : std::filesystem::directory_iterator(NUMORIKA_DATA_DIR "/crdir")) {
         SCOPED_TRACE(entry.path().filename().string());
         const CardSetFile original = readBack(entry.path());
         const PairedSet set = pairedSet(original);
-        for (TextEncoding encoding : {TextEncoding::Cp932, TextEncoding::Utf8}) {
+        for (TextEncoding encoding :
+             {TextEncoding::Cp932, TextEncoding::Utf8, TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
             const CardSetFile read = readBack(dir.write("written.txt", cardSetFileBytes(set, encoding).value()));
             EXPECT_EQ(read.encoding, encoding);
             expectSameCards(read, original);
@@ -221,19 +239,13 @@ TEST(CardSetDraft, ASavedFileKeepsTheOldFilesPermissions)
     EXPECT_EQ(saved.st_mode & 07777, 0644u);
 }
 
-// A file of more pairs than the game reads: "1a、1b、2a、2b、...、end、title、".
-std::string pairsText(int pairs, const std::string& title)
-{
-    std::string text;
-    for (int i = 1; i <= pairs; ++i)
-        text += std::to_string(i) + "a、" + std::to_string(i) + "b、";
-    return text + "end、" + title + "、";
-}
+using testing::binaryFileBytes;
+using testing::numberedPairsText;
 
 TEST(OpenDraft, KeepsEveryPairOfAFileOfMoreThanTheGameReadsAndSavesThemAll)
 {
     testing::TempDir dir;
-    const auto path = dir.writeCp932("twenty.txt", pairsText(20, "にじゅう"));
+    const auto path = dir.writeCp932("twenty.txt", numberedPairsText(20, "にじゅう"));
     DraftOpening opened = openDraft(path);
     ASSERT_TRUE(opened.draft);
     EXPECT_FALSE(opened.refused);
@@ -310,9 +322,129 @@ INSTANTIATE_TEST_SUITE_P(
                    kTwoAnimals},
         RepairCase{"ACardWithoutAPartner", "いぬ、犬、ねこ、end、どうぶつ、", CardSetError::OddEndMarker,
                    {"どうぶつ", {{"いぬ", "犬"}, {"ねこ", ""}}}},
-        RepairCase{"BytesThatAreNoText", *encodeCp932("いぬ、犬、ねこ、猫、") + "\x81\x20、end、t、",
-                   CardSetError::NotText, {"", {{"いぬ", "犬"}, {"ねこ", "猫"}}}},
-        RepairCase{"EmptyFile", "", CardSetError::NoEndMarker, {}}),
+        RepairCase{"InUtf16", "\xFF\xFE" + *encodeText("いぬ\r\n犬\r\nねこ\r\n猫\r\nend\r\nどうぶつ\r\n", TextEncoding::Utf16Le),
+                   CardSetError::MissingDelimiter, kTwoAnimals}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file of no words has none to mend: it opens as an empty set without
+// changes, and saving it unchanged writes nothing.
+TEST(OpenDraft, AFileOfNoWordsOpensWithoutChanges)
+{
+    testing::TempDir dir;
+    for (const std::string bytes : {"", " \r\n", "\xFF\xFE"}) {
+        SCOPED_TRACE(bytes);
+        const auto path = dir.write("empty.txt", bytes);
+        DraftOpening opened = openDraft(path);
+        ASSERT_TRUE(opened.draft);
+        EXPECT_TRUE(opened.refused);
+        EXPECT_EQ(opened.draft->set(), PairedSet{});
+        EXPECT_FALSE(opened.draft->hasChanges());
+        EXPECT_FALSE(opened.draft->notReadWhole());
+        EXPECT_EQ(opened.draft->save(path).result, SaveOutcome::Result::Saved);
+        EXPECT_EQ(contents(path), bytes);
+    }
+}
+
+// A set opened and saved without a change leaves its file byte for byte as
+// its author wrote it; changed, it is written in the file's own encoding,
+// byte-order mark and byte order too.
+TEST(CardSetDraft, SavedOverItsFileKeepsItsBytesUnchangedAndItsEncodingChanged)
+{
+    testing::TempDir dir;
+    const std::string text = "いぬ、犬、ねこ、猫、とり、鳥、うま、馬、end、どうぶつ、\r\n";
+    for (TextEncoding encoding :
+         {TextEncoding::Cp932, TextEncoding::Utf8, TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
+        SCOPED_TRACE(encodingName(encoding));
+        const std::string bytes = std::string(byteOrderMark(encoding)) + *encodeText(text, encoding);
+        const auto path = dir.write("set.txt", bytes);
+        CardSetDraft draft = openDraft(path).draft.value();
+        SaveOutcome outcome = draft.save(path);
+        EXPECT_EQ(outcome.result, SaveOutcome::Result::Saved);
+        EXPECT_EQ(outcome.encoding, encoding);
+        EXPECT_EQ(contents(path), bytes);
+
+        draft.setTitle("どうぶつ 2");
+        outcome = draft.save(path);
+        EXPECT_EQ(outcome.encoding, encoding);
+        EXPECT_EQ(outcome.keptFileEncoding, encoding != TextEncoding::Cp932);
+        EXPECT_EQ(contents(path), cardSetFileBytes(draft.set(), encoding));
+        EXPECT_EQ(readBack(path).encoding, encoding);
+        EXPECT_EQ(readBack(path).title, "どうぶつ 2");
+    }
+}
+
+struct NotReadWholeCase {
+    const char* name;
+    std::function<std::string()> bytes;
+    NotReadWhole why;
+    PairedSet shown;  // what the editor could read
+    friend void PrintTo(const NotReadWholeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OpensNotReadWhole : public ::testing::TestWithParam<NotReadWholeCase> {};
+
+// A file the editor cannot read whole shows what it could read, without
+// changes, and is never written over: the set saves only under another
+// name, which then holds it.
+TEST_P(OpensNotReadWhole, AndIsNeverWrittenOver)
+{
+    const NotReadWholeCase& c = GetParam();
+    testing::TempDir dir;
+    const std::string bytes = c.bytes();
+    const auto path = dir.write("file.txt", bytes);
+    DraftOpening opened = openDraft(path);
+    ASSERT_TRUE(opened.draft);
+    CardSetDraft& draft = *opened.draft;
+    EXPECT_EQ(draft.notReadWhole(), c.why);
+    EXPECT_FALSE(opened.refused);
+    EXPECT_FALSE(draft.hasChanges());
+    EXPECT_EQ(draft.set(), c.shown);
+
+    EXPECT_EQ(draft.save(path).result, SaveOutcome::Result::NotWrittenOver);
+    EXPECT_EQ(draft.save(dir.path() / "." / "file.txt").result, SaveOutcome::Result::NotWrittenOver);
+    draft.setTitle("べつ");
+    EXPECT_EQ(draft.save(path).result, SaveOutcome::Result::NotWrittenOver);
+    EXPECT_EQ(contents(path), bytes);
+    EXPECT_EQ(draft.path(), path);
+
+    const SaveOutcome outcome = draft.save(dir.path() / "copy.txt");
+    ASSERT_EQ(outcome.result, SaveOutcome::Result::Saved);
+    EXPECT_EQ(draft.notReadWhole(), std::nullopt);
+    EXPECT_EQ(contents(dir.path() / "copy.txt"), cardSetFileBytes(draft.set(), outcome.encoding));
+    EXPECT_EQ(contents(path), bytes);
+}
+
+// The pairs of numberedPairsText(): 1a and 1b, 2a and 2b, ...
+PairedSet numberedPairs(int pairs)
+{
+    PairedSet set;
+    for (int i = 1; i <= pairs; ++i)
+        set.pairs.push_back({std::to_string(i) + "a", std::to_string(i) + "b"});
+    return set;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OpenDraft, OpensNotReadWhole,
+    ::testing::Values(
+        NotReadWholeCase{"Binary", binaryFileBytes, NotReadWhole::NotText, {}},
+        NotReadWholeCase{"BytesThatAreNoText", [] { return *encodeCp932("いぬ、犬、ねこ、猫、") + "\x81\x20、end、t、"; },
+                         NotReadWhole::NotText, {"", {{"いぬ", "犬"}, {"ねこ", "猫"}}}},
+        NotReadWholeCase{"CharacterCutOff", [] { return *encodeCp932("いぬ、犬、ねこ、猫、end、t") + "\x82"; },
+                         NotReadWhole::NotText, {"", {{"いぬ", "犬"}, {"ねこ", "猫"}}}},
+        NotReadWholeCase{"Nul", [] { return "a、b、" + std::string(1, '\0') + "、end、t、"; }, NotReadWhole::NotText,
+                         {"", {{"a", "b"}}}},
+        NotReadWholeCase{"Utf16CutOff", [] { return "\xFF\xFE" + *encodeText("a、b、end、t", TextEncoding::Utf16Le) + "x"; },
+                         NotReadWhole::NotText, {"", {{"a", "b"}}}},
+        // Past the 32 items the game reads: the game plays its first pairs.
+        NotReadWholeCase{"NoTextPastWhatTheGameReads", [] {
+                             const std::string pairs = numberedPairsText(20, "t");
+                             return pairs.substr(0, pairs.find("end")) + "\x80、end、t、";
+                         },
+                         NotReadWhole::NotText, numberedPairs(20)},
+        NotReadWholeCase{"TooManyPairs", [] { return numberedPairsText(kMostPairsEdited + 1, "t"); },
+                         NotReadWhole::TooManyPairs, numberedPairs(kMostPairsEdited + 1)},
+        NotReadWholeCase{"TooLarge", [] { return numberedPairsText(2, "t") + std::string(kMostFileBytesEdited, ' '); },
+                         NotReadWhole::TooLarge, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CardSetDraft, AddsRemovesAndMovesPairsUpToFifteen)

@@ -4,6 +4,7 @@
 #include "app/data_paths.h"
 #include "cards/card_set_draft.h"
 #include "line_breaks.h"
+#include "sample_sets.h"
 #include "temp_files.h"
 #include "widgets/controls.h"
 #include "window_test_support.h"
@@ -817,6 +818,158 @@ TEST(CardSetEditorWindow, AFileTheGameRefusesOpensWithItsWordsToMend)
     ASSERT_TRUE(readCardSetFile(path).cards);
     EXPECT_EQ(pairedSet(*readCardSetFile(path).cards).pairs.size(), 4u);
     EXPECT_FALSE(rig.find<QWidget>("noticeLabel")->isVisibleTo(&rig.editor));
+}
+
+struct RoundTripCase {
+    const char* name;
+    std::function<std::string()> bytes;
+    bool readOnly;      // the editor cannot read it whole
+    int pairs;          // shown
+    std::string title;  // shown
+    friend void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+// A file opened and closed, or opened, saved and closed, without a change
+// is byte for byte as it was: nothing marks it changed, nothing asks about
+// it, nothing is written. A file the editor cannot read whole offers only
+// another name, and is as it was when that is turned down.
+TEST_P(RoundTrip, LeavesAnUntouchedFileByteForByte)
+{
+    const RoundTripCase& c = GetParam();
+    testing::TempDir dir;
+    const std::string bytes = c.bytes();
+    const auto path = dir.write("set.txt", bytes);
+    EditorRig rig;
+
+    rig.editor.openFile(path.string());
+    EXPECT_EQ(rig.field("setTitleEdit")->text().toStdString(), c.title);
+    ASSERT_EQ(rig.editor.draft().set().pairs.size(), std::size_t(c.pairs));
+    if (c.pairs > 0) {
+        EXPECT_TRUE(rig.card(c.pairs - 1, 1)->isVisibleTo(&rig.editor));
+    }
+    EXPECT_FALSE(rig.editor.isWindowModified());
+    EXPECT_TRUE(rig.editor.close());
+    EXPECT_EQ(contents(path), bytes);
+
+    rig.editor.show();
+    rig.editor.openFile(path.string());
+    rig.dialogs.savingAnswers = {true};  // a set of more pairs than the game plays
+    rig.press("saveButton");
+    EXPECT_EQ(rig.dialogs.saveDialogs, c.readOnly ? 1 : 0);
+    EXPECT_FALSE(rig.editor.isWindowModified());
+    EXPECT_TRUE(rig.editor.close());
+    EXPECT_EQ(rig.dialogs.questions, 0);
+    EXPECT_EQ(contents(path), bytes);
+    EXPECT_EQ(rig.editor.draft().path(), path);
+}
+
+using testing::numberedPairsText;
+
+// Windows Notepad's "Unicode": UTF-16 after its byte-order mark, lines
+// ending in CR LF.
+std::string notepadUnicode(TextEncoding byteOrder)
+{
+    const std::string text = "いぬ、犬、ねこ、猫、とり、鳥、うま、馬、end、どうぶつ、\r\n";
+    return std::string(byteOrderMark(byteOrder)) + *encodeText(text, byteOrder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CardSetEditorWindow, RoundTrip,
+    ::testing::Values(RoundTripCase{"Utf16Le", [] { return notepadUnicode(TextEncoding::Utf16Le); }, false, 4, "どうぶつ"},
+                      RoundTripCase{"Utf16Be", [] { return notepadUnicode(TextEncoding::Utf16Be); }, false, 4, "どうぶつ"},
+                      RoundTripCase{"ThreeHundredPairs", [] { return numberedPairsText(300, "さんびゃく") + "\r\n"; },
+                                    false, 300, "さんびゃく"},
+                      RoundTripCase{"Binary", testing::binaryFileBytes, true, 0, ""},
+                      RoundTripCase{"Empty", [] { return std::string(); }, false, 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every pair of a set of 300 and its title survive a save: none is cut.
+TEST(CardSetEditorWindow, ASetOfThreeHundredPairsSavesEveryPairAndItsTitle)
+{
+    testing::TempDir dir;
+    const auto path = dir.write("many.txt", numberedPairsText(300, "さんびゃく"));
+    EditorRig rig;
+    rig.editor.openFile(path.string());
+    ASSERT_EQ(rig.editor.draft().set().pairs.size(), 300u);
+    EXPECT_EQ(rig.card(299, 0)->text(), "300a");
+    EXPECT_THAT(rig.text("noticeLabel").toStdString(), HasSubstr("300くみ"));
+    rig.type(rig.card(299, 1), "さいご");
+    rig.dialogs.savingAnswers = {true};
+    rig.press("saveButton");
+    EXPECT_FALSE(rig.editor.isWindowModified());
+    const DraftOpening saved = openDraft(path);
+    ASSERT_TRUE(saved.draft);
+    ASSERT_EQ(saved.draft->set().pairs.size(), 300u);
+    EXPECT_EQ(saved.draft->set().pairs[299], (CardPair{"300a", "さいご"}));
+    EXPECT_EQ(saved.draft->set().pairs[200], (CardPair{"201a", "201b"}));
+    EXPECT_EQ(saved.draft->set().title, "さんびゃく");
+}
+
+// A set from Notepad, changed, is saved as Notepad wrote it: UTF-16 in the
+// same byte order, after the same byte-order mark.
+TEST(CardSetEditorWindow, AUtf16SetIsSavedInUtf16)
+{
+    testing::TempDir dir;
+    const auto path = dir.write("notepad.txt", notepadUnicode(TextEncoding::Utf16Be));
+    EditorRig rig;
+    rig.editor.openFile(path.string());
+    EXPECT_THAT(firstCards(rig.editor), ElementsAre("いぬ", "ねこ", "とり", "うま"));
+    rig.type(rig.card(0, 1), "イヌ");
+    EXPECT_TRUE(rig.editor.isWindowModified());
+    rig.press("saveButton");
+    EXPECT_EQ(rig.text("statusLabel"), "ほぞんしました（UTF-16）。もとの ファイルと おなじ かきかたです。");
+    EXPECT_EQ(contents(path), cardSetFileBytes(rig.editor.draft().set(), TextEncoding::Utf16Be));
+    EXPECT_EQ(contents(path).substr(0, 2), "\xFE\xFF");
+    EXPECT_EQ(readCardSetFile(path).cards->items[1], "イヌ");
+}
+
+// A file the editor cannot read whole is only looked at, with why at the
+// top: no field takes typing, no button or key edits the set, and it saves
+// only under a new name, after which the set can be changed again.
+TEST(CardSetEditorWindow, AFileNotReadWholeIsOnlyLookedAtAndSavedUnderANewName)
+{
+    testing::TempDir dir;
+    const std::string bytes = *encodeCp932("いぬ、犬、ねこ、猫、") + "\x81\x20、end、t、";
+    const auto path = dir.write("broken.txt", bytes);
+    EditorRig rig;
+    rig.editor.openFile(path.string());
+    EXPECT_THAT(firstCards(rig.editor), ElementsAre("いぬ", "ねこ"));
+    const std::string notice = rig.text("noticeLabel").toStdString();
+    EXPECT_THAT(notice, HasSubstr("「broken.txt」は ぜんぶは よめません。よめないもじがあります。"));
+    EXPECT_THAT(notice, HasSubstr("べつの なまえで ほぞん"));
+    EXPECT_TRUE(rig.find<QWidget>("noticeLabel")->isVisibleTo(&rig.editor));
+    EXPECT_TRUE(rig.field("setTitleEdit")->isReadOnly());
+    EXPECT_TRUE(rig.card(1, 1)->isReadOnly());
+    for (const char* button : {"addPairButton", "removePairButton", "moveUpButton", "moveDownButton", "readingsButton"})
+        EXPECT_FALSE(rig.find(button)->isEnabled()) << button;
+
+    rig.card(1, 0)->setFocus();
+    QTest::keyClicks(rig.card(1, 0), "x");
+    QTest::keyClick(rig.card(1, 0), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(rig.card(1, 0), Qt::Key_Delete, Qt::ControlModifier);
+    QTest::keyClick(rig.card(1, 0), Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(rig.editor.draft().set().pairs, (std::vector<CardPair>{{"いぬ", "犬"}, {"ねこ", "猫"}}));
+    EXPECT_FALSE(rig.editor.isWindowModified());
+
+    // The same file chosen in the dialog is not written over.
+    rig.dialogs.filesToSave = {path.string()};
+    QTest::keyClick(rig.card(1, 0), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(rig.dialogs.saveDialogs, 1);
+    EXPECT_THAT(rig.text("statusLabel").toStdString(), HasSubstr("うわがき しません"));
+    EXPECT_EQ(contents(path), bytes);
+
+    rig.dialogs.filesToSave = {(dir.path() / "mended.txt").string()};
+    rig.press("saveButton");
+    EXPECT_EQ(rig.dialogs.saveDialogs, 2);
+    EXPECT_EQ(contents(path), bytes);
+    EXPECT_EQ(rig.editor.draft().path(), dir.path() / "mended.txt");
+    EXPECT_FALSE(rig.field("setTitleEdit")->isReadOnly());
+    EXPECT_FALSE(rig.card(1, 1)->isReadOnly());
+    EXPECT_TRUE(rig.find("addPairButton")->isEnabled());
+    rig.type(rig.field("setTitleEdit"), "どうぶつ");
+    EXPECT_TRUE(rig.editor.isWindowModified());
 }
 
 TEST(CardSetEditorWindow, ASetThatCannotBeSavedNamesEachProblemThatStopsIt)

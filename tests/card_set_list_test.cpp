@@ -126,9 +126,12 @@ TEST(CardSetList, ReadsEachSetsTitleAndCounts)
     dir.write("sets/b.txt", kEightCards);
     dir.writeCp932("sets/c.txt", "いぬ、犬、ねこ、猫、うし、牛、うま、馬、ｅｎｄ、\r\n どうぶつ \r\n、");
     dir.write("sets/d.txt", "a,b,c,d,e,f,g,h,end,,");
+    // As Windows Notepad saves "Unicode".
+    dir.write("sets/e.txt", "\xFF\xFE" + *encodeText("いぬ、犬、ねこ、猫、うし、牛、うま、馬、end、いきもの、\r\n",
+                                                      TextEncoding::Utf16Le));
 
     const auto listed = listCardSets({sets});
-    ASSERT_EQ(listed.size(), 4u);
+    ASSERT_EQ(listed.size(), 5u);
     EXPECT_EQ(listed[0].file, sets / "a.txt");
     EXPECT_EQ(listed[0].title(), "くだもの");
     EXPECT_EQ(listed[0].counts(), (std::vector<int>{8, 10}));
@@ -138,6 +141,8 @@ TEST(CardSetList, ReadsEachSetsTitleAndCounts)
     EXPECT_EQ(listed[2].title(), "どうぶつ");
     EXPECT_EQ(listed[2].counts(), std::vector<int>{8});
     EXPECT_EQ(listed[3].title(), "");
+    EXPECT_EQ(listed[4].title(), "いきもの");
+    EXPECT_EQ(listed[4].counts(), std::vector<int>{8});
     for (const auto& set : listed)
         EXPECT_TRUE(set.isPlayable()) << set.file;
 }

@@ -113,7 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"Utf8LatinAccents", "café,café,crème,crème,a,a,b,b,end,t,", TextEncoding::Cp932, "cafﾃｩ"},
         EncodingCase{"AsciiBeforeKanaAfterTheTitle", cardItems(8) + "end,t,いぬ", TextEncoding::Cp932, "c0"},
         // Code page 932 cannot read it; UTF-8 reads every byte: a phone's file.
-        EncodingCase{"Utf8LatinAccentsBeforeKana", "café、カフェ、" + kUtf8Animals, TextEncoding::Utf8, "café"}),
+        EncodingCase{"Utf8LatinAccentsBeforeKana", "café、カフェ、" + kUtf8Animals, TextEncoding::Utf8, "café"},
+        // Windows Notepad's "Unicode", in both byte orders.
+        EncodingCase{"Utf16LeWithByteOrderMark", "\xFF\xFE" + *encodeText(kUtf8Animals + "\r\n", TextEncoding::Utf16Le),
+                     TextEncoding::Utf16Le, "いぬ"},
+        EncodingCase{"Utf16BeWithByteOrderMark", "\xFE\xFF" + *encodeText(kUtf8Animals, TextEncoding::Utf16Be),
+                     TextEncoding::Utf16Be, "いぬ"},
+        EncodingCase{"Utf16AsciiAlone", "\xFF\xFE" + *encodeText(cardItems(8) + "end,t,", TextEncoding::Utf16Le),
+                     TextEncoding::Utf16Le, "c0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Counts the bytes taken from a file.

@@ -127,6 +127,25 @@ TEST(NumorikaCardsJson, WarnsOfACp932SetThatAlsoReadsAsUtf8AndTellsOfTheByteOrde
     EXPECT_FALSE(strings(utf8["warnings"]).join("").contains("UTF-8 としても"));
 }
 
+// Windows Notepad's "Unicode": UTF-16 after its byte-order mark, in either
+// byte order, read as the game reads it.
+TEST(NumorikaCardsJson, ReadsUtf16WithItsByteOrderMarkInEitherByteOrder)
+{
+    testing::TempDir dir;
+    const std::string set = "いぬ、犬、ねこ、猫、とり、鳥、うま、馬、end、どうぶつ、\r\n";
+    for (const auto& [encoding, name] :
+         {std::pair{TextEncoding::Utf16Le, "utf-16le"}, std::pair{TextEncoding::Utf16Be, "utf-16be"}}) {
+        SCOPED_TRACE(name);
+        const auto file = dir.write("notepad.txt", std::string(byteOrderMark(encoding)) + *encodeText(set, encoding));
+        const QJsonObject report = jsonReport(file, dir);
+        EXPECT_EQ(report["encoding"].toString(), name);
+        EXPECT_EQ(strings(report["items"]).first(), "いぬ");
+        EXPECT_EQ(report["title"].toString(), "どうぶつ");
+        EXPECT_EQ(report["playable"].toArray(), QJsonArray({8}));
+        EXPECT_TRUE(report["warnings"].toArray().isEmpty());
+    }
+}
+
 // Only "end" and "ｅｎｄ" end a set: what looks like them is a card.
 TEST(NumorikaCardsJson, WarnsOfWhatLooksLikeTheEndMarkerButIsNot)
 {

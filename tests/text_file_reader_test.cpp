@@ -111,7 +111,22 @@ INSTANTIATE_TEST_SUITE_P(
         SettlingCase{"TwoByteUtf8BeforeKana", "\xC3\xA9,あ", TextEncoding::Cp932, U"ﾃｩ,縺", Status::InvalidText},
         SettlingCase{"ThreeByteLeadCutOff", "a\xE3\x81", TextEncoding::Cp932, U"a縺", Status::EndOfFile},
         SettlingCase{"Cp932AfterUtf8IsInvalid", "あ\x82\xA2", TextEncoding::Utf8, U"あ", Status::InvalidText},
-        SettlingCase{"Cp932Kanji", "\x8C\xA2\x81\x41", TextEncoding::Cp932, U"犬、", Status::EndOfFile}),
+        SettlingCase{"Cp932Kanji", "\x8C\xA2\x81\x41", TextEncoding::Cp932, U"犬、", Status::EndOfFile},
+        // Windows Notepad's "Unicode": UTF-16 after its byte-order mark, in
+        // either byte order; a character beyond U+FFFF takes four bytes.
+        SettlingCase{"Utf16LeByteOrderMark", std::string("\xFF\xFE" "D0\x01\x30\x3D\xD8\x00\xDE" "a\0", 12),
+                     TextEncoding::Utf16Le, U"い、😀a", Status::EndOfFile},
+        SettlingCase{"Utf16BeByteOrderMark", std::string("\xFE\xFF" "0D0\x01\xD8\x3D\xDE\x00\0a", 12),
+                     TextEncoding::Utf16Be, U"い、😀a", Status::EndOfFile},
+        SettlingCase{"Utf16OddByteAtTheEnd", std::string("\xFF\xFE" "a\0b", 5), TextEncoding::Utf16Le, U"a",
+                     Status::InvalidText},
+        SettlingCase{"Utf16Nul", std::string("\xFF\xFE" "a\0\0\0b\0", 8), TextEncoding::Utf16Le, U"a",
+                     Status::InvalidText},
+        SettlingCase{"Utf16HighSurrogateAlone", std::string("\xFF\xFE" "\x3D\xD8" "a\0", 6), TextEncoding::Utf16Le,
+                     U"", Status::InvalidText},
+        // Only the very first bytes can be the mark.
+        SettlingCase{"Utf16MarkAfterAsciiIsNoMark", std::string("a\xFF\xFE" "b\0", 5), TextEncoding::Cp932, U"a",
+                     Status::InvalidText}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextFileReader, SettlesTheEncodingOnlyWhenACharacterBeyondAsciiIsRead)
@@ -159,6 +174,27 @@ TEST(EncodeCp932, RefusesCharactersWithoutACodePoint)
 {
     EXPECT_EQ(encodeCp932("あ①～"), std::string("\x82\xA0\x87\x40\x81\x60"));
     EXPECT_EQ(encodeCp932("😀"), std::nullopt);
+}
+
+// Text written in an encoding after its byte-order mark is read back as
+// itself, in that encoding; code page 932 has no mark and refuses what it
+// has no place for.
+TEST(EncodeText, ReadsBackAfterItsByteOrderMarkInEachEncoding)
+{
+    const std::string text = "いぬ、犬、a";
+    for (TextEncoding encoding :
+         {TextEncoding::Cp932, TextEncoding::Utf8, TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
+        SCOPED_TRACE(encodingName(encoding));
+        const std::string bytes = std::string(byteOrderMark(encoding)) + encodeText(text, encoding).value();
+        MemoryByteSource source(bytes, 3);
+        const Decoded decoded = readAll(source);
+        EXPECT_EQ(decoded.encoding, encoding);
+        EXPECT_EQ(decoded.chars, U"いぬ、犬、a");
+        EXPECT_EQ(decoded.last, Status::EndOfFile);
+    }
+    EXPECT_EQ(encodeText("a", TextEncoding::Utf16Be), std::string("\0a", 2));
+    EXPECT_EQ(encodeText("😀", TextEncoding::Utf16Le), std::string("\x3D\xD8\x00\xDE", 4));
+    EXPECT_EQ(encodeText("😀", TextEncoding::Cp932), std::nullopt);
 }
 
 // What one call of the converter makes of bytes, into room for four

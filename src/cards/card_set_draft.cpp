@@ -1,6 +1,5 @@
 #include "cards/card_set_draft.h"
 
-#include "cards/card_set_repair.h"
 #include "services/file_replacement.h"
 
 #include <algorithm>
@@ -8,8 +7,6 @@
 
 namespace numorika {
 namespace {
-
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string cardSetText(const PairedSet& set)
 {
@@ -48,22 +45,25 @@ std::vector<SetProblem> problemsStoppingSave(const PairedSet& set)
 std::optional<std::string> cardSetFileBytes(const PairedSet& set, TextEncoding encoding)
 {
     const std::string text = cardSetText(set);
-    if (encoding == TextEncoding::Utf8)
-        return std::string(kUtf8ByteOrderMark) + text;
-    // The reader never takes these bytes for UTF-8: those of "end、" are no
-    // UTF-8.
-    if (!cp932Holds(text))
+    // The reader never takes code page 932 for UTF-8: the bytes of "end、"
+    // are no UTF-8. The other encodings are known by their byte-order mark.
+    if (encoding == TextEncoding::Cp932 && !cp932Holds(text))
         return std::nullopt;
-    return encodeCp932(text);
+    const std::optional<std::string> bytes = encodeText(text, encoding);
+    if (!bytes)
+        return std::nullopt;
+    return std::string(byteOrderMark(encoding)) + *bytes;
 }
 
-TextEncoding savingEncoding(const PairedSet& set)
+TextEncoding savingEncoding(const PairedSet& set, std::optional<TextEncoding> fileEncoding)
 {
+    if (fileEncoding && *fileEncoding != TextEncoding::Cp932)
+        return *fileEncoding;
     return cp932Holds(cardSetText(set)) ? TextEncoding::Cp932 : TextEncoding::Utf8;
 }
 
-CardSetDraft::CardSetDraft(PairedSet set, std::filesystem::path path, bool asInFile)
-    : set_(std::move(set)), path_(std::move(path))
+CardSetDraft::CardSetDraft(PairedSet set, std::filesystem::path path, bool asInFile, DraftFile file)
+    : set_(std::move(set)), path_(std::move(path)), file_(file)
 {
     if (asInFile)
         saved_ = set_;
@@ -107,21 +107,38 @@ void CardSetDraft::movePair(int from, int to)
         std::rotate(pairs + to, pairs + from, pairs + from + 1);
 }
 
+// Whether path names the file the draft was read from or last saved to,
+// however it is spelled.
+bool CardSetDraft::isItsFile(const std::filesystem::path& path) const
+{
+    std::error_code error;
+    return !path_.empty() && (path == path_ || std::filesystem::equivalent(path, path_, error));
+}
+
 SaveOutcome CardSetDraft::save(const std::filesystem::path& path)
 {
-    const TextEncoding encoding = savingEncoding(set_);
+    const TextEncoding encoding = savingEncoding(set_, file_.encoding);
+    const bool kept = file_.encoding == encoding && encoding != TextEncoding::Cp932;
+    if (file_.notReadWhole && isItsFile(path))
+        return {.result = SaveOutcome::Result::NotWrittenOver, .encoding = encoding};
     if (std::vector<SetProblem> stopping = problemsStoppingSave(set_); !stopping.empty())
         return {.result = SaveOutcome::Result::Refused, .encoding = encoding, .stoppingProblems = std::move(stopping)};
     std::error_code ignored;
     const bool fileWasThere = std::filesystem::exists(path, ignored);
+    // A file read or written by the draft holds what it held then.
+    const bool holdsTheSet = file_.encoding && !hasChanges() && fileWasThere && isItsFile(path);
+    if (holdsTheSet)
+        return {.result = SaveOutcome::Result::Saved, .encoding = encoding, .keptFileEncoding = kept};
     if (const std::error_code error = replaceFile(path, *cardSetFileBytes(set_, encoding)))
         return {.result = SaveOutcome::Result::Failed,
                 .encoding = encoding,
+                .keptFileEncoding = kept,
                 .failure = failure(error),
                 .fileWasThere = fileWasThere};
     path_ = path;
     saved_ = set_;
-    return {.result = SaveOutcome::Result::Saved, .encoding = encoding};
+    file_ = {.encoding = encoding, .notReadWhole = std::nullopt};
+    return {.result = SaveOutcome::Result::Saved, .encoding = encoding, .keptFileEncoding = kept};
 }
 
 DraftOpening openDraft(const std::filesystem::path& path)
@@ -130,19 +147,23 @@ DraftOpening openDraft(const std::filesystem::path& path)
     if (!std::filesystem::exists(path, ignored))
         return {CardSetDraft({}, path), true};
     CardSetReading reading = readCardSetFile(path);
-    if (reading.cards && reading.cards->title)
-        return {CardSetDraft(pairedSet(*reading.cards), path)};
     if (!reading.cards && reading.error == CardSetError::CannotOpen)
         return {std::nullopt, false, *reading.error};
     // The game reads no further than 32 items: a set of more pairs has its
     // end marker further on, and a refused file has words to mend.
     const TextEncoding readBy = reading.cards ? reading.cards->encoding : reading.found.encoding;
     const EveryItem file = readEveryItem(path, readBy);
-    if (reading.cards && file.hasTitle)
-        return {CardSetDraft(pairedSet(file), path)};
-    if (reading.cards)
-        return {CardSetDraft(pairedSet(file), path, false)};
-    return {CardSetDraft(repairedSet(file), path, false), false, *reading.error, std::move(reading)};
+    const DraftFile read{.encoding = readBy, .notReadWhole = file.notReadWhole};
+    const PairedSet set = reading.cards ? pairedSet(file) : repairedSet(file);
+    // What cannot be read whole is only looked at; a set with its end
+    // marker is as its file holds it; a file of no words has none to mend.
+    const bool asInFile = file.notReadWhole || file.hasTitle || set == PairedSet{};
+    DraftOpening opening{CardSetDraft(set, path, asInFile, read)};
+    if (!reading.cards && !file.notReadWhole) {
+        opening.error = *reading.error;
+        opening.refused = std::move(reading);
+    }
+    return opening;
 }
 
 }  // namespace numorika

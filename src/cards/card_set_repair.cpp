@@ -59,44 +59,62 @@ std::vector<std::string> trimmed(const std::vector<std::string>& words)
 
 }  // namespace
 
+namespace {
+
+// Every item up to the title's delimiter, up to the most items the editor
+// takes: the most pairs, the end marker and the title.
+EveryItem readItemsFrom(TextFileReader& reader)
+{
+    constexpr std::size_t kMostItems = 2 * kMostPairsEdited + 2;
+    EveryItem file;
+    while (file.items.size() < kMostItems) {
+        std::string item;
+        switch (readItem(reader, item)) {
+        case ItemEnd::InvalidText:
+            file.notReadWhole = NotReadWhole::NotText;
+            return file;
+        case ItemEnd::NoConverter:
+            file.notReadWhole = NotReadWhole::NoConverter;
+            return file;
+        case ItemEnd::EndOfFile:
+            file.unfinishedItem = std::move(item);
+            return file;
+        case ItemEnd::Delimiter:
+            break;
+        }
+        file.items.push_back(std::move(item));
+        const std::size_t count = file.items.size();
+        file.hasTitle = count % 2 == 0 && isEndMarker(file.items[count - 2]);
+        if (file.hasTitle)
+            return file;
+    }
+    file.notReadWhole = NotReadWhole::TooManyPairs;
+    return file;
+}
+
+}  // namespace
+
 EveryItem readEveryItem(const std::filesystem::path& path, TextEncoding readBy)
 {
-    const auto readFrom = [](TextFileReader& reader) {
-        EveryItem file;
-        while (int(file.items.size()) < kMostItemsRead) {
-            std::string item;
-            switch (readItem(reader, item)) {
-            case ItemEnd::InvalidText:
-            case ItemEnd::NoConverter:
-                file.endedInInvalidText = true;
-                return file;
-            case ItemEnd::EndOfFile:
-                file.unfinishedItem = std::move(item);
-                return file;
-            case ItemEnd::Delimiter:
-                break;
-            }
-            file.items.push_back(std::move(item));
-            const std::size_t count = file.items.size();
-            file.hasTitle = count % 2 == 0 && isEndMarker(file.items[count - 2]);
-            if (file.hasTitle)
-                return file;
-        }
-        return file;
-    };
+    std::error_code error;
+    if (const std::uintmax_t bytes = std::filesystem::file_size(path, error); !error && bytes > kMostFileBytesEdited) {
+        EveryItem unread;
+        unread.notReadWhole = NotReadWhole::TooLarge;
+        return unread;
+    }
     FileByteSource source(path);
-    // What the game read as UTF-8 is UTF-8 from its first byte; what it read
-    // as code page 932 may have been ASCII alone so far.
-    TextFileReader reader(source, readBy == TextEncoding::Utf8 ? std::optional(readBy) : std::nullopt);
-    EveryItem file = readFrom(reader);
-    if (!file.endedInInvalidText)
+    // What the game read as UTF-8 or UTF-16 is that from its first byte;
+    // what it read as code page 932 may have been ASCII alone so far.
+    TextFileReader reader(source, readBy != TextEncoding::Cp932 ? std::optional(readBy) : std::nullopt);
+    EveryItem file = readItemsFrom(reader);
+    if (file.notReadWhole != NotReadWhole::NotText && file.notReadWhole != NotReadWhole::NoConverter)
         return file;
     const auto utf8 = secondChanceEncoding(reader.encoding(), source);
     if (!utf8)
         return file;
     source.rewind();
     TextFileReader again(source, *utf8);
-    return readFrom(again);
+    return readItemsFrom(again);
 }
 
 PairedSet pairedSet(const EveryItem& file)

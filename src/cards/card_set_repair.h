@@ -5,28 +5,43 @@
 
 #include "cards/card_set_checks.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace numorika {
 
-// The items of a file up to its end marker's title, as many as there are:
-// the game stops at 32.
+// The most pairs the editor opens: far more than any card set a person
+// writes holds, few enough that it shows each of them at once.
+constexpr int kMostPairsEdited = 1000;
+// The largest file the editor opens: a set of the most pairs, each card of
+// a hundred letters, takes far less.
+constexpr std::uintmax_t kMostFileBytesEdited = 1024 * 1024;
+
+// Why the editor could not read a file whole. It shows what it could read,
+// and never writes over such a file: saved, the file would lose the rest.
+enum class NotReadWhole {
+    NotText,       // bytes that are no text in the file's encoding, a character cut off, or a NUL
+    NoConverter,   // this system cannot decode the file's encoding
+    TooManyPairs,  // more than kMostPairsEdited pairs before the end marker
+    TooLarge,      // more than kMostFileBytesEdited bytes
+};
+
+// The items of a file up to its end marker's title, as many as there are
+// up to the editor's limits: the game stops at 32.
 struct EveryItem {
     std::vector<std::string> items;
     std::string unfinishedItem;  // text after the last delimiter, when the file ended in one
     bool hasTitle = false;       // the last two items are an end marker at an even place and a title
-    bool endedInInvalidText = false;
+    std::optional<NotReadWhole> notReadWhole;
 };
 
-// The most items read: more than any card set a person writes holds, few
-// enough that the editor shows them at once.
-constexpr int kMostItemsRead = 400;
-
 // Every item of the file at path, in the encoding the game read it in
-// (readBy): UTF-8 where it did, otherwise settled by the text as the game
-// settles it, with the same second chance.
+// (readBy): that encoding where the text did not merely settle on code page
+// 932, otherwise settled by the text as the game settles it, with the same
+// second chance. Nothing is read of a file larger than the editor opens.
 EveryItem readEveryItem(const std::filesystem::path& path, TextEncoding readBy);
 
 // The pairs and the title of a file whose set has an end marker, however

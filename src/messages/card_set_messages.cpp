@@ -35,6 +35,19 @@ QString refusalReason(CardSetError error)
     return {};
 }
 
+QString notReadWholeReason(NotReadWhole why)
+{
+    switch (why) {
+    case NotReadWhole::NotText: return refusalReason(CardSetError::NotText);
+    case NotReadWhole::NoConverter: return refusalReason(CardSetError::NoConverter);
+    case NotReadWhole::TooManyPairs:
+        return QStringLiteral("ペアが %1くみより おおい ファイルは、ぜんぶは ひらけません。").arg(kMostPairsEdited);
+    case NotReadWhole::TooLarge:
+        return QStringLiteral("%1MBより おおきい ファイルは ひらけません。").arg(kMostFileBytesEdited / (1024 * 1024));
+    }
+    return {};
+}
+
 namespace {
 
 QString lookalikeText(LookalikeDelimiter lookalike)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cards/card_set_checks.h"
+#include "cards/card_set_repair.h"
 #include "cards/card_set_report.h"
 
 #include <QString>
@@ -13,6 +14,9 @@ namespace numorika {
 
 // Why the reader refused a file, in one sentence.
 QString refusalReason(CardSetError error);
+
+// Why the editor could not read a file whole, in one sentence.
+QString notReadWholeReason(NotReadWhole why);
 
 // Why the reader refused a file, what it found, and what to do: a line
 // each, what to mend first.

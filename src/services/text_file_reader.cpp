@@ -11,13 +11,35 @@ namespace {
 constexpr char32_t kByteOrderMark = 0xFEFF;
 constexpr std::size_t kLongestUtf8Bytes = 4;
 
+// iconv's name of the encoding. "CP932", not "SHIFT_JIS": glibc's Shift_JIS
+// turns 0x5C into a yen sign and 0x8160 into U+301C, and rejects the NEC
+// and IBM extensions. The UTF-16 names of a given byte order read the
+// byte-order mark as a character, which the reader skips.
+const char* iconvName(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Cp932: return "CP932";
+    case TextEncoding::Utf8: return "UTF-8";
+    case TextEncoding::Utf16Le: return "UTF-16LE";
+    case TextEncoding::Utf16Be: return "UTF-16BE";
+    }
+    return "";
+}
+
 std::unique_ptr<IconvConverter> openDecoder(TextEncoding encoding)
 {
-    // "CP932", not "SHIFT_JIS": glibc's Shift_JIS turns 0x5C into a yen sign
-    // and 0x8160 into U+301C, and rejects the NEC and IBM extensions.
     // Decoded straight into char32_t, in the machine's own byte order.
     const char* utf32 = std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE";
-    return std::make_unique<IconvConverter>(utf32, encoding == TextEncoding::Cp932 ? "CP932" : "UTF-8");
+    return std::make_unique<IconvConverter>(utf32, iconvName(encoding));
+}
+
+// The UTF-16 encoding whose byte-order mark bytes begin with.
+std::optional<TextEncoding> utf16ByItsMark(std::string_view bytes)
+{
+    for (TextEncoding utf16 : {TextEncoding::Utf16Le, TextEncoding::Utf16Be})
+        if (bytes.starts_with(byteOrderMark(utf16)))
+            return utf16;
+    return std::nullopt;
 }
 
 bool isAscii(char byte)
@@ -45,8 +67,9 @@ std::optional<std::string> convert(std::string_view text, const char* from, cons
     IconvConverter converter(to, from);
     if (!converter.isOpen())
         return std::nullopt;
-    // Neither way more than triples the bytes: one byte of a half-width kana
-    // in code page 932 is the most that grows, to three bytes of UTF-8.
+    // No way more than triples the bytes: one byte of a half-width kana in
+    // code page 932 is the most that grows, to three bytes of UTF-8; one
+    // byte of ASCII in UTF-8 takes two in UTF-16.
     std::string out(text.size() * 3 + 1, '\0');
     char* in = const_cast<char*>(text.data());
     std::size_t inLeft = text.size();
@@ -62,12 +85,34 @@ std::optional<std::string> convert(std::string_view text, const char* from, cons
 
 const char* encodingName(TextEncoding encoding)
 {
-    return encoding == TextEncoding::Cp932 ? "cp932" : "utf-8";
+    switch (encoding) {
+    case TextEncoding::Cp932: return "cp932";
+    case TextEncoding::Utf8: return "utf-8";
+    case TextEncoding::Utf16Le: return "utf-16le";
+    case TextEncoding::Utf16Be: return "utf-16be";
+    }
+    return "";
+}
+
+std::string_view byteOrderMark(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Cp932: break;
+    case TextEncoding::Utf8: return "\xEF\xBB\xBF";
+    case TextEncoding::Utf16Le: return "\xFF\xFE";
+    case TextEncoding::Utf16Be: return "\xFE\xFF";
+    }
+    return {};
+}
+
+std::optional<std::string> encodeText(std::string_view utf8, TextEncoding encoding)
+{
+    return convert(utf8, "UTF-8", iconvName(encoding));
 }
 
 std::optional<std::string> encodeCp932(std::string_view utf8)
 {
-    return convert(utf8, "UTF-8", "CP932");
+    return encodeText(utf8, TextEncoding::Cp932);
 }
 
 bool cp932Holds(std::string_view utf8)
@@ -178,11 +223,15 @@ void TextFileReader::takeAscii()
 
 // Called with the first byte beyond ASCII at the front of bytes_. Reads on
 // until bytes_ can hold the longest UTF-8 character, or the source ends.
+// Only the text's first bytes can be a UTF-16 byte-order mark.
 void TextFileReader::settleEncoding()
 {
     while (bytes_.size() < kLongestUtf8Bytes && readChunk()) {
     }
-    encoding_ = startsWithLongUtf8Character(bytes_) ? TextEncoding::Utf8 : TextEncoding::Cp932;
+    if (const auto utf16 = atStart_ ? utf16ByItsMark(bytes_) : std::nullopt)
+        encoding_ = *utf16;
+    else
+        encoding_ = startsWithLongUtf8Character(bytes_) ? TextEncoding::Utf8 : TextEncoding::Cp932;
     converter_ = openDecoder(*encoding_);
 }
 

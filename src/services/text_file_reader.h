@@ -1,5 +1,5 @@
-// Reading text one character at a time, in code page 932 or UTF-8, through
-// glibc's iconv, from a file or from memory.
+// Reading text one character at a time, in code page 932, UTF-8 or UTF-16,
+// through glibc's iconv, from a file or from memory.
 #pragma once
 
 #include "services/plain_file.h"
@@ -16,10 +16,20 @@
 
 namespace numorika {
 
-enum class TextEncoding { Cp932, Utf8 };
+// UTF-16 is what Windows Notepad writes as "Unicode", always with its
+// byte-order mark, in either byte order.
+enum class TextEncoding { Cp932, Utf8, Utf16Le, Utf16Be };
 
-// "cp932" or "utf-8".
+// "cp932", "utf-8", "utf-16le" or "utf-16be".
 const char* encodingName(TextEncoding encoding);
+
+// The byte-order mark a file in the encoding begins with when it is written:
+// none for code page 932.
+std::string_view byteOrderMark(TextEncoding encoding);
+
+// UTF-8 text converted to the encoding, without a byte-order mark, or
+// nothing when a character has no place in it.
+std::optional<std::string> encodeText(std::string_view utf8, TextEncoding encoding);
 
 // UTF-8 text converted to code page 932, or nothing when a character has no
 // place in that code page.
@@ -73,10 +83,13 @@ private:
 };
 
 // Hands out the characters of a text one by one, a double-byte character
-// counting as one. A UTF-8 byte-order mark at the start is skipped.
+// counting as one. A byte-order mark at the start is skipped.
 //
 // Unless the encoding is given, the text settles it, and nothing after the
-// characters asked for has a say: ASCII reads the same in both encodings, so
+// characters asked for has a say. A UTF-16 byte-order mark at the very start
+// (FF FE or FE FF, bytes that begin no text in the other encodings) makes
+// the text UTF-16 in that byte order. Otherwise ASCII reads the same in both
+// encodings, so
 // the encoding is chosen when the first character that is not ASCII is asked
 // for, from the bytes of that character alone. It is UTF-8
 // when that character is a complete UTF-8 character of three or four bytes

@@ -6,11 +6,26 @@
 namespace numorika {
 namespace {
 
-QString savedStatus(TextEncoding encoding)
+// What a teacher calls the encoding.
+QString encodingShown(TextEncoding encoding)
 {
-    if (encoding == TextEncoding::Cp932)
-        return QStringLiteral("ほぞんしました（シフトJIS）。");
-    return QStringLiteral("ほぞんしました（UTF-8）。シフトJISに ない もじが あるからです。");
+    switch (encoding) {
+    case TextEncoding::Cp932: return QStringLiteral("シフトJIS");
+    case TextEncoding::Utf8: return QStringLiteral("UTF-8");
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be: break;
+    }
+    return QStringLiteral("UTF-16");
+}
+
+QString savedStatus(const SaveOutcome& outcome)
+{
+    const QString saved = QStringLiteral("ほぞんしました（%1）。").arg(encodingShown(outcome.encoding));
+    if (outcome.encoding == TextEncoding::Cp932)
+        return saved;
+    if (outcome.keptFileEncoding)
+        return saved + QStringLiteral("もとの ファイルと おなじ かきかたです。");
+    return saved + QStringLiteral("シフトJISに ない もじが あるからです。");
 }
 
 QString refusedStatus(const std::vector<SetProblem>& stoppingProblems)
@@ -142,10 +157,19 @@ QString EditorTexts::cannotOpenStatus(const QString& name)
     return QStringLiteral("「%1」は ひらけませんでした。%2").arg(name, refusalReason(CardSetError::CannotOpen));
 }
 
-QString EditorTexts::repairedNotice(const QString& name, const CardSetReading& refused)
+QString EditorTexts::repairedNotice(const QString& name, const CardSetReading& refused, bool hasWords)
 {
-    return QStringLiteral("「%1」は ゲームで よめません（%2）。よめた ことばを ならべました。なおして ほぞんすると、つかえます。")
-        .arg(name, refusalInOneLine(refused));
+    const QString refusal = QStringLiteral("「%1」は ゲームで よめません（%2）。").arg(name, refusalInOneLine(refused));
+    if (!hasWords)
+        return refusal;
+    return refusal + QStringLiteral("よめた ことばを ならべました。なおして ほぞんすると、つかえます。");
+}
+
+QString EditorTexts::notReadWholeNotice(const QString& name, NotReadWhole why)
+{
+    return QStringLiteral("「%1」は ぜんぶは よめません。%2よめた ところを みるだけで、かえられません。"
+                          "この ファイルには ほぞんしません（「べつの なまえで ほぞん」は できます）。")
+        .arg(name, notReadWholeReason(why));
 }
 
 QString EditorTexts::tooManyPairsNotice(const QString& name, int pairs)
@@ -159,8 +183,10 @@ QString EditorTexts::notSavedStatus() { return QStringLiteral("ほぞんしま�
 QString EditorTexts::saveOutcome(const SaveOutcome& outcome)
 {
     switch (outcome.result) {
-    case SaveOutcome::Result::Saved: return savedStatus(outcome.encoding);
+    case SaveOutcome::Result::Saved: return savedStatus(outcome);
     case SaveOutcome::Result::Refused: return refusedStatus(outcome.stoppingProblems);
+    case SaveOutcome::Result::NotWrittenOver:
+        return QStringLiteral("ぜんぶは よめなかった ファイルなので、うわがき しません。") + saveAsOffer();
     case SaveOutcome::Result::Failed: break;
     }
     return failedStatus(outcome);

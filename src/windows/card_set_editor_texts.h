@@ -54,7 +54,10 @@ public:
     static QString cannotOpenStatus(const QString& name);
     // The one line at the top about a file the game refuses, or holds more
     // pairs than it plays: what was wrong and what the editor made of it.
-    static QString repairedNotice(const QString& name, const CardSetReading& refused);
+    // A file of no words at all has nothing to mend.
+    static QString repairedNotice(const QString& name, const CardSetReading& refused, bool hasWords);
+    // The line at the top about a file the editor could not read whole.
+    static QString notReadWholeNotice(const QString& name, NotReadWhole why);
     static QString tooManyPairsNotice(const QString& name, int pairs);
     static QString notSavedStatus();
     static QString saveOutcome(const SaveOutcome& outcome);

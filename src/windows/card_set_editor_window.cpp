@@ -250,11 +250,11 @@ QLayout* CardSetEditorWindow::createPreview()
         row->addWidget(card);
         previews_[side] = card;
     }
-    auto* readings = new CaptionButton(Texts::readingsCaption(), this);
-    readings->setObjectName("readingsButton");
-    readings->setFixedSize(kButtonWidth, 30);
-    connect(readings, &QPushButton::clicked, this, [this] { proposeReadings(); });
-    row->addWidget(readings, 0, Qt::AlignTop);
+    readingsButton_ = new CaptionButton(Texts::readingsCaption(), this);
+    readingsButton_->setObjectName("readingsButton");
+    readingsButton_->setFixedSize(kButtonWidth, 30);
+    connect(readingsButton_, &QPushButton::clicked, this, [this] { proposeReadings(); });
+    row->addWidget(readingsButton_, 0, Qt::AlignTop);
     row->addStretch(1);
     return row;
 }
@@ -318,6 +318,7 @@ void CardSetEditorWindow::startEditing(CardSetDraft draft, bool isExample, const
     notice_->setVisible(!notice.isEmpty());
     showSet();
     choosePair(-1);
+    showWhetherEditable();
     showStatus(status, false);
 }
 
@@ -331,8 +332,10 @@ void CardSetEditorWindow::openFile(const std::filesystem::path& path)
     }
     const int pairs = int(opening.draft->set().pairs.size());
     QString notice;
-    if (opening.refused)
-        notice = Texts::repairedNotice(name, *opening.refused);
+    if (const auto why = opening.draft->notReadWhole())
+        notice = Texts::notReadWholeNotice(name, *why);
+    else if (opening.refused)
+        notice = Texts::repairedNotice(name, *opening.refused, opening.draft->hasChanges());
     else if (pairs > kMaxPairs)
         notice = Texts::tooManyPairsNotice(name, pairs);
     startEditing(std::move(*opening.draft), false,
@@ -371,7 +374,7 @@ void CardSetEditorWindow::chooseExample()
 
 bool CardSetEditorWindow::save()
 {
-    if (draft_.path().empty() || isExample_)
+    if (draft_.path().empty() || isExample_ || !isEditable())
         return saveAs();
     return saveTo(draft_.path());
 }
@@ -420,8 +423,10 @@ bool CardSetEditorWindow::saveTo(const std::filesystem::path& path)
         return !elsewhere.empty() && saveTo(elsewhere);
     }
     isExample_ = isExample_ && !saved;
-    if (saved)
+    if (saved) {
         notice_->hide();
+        showWhetherEditable();
+    }
     showFileName();
     showStatus(Texts::saveOutcome(outcome), !saved);
     return saved;
@@ -477,6 +482,8 @@ bool CardSetEditorWindow::eventFilter(QObject* watched, QEvent* event)
 
 void CardSetEditorWindow::edit(std::function<void()> make, std::function<void()> takeBack, int typedIn)
 {
+    if (!isEditable())
+        return;
     undoStack_->push(new SetEdit(std::move(make), std::move(takeBack), {typedIn, typingRun_}));
 }
 
@@ -587,10 +594,21 @@ void CardSetEditorWindow::choosePair(int pair)
 {
     currentPair_ = pair;
     pairs_->markChosen(pair);
-    removeButton_->setEnabled(pair >= 0);
-    upButton_->setEnabled(pair > 0);
-    downButton_->setEnabled(pair >= 0 && pair + 1 < pairCount());
+    removeButton_->setEnabled(isEditable() && pair >= 0);
+    upButton_->setEnabled(isEditable() && pair > 0);
+    downButton_->setEnabled(isEditable() && pair >= 0 && pair + 1 < pairCount());
     showPreview();
+}
+
+// A set from a file the editor could not read whole is only looked at, until
+// it is saved under another name.
+void CardSetEditorWindow::showWhetherEditable()
+{
+    titleEdit_->setReadOnly(!isEditable());
+    pairs_->setReadOnly(!isEditable());
+    readingsButton_->setEnabled(isEditable());
+    addButton_->setEnabled(isEditable() && !draft_.isFull());
+    choosePair(currentPair_);
 }
 
 // The pair's cards at one letter size, the largest at which both fit whole.
@@ -634,7 +652,7 @@ void CardSetEditorWindow::showProblems()
     for (int pair = 0; pair < pairCount(); ++pair)
         pairs_->showProblems(pair, problemsAt(problems, ProblemPlace::Pair, pair));
     showCounts(problems);
-    addButton_->setEnabled(!draft_.isFull());
+    addButton_->setEnabled(isEditable() && !draft_.isFull());
 }
 
 // The counts the set fills, and what saving it will do.

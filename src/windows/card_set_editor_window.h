@@ -53,8 +53,9 @@ public:
     // 「おてほん」: one of the game's own sets, which saves as a new file.
     void chooseExample();
     // 「ほぞん」: saves where the set came from, or where the person says for
-    // a new set or an example. A file that cannot be written offers another
-    // place. False when the set was not saved.
+    // a new set, an example or a set from a file the editor could not read
+    // whole, which it never writes over. A file that cannot be written
+    // offers another place. False when the set was not saved.
     bool save();
     // 「べつの なまえで ほぞん」: saves where the person says.
     bool saveAs();
@@ -93,6 +94,7 @@ private:
     bool saveTo(const std::filesystem::path& path);
     std::filesystem::path askWhereToSave(const QString& folder);
     int pairCount() const { return int(draft_.set().pairs.size()); }
+    bool isEditable() const { return !draft_.notReadWhole(); }
 
     // Edits, kept on the undo stack; after each, the pair it concerns is
     // chosen, and the card of side, if one is given, has the focus.
@@ -105,6 +107,7 @@ private:
     void showEdit(int pair, std::optional<int> side);
 
     void choosePair(int pair);
+    void showWhetherEditable();
     void showSet();
     void showProblems();
     void showCounts(const std::vector<SetProblem>& problems);
@@ -126,6 +129,7 @@ private:
     QPushButton* removeButton_ = nullptr;
     QPushButton* upButton_ = nullptr;
     QPushButton* downButton_ = nullptr;
+    QPushButton* readingsButton_ = nullptr;
     std::array<CardButton*, 2> previews_{};
     std::array<Label*, kCardCounts.size()> countLabels_{};
     Label* summary_ = nullptr;

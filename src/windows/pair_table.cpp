@@ -106,6 +106,7 @@ void PairTable::addRow()
         card->setMinimumWidth(kCardWidth);
         card->setFixedHeight(kRowHeight - 2);
         card->setAccessibleName(EditorTexts::cardName(pair, side));
+        card->setReadOnly(readOnly_);
         card->installEventFilter(this);
         connect(card, &QLineEdit::textEdited, this,
                 [this, pair, side](const QString& text) { emit cardEdited(pair, side, text); });
@@ -151,6 +152,14 @@ void PairTable::showProblems(int pair, const std::vector<const SetProblem*>& pro
 {
     const Row& row = rows_.at(pair);
     showProblemsBeside(row.problems, problems, {row.cards[0], row.cards[1]});
+}
+
+void PairTable::setReadOnly(bool readOnly)
+{
+    readOnly_ = readOnly;
+    for (const Row& row : rows_)
+        for (QLineEdit* card : row.cards)
+            card->setReadOnly(readOnly);
 }
 
 void PairTable::markChosen(int pair)

@@ -33,6 +33,8 @@ public:
     // left alone, so that what was typed in it can still be undone there.
     void showPairs(const std::vector<CardPair>& pairs);
     void showProblems(int pair, const std::vector<const SetProblem*>& problems);
+    // Whether the cards can only be looked at, not typed in.
+    void setReadOnly(bool readOnly);
     // Marks the number of the pair the pair buttons act on; -1 for none.
     void markChosen(int pair);
 
@@ -64,6 +66,7 @@ private:
     QGridLayout* grid_;
     std::vector<Row> rows_;  // shown or not, never fewer than have been shown
     int shownRows_ = 0;
+    bool readOnly_ = false;
     std::optional<int> lastFocusedSide_;
 };
 

@@ -1,8 +1,9 @@
 // libFuzzer target for the card-set reader.
 //
 // The first input byte says how the rest is read:
-//   bit 0     a UTF-8 byte-order mark goes first;
-//   bits 1-7  the size of the chunks the reader takes, 1 to 128 bytes, so
+//   bits 0-1  the byte-order mark that goes first: none, UTF-8, UTF-16LE or
+//             UTF-16BE;
+//   bits 2-7  the size of the chunks the reader takes, 1 to 64 bytes, so
 //             that chunk boundaries split characters without any padding.
 // The rest is read from memory, or from a file in about 1 input in 64 (when
 // the sum of the input's bytes is a multiple of 64), so that a run replays
@@ -29,7 +30,9 @@ using numorika::fuzz::check;
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The byte-order mark each value of the first byte's two lowest bits puts
+// first.
+constexpr std::string_view kByteOrderMarks[] = {"", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
 
 // The text as far as it is valid in the encoding; complete is false
 // when invalid bytes or a cut-off character follow.
@@ -43,9 +46,9 @@ struct Decoded {
 // for each input would cost more than the rest of the input.
 iconv_t decoder(TextEncoding encoding)
 {
-    static const iconv_t cp932 = iconv_open("UTF-32LE", "CP932");
-    static const iconv_t utf8 = iconv_open("UTF-32LE", "UTF-8");
-    const iconv_t cd = encoding == TextEncoding::Cp932 ? cp932 : utf8;
+    static const iconv_t decoders[] = {iconv_open("UTF-32LE", "CP932"), iconv_open("UTF-32LE", "UTF-8"),
+                                       iconv_open("UTF-32LE", "UTF-16LE"), iconv_open("UTF-32LE", "UTF-16BE")};
+    const iconv_t cd = decoders[int(encoding)];
     check(cd != iconv_t(-1));
     return cd;
 }
@@ -66,11 +69,16 @@ Decoded decodeWhole(std::string bytes, TextEncoding encoding)
     return decoded;
 }
 
-// The encoding the reader must settle on, once it reads beyond ASCII: UTF-8
-// when the first byte beyond ASCII starts a UTF-8 character of three or four
-// bytes.
+// The encoding the reader must settle on, once it reads beyond ASCII:
+// UTF-16 in the byte order of a UTF-16 byte-order mark the text begins with;
+// otherwise UTF-8 when the first byte beyond ASCII starts a UTF-8 character
+// of three or four bytes.
 TextEncoding expectedEncoding(const std::string& bytes)
 {
+    if (bytes.starts_with(kByteOrderMarks[2]))
+        return TextEncoding::Utf16Le;
+    if (bytes.starts_with(kByteOrderMarks[3]))
+        return TextEncoding::Utf16Be;
     const auto beyondAscii = std::ranges::find_if(bytes, [](char byte) { return byte & 0x80; });
     const std::size_t at = std::size_t(beyondAscii - bytes.begin());
     const Decoded utf8 = decodeWhole(bytes, TextEncoding::Utf8);
@@ -200,9 +208,9 @@ struct Input {
 Input inputOf(const std::uint8_t* data, std::size_t size)
 {
     Input input;
-    input.bytes = data[0] & 1 ? std::string(kByteOrderMark) : std::string();
+    input.bytes = kByteOrderMarks[data[0] & 3];
     input.bytes.append(reinterpret_cast<const char*>(data + 1), size - 1);
-    input.chunkBytes = 1 + (data[0] >> 1);
+    input.chunkBytes = 1 + (data[0] >> 2);
     input.fromFile = std::accumulate(data, data + size, 0u) % 64 == 0;
     return input;
 }
