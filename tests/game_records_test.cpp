@@ -110,9 +110,9 @@ TEST(GameRecords, OnlyAWonGameOfOnePlayerIsEntered)
             for (int other = slot + 1; other < 8; ++other)
                 if (f.board.slot(slot).visible && f.board.face(other).pair == f.board.face(slot).pair) {
                     EXPECT_FALSE(enterWonGame(records, f.board)) << "the game is not won yet";
+                    f.clock.now += 5;
                     f.board.turnCard(slot);
                     f.board.turnCard(other);
-                    f.clock.now += 5;
                     f.board.endPause();
                 }
         ASSERT_TRUE(f.board.winShown());
