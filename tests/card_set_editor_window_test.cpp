@@ -228,6 +228,10 @@ TEST(CardSetEditorWindow, PairsAreAddedMovedAndRemovedWithTheButtonsAndTheKeys)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_THAT(firsts(), ElementsAre("いぬ", "とり"));
     EXPECT_FALSE(rig.card(2, 0)->isVisible());
+    // The row kept for a pair to come holds none: what reaches its field
+    // (a screen reader can set a field's text) changes no pair.
+    QTest::keyClicks(rig.card(2, 0), "x");
+    EXPECT_THAT(firsts(), ElementsAre("いぬ", "とり"));
 
     rig.card(0, 0)->setFocus();
     QTest::keyClick(rig.card(0, 0), Qt::Key_Return, Qt::ControlModifier);

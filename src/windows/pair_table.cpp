@@ -108,8 +108,11 @@ void PairTable::addRow()
         card->setAccessibleName(EditorTexts::cardName(pair, side));
         card->setReadOnly(readOnly_);
         card->installEventFilter(this);
-        connect(card, &QLineEdit::textEdited, this,
-                [this, pair, side](const QString& text) { emit cardEdited(pair, side, text); });
+        // A row kept hidden for pairs to come holds no pair of the set.
+        connect(card, &QLineEdit::textEdited, this, [this, pair, side](const QString& text) {
+            if (pair < shownRows_)
+                emit cardEdited(pair, side, text);
+        });
         grid_->addWidget(card, pair, 1 + side, Qt::AlignVCenter);
         row.cards[side] = card;
     }
