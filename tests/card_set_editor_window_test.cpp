@@ -96,7 +96,7 @@ using testing::contents;
 // The title window lets the editor be opened, as the game's does.
 CardSetEditorWindow& editorOf(testing::GameRig& game, EditorDialogs& dialogs)
 {
-    game.title.allowEditing({dialogs, game.title, cardSetFolder(), bundledCardSetFolder(), teacherCardSetFolder()});
+    game.title.allowEditing({dialogs, cardSetFolder(), bundledCardSetFolder(), teacherCardSetFolder()});
     return game.title.editor();
 }
 

@@ -78,10 +78,10 @@ void typeCard(CardSetEditorWindow& editor, const char* field, const QString& tex
     QApplication::sendEvent(editor.findChild<QLineEdit*>(field), &typed);
 }
 
-void takeEditor(const char* cardSet, TitleWindow& title, const QString& file)
+void takeEditor(const char* cardSet, const QString& file)
 {
     QtEditorDialogs dialogs;  // not opened: the set is opened by its path
-    CardSetEditorWindow editor({dialogs, title, cardSetFolder(), bundledCardSetFolder(), teacherCardSetFolder()});
+    CardSetEditorWindow editor({dialogs, cardSetFolder(), bundledCardSetFolder(), teacherCardSetFolder()});
     editor.show();
     editor.openFile(cardSet);
     editor.addPair();
@@ -194,7 +194,7 @@ void takeChooser(const QString& cardSet, const QString& file)
 void takeEditorOnScreen(const QString& cardSet, TitleWindow& title, const QString& file)
 {
     QtEditorDialogs dialogs;  // not opened: the set is opened by its path
-    title.allowEditing({dialogs, title, cardSetFolder(), bundledCardSetFolder(), teacherCardSetFolder()});
+    title.allowEditing({dialogs, cardSetFolder(), bundledCardSetFolder(), teacherCardSetFolder()});
     CardSetEditorWindow& editor = title.editor();
     editor.openFile(toPath(cardSet));
     editor.show();
@@ -241,7 +241,7 @@ int main(int argc, char* argv[])
     takeOwnSet(rig, cardSet, "kazu.txt", 20, folder + "board-furigana.png");
     rig.title.showHelp();
     saveScreen(*rig.title.about(), folder + "about.png");
-    takeEditor(cardSet.toStdString().c_str(), rig.title, folder + "editor.png");
+    takeEditor(cardSet.toStdString().c_str(), folder + "editor.png");
     takeChooser(cardSet, folder + "chooser.png");
     return 0;
 }

@@ -39,7 +39,7 @@ struct Game {
     Game()
     {
         title.allowEditing(
-            {editorDialogs, title, cardSetFolder(), bundledCardSetFolder(), teacherCardSetFolder()});
+            {editorDialogs, cardSetFolder(), bundledCardSetFolder(), teacherCardSetFolder()});
     }
 };
 

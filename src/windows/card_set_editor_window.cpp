@@ -12,7 +12,6 @@
 #include "windows/pair_table.h"
 #include "windows/qt_dialogs.h"
 #include "windows/set_edit.h"
-#include "windows/title_window.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -438,8 +437,7 @@ void CardSetEditorWindow::play()
     const bool mustSave = draft_.hasChanges() || draft_.path().empty();
     if (mustSave && !save())
         return;
-    services_.title.readCardSet(draft_.path());
-    services_.title.showInFront();
+    emit playAsked(draft_.path());
 }
 
 // Whether the set may now make way for another or for none: its changes

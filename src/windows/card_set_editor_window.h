@@ -25,11 +25,9 @@ class CardButton;
 class EditorDialogs;
 class Label;
 class PairTable;
-class TitleWindow;
 
 struct EditorServices {
     EditorDialogs& dialogs;
-    TitleWindow& title;      // where 「あそぶ」 takes the set
     QString cardSetFolder;   // where 「ひらく」 starts
     QString examplesFolder;  // the game's own sets, for 「おてほん」
     QString teacherFolder;   // the person's own sets, where a new set is saved
@@ -77,6 +75,10 @@ public:
 
     // Asks about unsaved changes before the game ends from the title window.
     bool mayEndGame() override;
+
+signals:
+    // 「あそぶ」: the set, saved, is to be played from its file.
+    void playAsked(const std::filesystem::path& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

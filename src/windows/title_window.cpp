@@ -361,8 +361,13 @@ void TitleWindow::editCardSet(const std::filesystem::path& path)
 
 CardSetEditorWindow& TitleWindow::editor()
 {
-    if (!editor_)
+    if (!editor_) {
         editor_ = std::make_unique<CardSetEditorWindow>(*editorServices_);
+        connect(editor_.get(), &CardSetEditorWindow::playAsked, this, [this](const std::filesystem::path& path) {
+            readCardSet(path);
+            showInFront();
+        });
+    }
     return *editor_;
 }
 
