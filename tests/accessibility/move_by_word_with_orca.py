@@ -11,7 +11,7 @@ folder: nothing is saved) and the first player's name on the title window,
 with two players chosen. Each is given 「くだもの の なまえ」 through AT-SPI
 (typing Japanese takes an input method), the caret goes to the end by End,
 and word by word to the start and a step beyond with Ctrl held down; then
-from Home to the end the same way. Orca asks the game for the words around
+from Home to the end the same way, each time afresh. Orca asks the game for the words around
 the caret at each move, at the ends too: a question the game cannot answer
 freezes it, and Orca with it, so each move must be heard, and afterwards
 the game must answer at once and not keep a processor busy."""
@@ -30,6 +30,8 @@ import play_by_screen_reader as atspi
 TEXT = "くだもの の なまえ"
 # Where the caret stops moving by word through TEXT, as the field moves it.
 WORD_STARTS = [0, 5, 7, len(TEXT)]
+# The key that takes the caret to each end of TEXT.
+END_KEYS = {0: "Home", len(TEXT): "End"}
 # Time for an answer over AT-SPI: the game answers in milliseconds, a
 # frozen game never.
 ANSWER_MS = 3000
@@ -56,13 +58,20 @@ def answered(what, call):
     try:
         return call()
     except Exception as error:  # a GLib timeout: the game does not answer
-        raise Failure(f"the game did not answer {what} within {ANSWER_MS} ms: {error}")
+        raise Failure(f"the game did not answer, within {ANSWER_MS} ms, {what}: {error}")
+
+
+def caret(field, what):
+    """Where the field's caret is. AT-SPI tells a question that found no
+    answer in time by a caret at -1."""
+    offset = answered(f"where the caret is after {what}", lambda: field.queryText().caretOffset)
+    if offset < 0:
+        raise Failure(f"the game did not answer, within {ANSWER_MS} ms, where the caret is after {what}")
+    return offset
 
 
 def caret_at(field, offset, what):
-    texts = field.queryText()
-    atspi.wait_for(f"the caret at {offset} after {what}",
-                   lambda: answered(f"where the caret is after {what}", lambda: texts.caretOffset) == offset)
+    atspi.wait_for(f"the caret at {offset} after {what}", lambda: caret(field, what) == offset)
 
 
 def heard(orca, field, mark, word, what):
@@ -71,7 +80,7 @@ def heard(orca, field, mark, word, what):
     try:
         orca.wait_for(mark, rf"^{re.escape(word)}$", f"「{word}」 after {what}")
     except Failure:
-        answered(f"anything after {what}, as Orca waits for it", lambda: field.queryText().caretOffset)
+        caret(field, f"{what}, while Orca said nothing")
         raise
 
 
@@ -101,8 +110,10 @@ def cpu_seconds(pid):
 
 def still_answering(game, field, name):
     """The game answers at once, and is idle: no thread of it spins on."""
-    if answered("its field's name", lambda: field.name) != name:
-        raise Failure(f"the field is now called '{field.name}'")
+    field.clearCache()  # asks the game, not what AT-SPI remembers
+    said = answered("its field's name", lambda: field.name)
+    if said != name:
+        raise Failure(f"the field is now called '{said}'")
     held = answered("its field's text", lambda: field.queryText().getText(0, -1))
     if held != TEXT:
         raise Failure(f"the field holds '{held}' after moving through it")
@@ -119,12 +130,14 @@ def move_through(orca, game, field, name):
     answered("a request for the keyboard", lambda: field.queryComponent().grabFocus())
     orca.wait_for(mark, re.escape(name), f"the field {name} taking the keyboard")
     answered("the text to be set", lambda: field.queryEditableText().setTextContents(TEXT))
-    when_quiet(orca, "key", "End")
-    caret_at(field, len(TEXT), "End")
-    by_word(orca, field, "Left", WORD_STARTS[::-1])
-    when_quiet(orca, "key", "Home")
-    caret_at(field, 0, "Home")
-    by_word(orca, field, "Right", WORD_STARTS)
+    for key, stops in (("Left", WORD_STARTS[::-1]), ("Right", WORD_STARTS)):
+        # The caret to the far end and back, so that Orca starts the moves
+        # afresh: the first word it says is then the game's word at the
+        # caret, not only the stretch the caret went over.
+        for end_key, end in ((END_KEYS[stops[-1]], stops[-1]), (END_KEYS[stops[0]], stops[0])):
+            when_quiet(orca, "key", end_key)
+            caret_at(field, end, end_key)
+        by_word(orca, field, key, stops)
     still_answering(game, field, name)
     print(f"{name}: every word heard both ways, and the game answers")
 
