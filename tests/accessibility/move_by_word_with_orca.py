@@ -9,12 +9,12 @@ on answering. Run inside tests/accessibility/with_atspi.sh:
 The fields are the card-set editor's だいめい (a new set, in a scratch
 folder: nothing is saved) and the first player's name on the title window,
 with two players chosen. Each is given 「くだもの の なまえ」 through AT-SPI
-(typing Japanese takes an input method), the caret goes to the end by End,
+(typing Japanese takes an input method). The caret goes to the end by End,
 and word by word to the start and a step beyond with Ctrl held down; then
-from Home to the end the same way, each time afresh. Orca asks the game for the words around
-the caret at each move, at the ends too: a question the game cannot answer
-freezes it, and Orca with it, so each move must be heard, and afterwards
-the game must answer at once and not keep a processor busy."""
+from the start by Home to the end the same way. Orca asks the game for the
+words around the caret at each move, at the ends too: a question the game
+cannot answer freezes it, and Orca with it, so each move must be heard, and
+afterwards the game must answer at once and not keep a processor busy."""
 import os
 import re
 import subprocess
@@ -131,9 +131,9 @@ def move_through(orca, game, field, name):
     orca.wait_for(mark, re.escape(name), f"the field {name} taking the keyboard")
     answered("the text to be set", lambda: field.queryEditableText().setTextContents(TEXT))
     for key, stops in (("Left", WORD_STARTS[::-1]), ("Right", WORD_STARTS)):
-        # The caret to the far end and back, so that Orca starts the moves
-        # afresh: the first word it says is then the game's word at the
-        # caret, not only the stretch the caret went over.
+        # The caret to the far end and back, so that Orca takes the first
+        # move as a fresh one, as after any other key: it then bounds the
+        # word by the game's answer, not by where the caret was before.
         for end_key, end in ((END_KEYS[stops[-1]], stops[-1]), (END_KEYS[stops[0]], stops[0])):
             when_quiet(orca, "key", end_key)
             caret_at(field, end, end_key)
