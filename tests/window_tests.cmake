@@ -74,5 +74,12 @@ add_test(NAME ScreenReader.TwoPlayersHeardThroughOrca
     COMMAND ${with_atspi} /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/play_by_ear_with_orca.py
         $<TARGET_FILE:numorika> ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/run_orca.py
         ${test_data_dir}/crdir/doubutsu.txt 2)
+# Moving by word with Ctrl+Left and Ctrl+Right through Japanese text in the
+# editor's title and a player's name, as Orca's user does: each word heard,
+# and the game never frozen by the questions Orca asks of the field.
+add_test(NAME ScreenReader.WordByWordThroughOrca
+    COMMAND ${with_atspi} /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/move_by_word_with_orca.py
+        $<TARGET_FILE:numorika> ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/run_orca.py)
 set_tests_properties(ScreenReader.WholeGameHeardThroughOrca ScreenReader.TwoPlayersHeardThroughOrca PROPERTIES
     RUN_SERIAL TRUE TIMEOUT 300)
+set_tests_properties(ScreenReader.WordByWordThroughOrca PROPERTIES RUN_SERIAL TRUE TIMEOUT 180)

@@ -15,137 +15,19 @@ writes what Orca speaks line by line); then the game with the set. Every
 process it starts, and every one that leaves its parent to it (the speech
 server daemonises), it stops by its id. Fails when any of them cannot run:
 a test that cannot hear Orca has not passed."""
-import ctypes
 import os
 import re
-import shutil
-import signal
-import subprocess
 import sys
 import tempfile
 import time
 
-TIMEOUT = 20
+from orca_session import Failure, Session, missing_tool, press, start_orca
+
 TAB, SPACE, LEFT, RIGHT = 0xff09, 0x20, 0xff51, 0xff53
 SHIFT_TAB = 0xfe20  # ISO_Left_Tab, what Shift+Tab sends
 ANIMALS = ["いぬさん", "ねこさん"]
-PR_SET_CHILD_SUBREAPER = 36
-# "SPEECH OUTPUT: 'ヌモリカ.'{'established': False}": the text, without the
-# full stop Orca ends a sentence with.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)\.?'\s*\{")
 # Orca says what the game announces after the word "notification".
 NEWS = "notification "
-
-
-class Failure(Exception):
-    pass
-
-
-class Session:
-    """The processes the test runs, stopped by their ids however it ends."""
-
-    def __init__(self, scratch):
-        self.scratch = scratch
-        self.processes = []
-        # Orphans, such as the speech server, become this process's children.
-        ctypes.CDLL(None).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
-
-    def start(self, name, args, **options):
-        log = open(os.path.join(self.scratch, name + ".log"), "w")
-        process = subprocess.Popen(args, stdout=log, stderr=subprocess.STDOUT, **options)
-        self.processes.append(process)
-        return process
-
-    def stop(self):
-        """Asks each to end, then ends those that did not; the speech
-        server's modules are left to this process once the server ends, so
-        it goes round until none is left."""
-        for _ in range(5):
-            pids = [p.pid for p in reversed(self.processes) if p.poll() is None] + self.orphans()
-            if not pids:
-                break
-            for pid in pids:
-                kill(pid, signal.SIGTERM)
-            deadline = time.monotonic() + 3
-            while time.monotonic() < deadline and any(alive(pid) for pid in pids):
-                reap()
-                time.sleep(0.05)
-            for pid in pids:
-                kill(pid, signal.SIGKILL)
-            for process in self.processes:
-                process.wait()
-            reap()
-
-    @staticmethod
-    def orphans():
-        """The processes that were left to this one, not started by it."""
-        mine = []
-        for entry in os.listdir("/proc"):
-            if entry.isdigit():
-                try:
-                    stat = open(f"/proc/{entry}/stat").read()
-                except OSError:
-                    continue
-                if int(stat.rsplit(")", 1)[1].split()[1]) == os.getpid():
-                    mine.append(int(entry))
-        return mine
-
-
-def kill(pid, sig):
-    try:
-        os.kill(pid, sig)
-    except ProcessLookupError:
-        pass
-
-
-def alive(pid):
-    """Running still: neither gone nor a zombie waiting to be reaped."""
-    try:
-        return open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()[0] != "Z"
-    except OSError:
-        return False
-
-
-def reap():
-    try:
-        while os.waitpid(-1, os.WNOHANG)[0] > 0:
-            pass
-    except ChildProcessError:
-        pass
-
-
-class Orca:
-    """What Orca has spoken, read from its log as it grows."""
-
-    def __init__(self, log):
-        self.log = log
-        self.heard = []
-
-    def listen(self):
-        if os.path.exists(self.log):
-            with open(self.log, encoding="utf-8", errors="replace") as lines:
-                self.heard = [m.group(1) for m in map(SPOKEN.search, lines) if m]
-        return self.heard
-
-    def mark(self):
-        """Where what is spoken from now on begins."""
-        return len(self.listen())
-
-    def wait_for(self, since, pattern, what):
-        """The first utterance since the mark that matches pattern."""
-        deadline = time.monotonic() + TIMEOUT
-        while time.monotonic() < deadline:
-            for said in self.listen()[since:]:
-                found = re.search(pattern, said)
-                if found:
-                    return found
-            time.sleep(0.05)
-        raise Failure(f"Orca never said {what}; it said since: {self.heard[since:]}")
-
-
-def press(keysym):
-    import pyatspi
-    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
 def read_title(path):
@@ -245,32 +127,17 @@ def turn_off_the_games_voice():
 def main():
     numorika, run_orca, card_set = map(os.path.abspath, sys.argv[1:4])
     players = int(sys.argv[4]) if len(sys.argv) > 4 else 1
-    for tool in ("orca", "speech-dispatcher", "pulseaudio", "openbox"):
-        if not shutil.which(tool):
-            print(f"FAIL: no {tool}: install the packages of scripts/debian-packages.txt")
-            return 1
+    tool = missing_tool()
+    if tool:
+        print(f"FAIL: no {tool}: install the packages of scripts/debian-packages.txt")
+        return 1
     title = read_title(card_set)
     items = re.split("[、，,]", open(card_set, "rb").read().decode("cp932"))
     pairs = {item: i // 2 for i, item in enumerate(items[:8])}
     with tempfile.TemporaryDirectory() as scratch:
         session = Session(scratch)
-        orca = Orca(os.path.join(scratch, "orca-speech.log"))
         try:
-            runtime = os.environ["XDG_RUNTIME_DIR"]
-            session.start("pulseaudio", ["pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1",
-                                         "--load=module-native-protocol-unix",
-                                         "--load=module-null-sink sink_name=numorika"])
-            socket = os.path.join(runtime, "pulse", "native")
-            deadline = time.monotonic() + TIMEOUT
-            while not os.path.exists(socket):
-                if time.monotonic() > deadline:
-                    raise Failure("the sound server never started")
-                time.sleep(0.05)
-            os.environ["PULSE_SERVER"] = "unix:" + socket
-            session.start("openbox", ["openbox"])
-            session.start("orca", ["/usr/bin/python3", run_orca, orca.log, os.path.join(scratch, "orca-settings")])
-            orca.wait_for(0, r".", "anything: Orca did not start")
-
+            orca = start_orca(session, run_orca)
             turn_off_the_games_voice()
             mark = orca.mark()
             session.start("numorika", [numorika, card_set], cwd=scratch)
@@ -294,8 +161,7 @@ def main():
             return 0
         except Failure as failure:
             print(f"FAIL: {failure}")
-            for name in ("orca", "numorika"):
-                print(f"--- {name}'s output"); print(open(os.path.join(scratch, name + ".log")).read()[-3000:])
+            session.print_logs("orca", "numorika")
             return 1
         finally:
             session.stop()

@@ -1,0 +1,182 @@
+"""The session a test hears the screen reader Orca in, shared by the tests
+that listen to it: inside the session tests/accessibility/with_atspi.sh
+made, a private sound server with a null sink, the window manager openbox
+and Orca itself (through run_orca.py, which writes what Orca speaks line by
+line). Every process it starts, and every one that leaves its parent to it
+(the speech server daemonises), it stops by its id. A test that cannot hear
+Orca has not passed: a missing tool fails, never skips."""
+import ctypes
+import os
+import re
+import shutil
+import signal
+import subprocess
+import time
+
+TIMEOUT = 20
+PR_SET_CHILD_SUBREAPER = 36
+# "SPEECH OUTPUT: 'ヌモリカ.'{'established': False}": the text, without the
+# full stop Orca ends a sentence with.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)\.?'\s*\{")
+TOOLS = ("orca", "speech-dispatcher", "pulseaudio", "openbox")
+
+
+class Failure(Exception):
+    pass
+
+
+class Session:
+    """The processes the test runs, stopped by their ids however it ends."""
+
+    def __init__(self, scratch):
+        self.scratch = scratch
+        self.processes = []
+        # Orphans, such as the speech server, become this process's children.
+        ctypes.CDLL(None).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+
+    def start(self, name, args, **options):
+        log = open(self.log(name), "w")
+        process = subprocess.Popen(args, stdout=log, stderr=subprocess.STDOUT, **options)
+        self.processes.append(process)
+        return process
+
+    def log(self, name):
+        return os.path.join(self.scratch, name + ".log")
+
+    def print_logs(self, *names):
+        for name in filter(lambda name: os.path.exists(self.log(name)), names):
+            print(f"--- {name}'s output")
+            print(open(self.log(name)).read()[-3000:])
+
+    def stop(self):
+        """Asks each to end, then ends those that did not; the speech
+        server's modules are left to this process once the server ends, so
+        it goes round until none is left."""
+        for _ in range(5):
+            pids = [p.pid for p in reversed(self.processes) if p.poll() is None] + self.orphans()
+            if not pids:
+                break
+            for pid in pids:
+                kill(pid, signal.SIGTERM)
+            deadline = time.monotonic() + 3
+            while time.monotonic() < deadline and any(alive(pid) for pid in pids):
+                reap()
+                time.sleep(0.05)
+            for pid in pids:
+                kill(pid, signal.SIGKILL)
+            for process in self.processes:
+                process.wait()
+            reap()
+
+    @staticmethod
+    def orphans():
+        """The processes that were left to this one, not started by it."""
+        mine = []
+        for entry in os.listdir("/proc"):
+            if entry.isdigit():
+                try:
+                    stat = open(f"/proc/{entry}/stat").read()
+                except OSError:
+                    continue
+                if int(stat.rsplit(")", 1)[1].split()[1]) == os.getpid():
+                    mine.append(int(entry))
+        return mine
+
+
+def kill(pid, sig):
+    try:
+        os.kill(pid, sig)
+    except ProcessLookupError:
+        pass
+
+
+def alive(pid):
+    """Running still: neither gone nor a zombie waiting to be reaped."""
+    try:
+        return open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def reap():
+    try:
+        while os.waitpid(-1, os.WNOHANG)[0] > 0:
+            pass
+    except ChildProcessError:
+        pass
+
+
+class Orca:
+    """What Orca has spoken, read from its log as it grows."""
+
+    def __init__(self, log):
+        self.log = log
+        self.heard = []
+
+    def listen(self):
+        if os.path.exists(self.log):
+            with open(self.log, encoding="utf-8", errors="replace") as lines:
+                self.heard = [m.group(1) for m in map(SPOKEN.search, lines) if m]
+        return self.heard
+
+    def mark(self):
+        """Where what is spoken from now on begins."""
+        return len(self.listen())
+
+    def wait_for(self, since, pattern, what):
+        """The first utterance since the mark that matches pattern."""
+        deadline = time.monotonic() + TIMEOUT
+        while time.monotonic() < deadline:
+            for said in self.listen()[since:]:
+                found = re.search(pattern, said)
+                if found:
+                    return found
+            time.sleep(0.05)
+        raise Failure(f"Orca never said {what}; it said since: {self.heard[since:]}")
+
+    def wait_until_quiet(self, seconds):
+        """Waits, as a listener does, till Orca has said nothing new for
+        seconds: Orca, or the speech server under it, can fall silent for
+        good when a key interrupts an utterance just begun."""
+        deadline = time.monotonic() + TIMEOUT
+        heard = self.mark()
+        quiet_since = time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.05)
+            if self.mark() != heard:
+                heard = self.mark()
+                quiet_since = time.monotonic()
+            elif time.monotonic() - quiet_since >= seconds:
+                return
+        raise Failure(f"Orca never fell quiet; it said last: {self.heard[-5:]}")
+
+
+def press(keysym):
+    import pyatspi
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+def missing_tool(*more):
+    """The first tool the session, or the test (more), needs that is not
+    installed, if any."""
+    return next((tool for tool in TOOLS + more if not shutil.which(tool)), None)
+
+
+def start_orca(session, run_orca):
+    """Starts the sound server, the window manager and Orca, and returns
+    Orca's ears once it has spoken."""
+    session.start("pulseaudio", ["pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1",
+                                 "--load=module-native-protocol-unix",
+                                 "--load=module-null-sink sink_name=numorika"])
+    socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "pulse", "native")
+    deadline = time.monotonic() + TIMEOUT
+    while not os.path.exists(socket):
+        if time.monotonic() > deadline:
+            raise Failure("the sound server never started")
+        time.sleep(0.05)
+    os.environ["PULSE_SERVER"] = "unix:" + socket
+    session.start("openbox", ["openbox"])
+    orca = Orca(session.log("orca-speech"))
+    session.start("orca", ["/usr/bin/python3", run_orca, orca.log, os.path.join(session.scratch, "orca-settings")])
+    orca.wait_for(0, r".", "anything: Orca did not start")
+    return orca
