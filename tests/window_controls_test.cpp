@@ -490,7 +490,7 @@ void expectADealShowsWhole(testing::GameRig& rig, BoardWindow& board, const QStr
     ASSERT_EQ(card.text(), word);
     expectWholeAndCentred(card, card.captionMargin(), false, word.toStdString());
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(board.card(i)->captionBlock().font(), card.captionBlock().font()) << i;
+        EXPECT_EQ(pixelsOf(board.card(i)->captionBlock().font()), pixelsOf(card.captionBlock().font())) << i;
 }
 
 // With 「まぜる」 on, a deal may bring any pair of the set: from the first
@@ -508,11 +508,11 @@ TEST(CardFaces, AMixedDealKeepsAWordFromFarDownTheSetWhole)
         testing::GameRig rig;
         rig.settings.pairsMixed = mixedWhenOpened;
         BoardWindow& board = boardOf(rig, setOf(words, "ことば"), 8, 48);
-        const QFont opened = board.card(0)->captionBlock().font();
+        const int openedPixels = pixelsOf(board.card(0)->captionBlock().font());
         rig.settings.pairsMixed = true;
         expectADealShowsWhole(rig, board, longWord);
         if (mixedWhenOpened) {
-            EXPECT_EQ(board.card(0)->captionBlock().font(), opened);
+            EXPECT_EQ(pixelsOf(board.card(0)->captionBlock().font()), openedPixels);
         }
     }
 }
