@@ -3,6 +3,7 @@
 // the result at the end of a game.
 #include "temp_files.h"
 #include "window_test_support.h"
+#include "windows/game_result.h"
 #include "windows/player_marks.h"
 
 #include <QAccessible>
@@ -105,6 +106,35 @@ TEST(TitleWindowPlayers, NamesAndMixingGoToTheSettings)
     EXPECT_EQ(nameEdit(rig.title, 0)->placeholderText(), "いぬさん");
     clickMixBox(rig.title);
     EXPECT_TRUE(rig.settings.pairsMixed);
+}
+
+// The end of a game played together: the winner, or the names of those
+// who share the draw, or everyone's draw; a name of blanks is the animal's.
+TEST(GameResultLines, TellTheWinnerOrWhoShareTheDraw)
+{
+    struct Case {
+        std::vector<int> pairs;  // of each player
+        std::array<std::string, kMostPlayers> names;
+        const char* endLine;
+    };
+    const Case cases[] = {
+        {{1, 3}, {"たろう", "　 "}, "ねこさんの かち！"},
+        {{2, 2, 0}, {"", " はな "}, "いぬさんと はなの ひきわけ！"},
+        {{0, 2, 2}, {"たろう"}, "ねこさんと うさぎさんの ひきわけ！"},
+        {{3, 0, 3, 3}, {}, "いぬさんと うさぎさんと くまさんの ひきわけ！"},
+        {{1, 1, 1, 1}, {}, "みんな おなじ！ ひきわけ！"},
+    };
+    for (const Case& c : cases) {
+        Turns turns(int(c.pairs.size()));
+        for (int pairs : c.pairs) {
+            for (int pair = 0; pair < pairs; ++pair)
+                turns.pairFound();
+            turns.missed();
+        }
+        const QStringList lines = resultLines({turns, 60, c.names, std::nullopt, std::nullopt});
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines[1].toStdString(), c.endLine) << lines[0].toStdString();
+    }
 }
 
 // The title window with a set read, players chosen and a board started.

@@ -76,6 +76,15 @@ TEST_F(RememberedSettings, ComeBackAsTheyWereLeft)
     EXPECT_EQ(recalled.lastBoardLook, settings.lastBoardLook);
 }
 
+TEST_F(RememberedSettings, EveryCountOfPlayersComesBack)
+{
+    for (int players = kFewestPlayers; players <= kMostPlayers; ++players) {
+        GameSettings settings;
+        settings.players = players;
+        EXPECT_EQ(keptAndRecalled(settings).players, players);
+    }
+}
+
 struct StoredCase {
     const char* key;
     const char* value;

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -193,7 +194,14 @@ TEST(SpeechEngine, AnEngineThatTakesTooLongIsKilled)
     const SpeechEngine engine{script, "/dictionary", "/voice.htsvoice"};
     const auto wav = dir.path() / "out.wav";
 
-    EXPECT_EQ(synthesize(engine, "いぬ", wav, std::chrono::milliseconds(300)), Synthesis::TooLong);
+    // The engine would sleep a minute: the call comes back once the limit is
+    // up, not when the engine gives up by itself.
+    const std::chrono::milliseconds limit(300);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(synthesize(engine, "いぬ", wav, limit), Synthesis::TooLong);
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_GE(took, limit);
+    EXPECT_LT(took, limit + std::chrono::seconds(5)) << "the engine was waited for, not killed";
     const pid_t pid = std::stoi(contents(pidFile));
     EXPECT_NE(kill(pid, 0), 0) << "the engine still runs";
     EXPECT_FALSE(std::filesystem::exists(wav));

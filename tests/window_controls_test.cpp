@@ -20,6 +20,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace numorika {
@@ -471,6 +472,49 @@ TEST(CardFaces, OnlyAWordTooLongAtTheSmallestSizeBreaks)
     EXPECT_EQ(pixelsOf(board.card(1)->captionBlock().font()), pixelsOf(cardFaceFont(7)));
     EXPECT_GT(board.card(0)->captionBlock().lines().size(), 1);
     expectOneSizeOfWholeWords(board, 8, "a long word");
+}
+
+// Deals until one brings word, and turns its card.
+void expectADealShowsWhole(testing::GameRig& rig, BoardWindow& board, const QString& word)
+{
+    std::optional<int> slot;
+    for (int deal = 0; deal < 20 && !slot; ++deal) {
+        rig.deal();
+        for (int i = 0; i < 8 && !slot; ++i)
+            if (board.board().face(i).text == word.toStdString())
+                slot = i;
+    }
+    ASSERT_TRUE(slot) << "no deal brought the word";
+    CardButton& card = *board.card(*slot);
+    testing::click(&card);
+    ASSERT_EQ(card.text(), word);
+    expectWholeAndCentred(card, card.captionMargin(), false, word.toStdString());
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(pixelsOf(board.card(i)->captionBlock().font()), pixelsOf(card.captionBlock().font())) << i;
+}
+
+// With 「まぜる」 on, a deal may bring any pair of the set: from the first
+// deal on, a long word from far down the set is whole, at the letter size
+// of every other card. 「まぜる」 is on when the board opens, and its cards
+// face up show the letter size its deals keep, or is turned on while it is
+// open.
+TEST(CardFaces, AMixedDealKeepsAWordFromFarDownTheSetWhole)
+{
+    const QString longWord = "ありがとうございました";
+    QStringList words(8, "ねこ");
+    words << longWord << longWord;
+    for (const bool mixedWhenOpened : {true, false}) {
+        SCOPED_TRACE(mixedWhenOpened ? "mixed when the board opened" : "mixed while the board is open");
+        testing::GameRig rig;
+        rig.settings.pairsMixed = mixedWhenOpened;
+        BoardWindow& board = boardOf(rig, setOf(words, "ことば"), 8, 48);
+        const int openedPixels = pixelsOf(board.card(0)->captionBlock().font());
+        rig.settings.pairsMixed = true;
+        expectADealShowsWhole(rig, board, longWord);
+        if (mixedWhenOpened) {
+            EXPECT_EQ(pixelsOf(board.card(0)->captionBlock().font()), openedPixels);
+        }
+    }
 }
 
 // The deal button's caption is set the same way: whole, centred, smaller

@@ -109,13 +109,14 @@ TEST(LineBreaks, BetweenLinesOfTheTextEachLineOnItsOwn)
 }
 
 // The words of teachers' and the bundled sets' cards, as the system's
-// dictionary splits them: each phrase whole, particles with their word.
+// dictionary splits them: each phrase whole, particles, suffixes (さん) and
+// helping verbs (いる) with their word.
 TEST(LineBreaks, BetweenThePhrasesTheDictionaryFinds)
 {
     for (const char16_t* marked :
          {u"おおきい", u"ちいさい", u"みじかい", u"みどり", u"ひよこ", u"りんご", u"飛行機", u"新幹線", u"ありがとうございます",
           u"おおきい|りんご", u"ちょっと|まってね", u"ジャングルジムで|キャッチボール", u"ライオンの|あかちゃん",
-          u"きょうは、|えんそく。", u"あかい |りんご", u"みどりの|ひよこ", u"１０まい"})
+          u"きょうは、|えんそく。", u"あかい |りんご", u"みどりの|ひよこ", u"１０まい", u"ねこさんが|はしっている"})
         expectBreaks(marked, japaneseWords());
 }
 

@@ -319,6 +319,7 @@ void BoardWindow::createCards()
 void BoardWindow::layOut(const CardSet& cards, int count)
 {
     board_.layOut(cards, count);
+    board_.setPairsMixed(settings_.pairsMixed);
     showState();
     fitCardLetters();
     fitDealCaption();
@@ -440,13 +441,24 @@ void BoardWindow::runClock(bool running)
 
 void BoardWindow::deal()
 {
-    board_.setPairsMixed(settings_.pairsMixed);
+    followMixing();
     board_.deal();
     showState();
     // From the keyboard, the game goes straight on at its first card.
     if (keyboard_->inUse())
         if (const auto first = nextCardOnTable(0))
             focusCard(*first);
+}
+
+// 「まぜる」 as the title window has it now, from this deal on: turned on
+// or off while the board is open, it changes the faces a deal can bring,
+// and so the letter size that fits them all.
+void BoardWindow::followMixing()
+{
+    if (board_.pairsMixed() == settings_.pairsMixed)
+        return;
+    board_.setPairsMixed(settings_.pairsMixed);
+    fitCardLetters();
 }
 
 void BoardWindow::turnCard(int slot)

@@ -97,6 +97,7 @@ private:
     void scaleLetters();
     void keepPlace();
     int smallestLetterPixels() const;
+    void followMixing();
     void fitCardLetters();
     void fitDealCaption();
 
