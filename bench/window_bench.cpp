@@ -56,6 +56,7 @@
 #include "widgets/controls.h"
 #include "app/data_paths.h"
 #include "app/sound_plugin_loader.h"
+#include "services/process_end.h"
 #include "speech/card_voice.h"
 #include "speech/speech_cache.h"
 #include "speech/spoken_words.h"
@@ -672,13 +673,11 @@ int usage()
     return 2;
 }
 
-}  // namespace
-}  // namespace numorika::bench
-
-int main(int argc, char* argv[])
+// Runs the benchmark of the command line; its application is closed when
+// this returns.
+int runBench(int argc, char* argv[])
 {
-    using namespace numorika::bench;
-    numorika::bench::BenchApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "game" && argc == 4) {
         numorika::setUpApplication(app);
@@ -697,4 +696,13 @@ int main(int argc, char* argv[])
         return 0;
     }
     return usage();
+}
+
+}  // namespace
+}  // namespace numorika::bench
+
+// Ends as the game does, after its sound.
+int main(int argc, char* argv[])
+{
+    numorika::endProcessWithoutLibraryTeardown(numorika::bench::runBench(argc, argv));
 }

@@ -7,6 +7,7 @@
 //   numorika --edit [FILE] the card-set editor, with FILE open
 #include "app/application.h"
 #include "app/game.h"
+#include "services/process_end.h"
 #include "widgets/file_paths.h"
 
 #include <QApplication>
@@ -35,9 +36,9 @@ Request parseArguments(const QApplication& app)
     return {parser.isSet(editOption), parser.positionalArguments().value(0)};
 }
 
-}  // namespace
-
-int main(int argc, char* argv[])
+// Plays until the last window closes. The game and the application are
+// closed when this returns, and with them the sound (see SoundThread).
+int playGame(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(NUMORIKA_VERSION));
@@ -66,4 +67,11 @@ int main(int argc, char* argv[])
     numorika::keepSettings(*game.store, game.settings);
     numorika::keepReadAloud(*game.store, game.voice.wanted());
     return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    numorika::endProcessWithoutLibraryTeardown(playGame(argc, argv));
 }

@@ -40,8 +40,14 @@ public:
 
     ~Player() override
     {
-        // What is being made is finished first (two seconds at most);
-        // what waits is not started.
+        // The sounds go first, which is quick: should closing give up on
+        // this thread while it waits for the words below (see SoundThread),
+        // the thread left behind holds nothing of the sound server's.
+        saying_.reset();
+        playing_.reset();
+        loaded_.clear();
+        // What is being made is finished (two seconds at most); what waits
+        // is not started.
         wordsMaking_.clear();
         wordsMaking_.waitForDone();
     }

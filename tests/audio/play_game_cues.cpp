@@ -10,6 +10,7 @@
 #include "board/board.h"
 #include "sound_output/sound_output.h"
 #include "services/current_directory.h"
+#include "services/process_end.h"
 #include "speech/card_voice.h"
 
 #include <QCoreApplication>
@@ -90,9 +91,8 @@ int firstVisible(const Board& board)
     return -1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// Plays the cues of mode; all is closed when this returns, as in the game.
+int playCues(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if (argc < 3) {
@@ -152,4 +152,12 @@ int main(int argc, char** argv)
     }
     StepRunner runner(std::move(steps));
     return app.exec();
+}
+
+}  // namespace
+
+// Ends as the game does.
+int main(int argc, char** argv)
+{
+    endProcessWithoutLibraryTeardown(playCues(argc, argv));
 }
