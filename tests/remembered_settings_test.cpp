@@ -119,6 +119,17 @@ INSTANTIATE_TEST_SUITE_P(Stored, ValuesThatMakeNoSense,
                                            StoredCase{"board/width", "0"}, StoredCase{"board/height", "-1"},
                                            StoredCase{"board/left", "ひだり"}));
 
+// A colour written by hand with twelve bits a channel is the colour the
+// game keeps: the next run recalls what this one showed.
+TEST_F(RememberedSettings, AColourOfMoreThanEightBitsAChannelComesBackAsKept)
+{
+    store()->setValue("cards/color", "#ffcffc000");
+    const GameSettings recalled = recalledSettings(*store());
+    ASSERT_TRUE(recalled.cardColor);
+    EXPECT_EQ(*recalled.cardColor, QColor(0xff, 0xff, 0x00));
+    EXPECT_EQ(keptAndRecalled(recalled).cardColor, recalled.cardColor);
+}
+
 TEST_F(RememberedSettings, ADamagedFileIsTheGamesOwn)
 {
     std::ofstream(file.toStdString(), std::ios::binary) << "[cards\n\xff\xfe=\x01\ncount=\n[[[";

@@ -38,7 +38,9 @@ std::optional<QColor> cardColor(const QSettings& store)
     // ("transparent", "#80ff0000"): the colour is kept without its alpha.
     if (!color.isValid() || color.alpha() != 255 || color == QColor(Qt::black))
         return std::nullopt;
-    return color;
+    // Eight bits a channel, as the colour is kept: "#ffcffc000", twelve bits
+    // a channel, comes back the same next time.
+    return QColor(color.rgb());
 }
 
 std::optional<WindowPlace> boardPlace(const QSettings& store)
