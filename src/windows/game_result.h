@@ -26,13 +26,6 @@ struct GameResult {
     std::optional<Record> bestBefore;
 };
 
-// The records of one player's games and the file they are kept in, for the
-// whole run; without a file they last only as long as the run.
-struct RecordBook {
-    GameRecords records;
-    std::optional<std::filesystem::path> file;
-};
-
 // Tells the player that the records file could not be read, and where it
 // was put instead.
 QString recordsSetAsideMessage(const std::filesystem::path& setAsideAs);

@@ -1,0 +1,59 @@
+// What the player chose for the game: the card set and count, the players
+// and their names, mixed deals, and how the board looks and where it lies.
+// The windows change them; app/ keeps them between runs.
+#pragma once
+
+#include "cards/card_set.h"
+
+#include <QColor>
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace numorika {
+
+// Where a board window lies on the screens, in pixels: its frame's place and
+// its client size, when not full screen.
+struct WindowPlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool fullScreen = false;
+
+    bool operator==(const WindowPlace&) const = default;
+};
+
+// How a board looks when it opens. Every board of a run opens the same way;
+// what the player chose on the last one is kept for the next run.
+struct BoardLook {
+    // The game's own when not set, or when the board offers no such size.
+    std::optional<int> letterPoints;
+    std::optional<WindowPlace> place;
+
+    bool operator==(const BoardLook&) const = default;
+};
+
+// The longest name a player may type.
+constexpr int kLongestPlayerName = 20;
+
+struct GameSettings {
+    CardSet cards;
+    int cardCount = kCardCounts.front();
+    int players = kFewestPlayers;
+    // The names typed for the players; an empty one goes by its animal.
+    std::array<std::string, kMostPlayers> playerNames;
+    // Whether each deal takes whole pairs at random from all the set's pairs.
+    bool pairsMixed = false;
+    // The file the set was last read from; empty before one is.
+    std::filesystem::path cardSetFile;
+    // How boards open in this run, and how the player left the last one.
+    BoardLook boardLook;
+    BoardLook lastBoardLook;
+    // The card colour chosen on a board; nothing until one is.
+    std::optional<QColor> cardColor;
+};
+
+}  // namespace numorika
