@@ -59,7 +59,7 @@
 #include "speech/card_voice.h"
 #include "speech/speech_cache.h"
 #include "speech/spoken_words.h"
-#include "windows/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "windows/title_window.h"
 
 #include <QApplication>

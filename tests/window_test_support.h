@@ -5,8 +5,8 @@
 
 #include "board/board.h"
 #include "board_fakes.h"
+#include "dialogs/dialogs.h"
 #include "widgets/controls.h"
-#include "windows/dialogs.h"
 #include "windows/title_window.h"
 
 #include <QAbstractButton>

@@ -7,7 +7,7 @@
 #include "widgets/full_width.h"
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
-#include "windows/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "windows/player_marks.h"
 
 #include <QPainter>

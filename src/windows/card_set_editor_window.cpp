@@ -10,7 +10,7 @@
 #include "windows/board_window.h"
 #include "windows/editor_dialogs.h"
 #include "windows/pair_table.h"
-#include "windows/qt_dialogs.h"
+#include "dialogs/qt_dialogs.h"
 #include "windows/set_edit.h"
 
 #include <QBoxLayout>

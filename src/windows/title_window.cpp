@@ -8,7 +8,7 @@
 #include "widgets/fonts.h"
 #include "widgets/file_paths.h"
 #include "widgets/full_width.h"
-#include "windows/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "windows/player_marks.h"
 
 #include <QButtonGroup>
