@@ -2,13 +2,13 @@
 // counts and problems follow, the pair buttons and keys, saving, opening,
 // the examples, closing with changes, and playing the set.
 #include "app/data_paths.h"
+#include "board_window/board_window.h"
 #include "cards/card_set_draft.h"
 #include "line_breaks.h"
 #include "sample_sets.h"
 #include "temp_files.h"
 #include "widgets/controls.h"
 #include "window_test_support.h"
-#include "windows/board_window.h"
 #include "windows/card_set_editor_window.h"
 #include "windows/editor_dialogs.h"
 

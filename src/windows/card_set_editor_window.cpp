@@ -7,7 +7,7 @@
 #include "widgets/fonts.h"
 #include "widgets/full_width.h"
 #include "windows/card_set_editor_texts.h"
-#include "windows/board_window.h"
+#include "board_window/board_window.h"
 #include "windows/editor_dialogs.h"
 #include "windows/pair_table.h"
 #include "dialogs/qt_dialogs.h"

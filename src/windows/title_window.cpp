@@ -9,7 +9,7 @@
 #include "widgets/file_paths.h"
 #include "widgets/full_width.h"
 #include "dialogs/dialogs.h"
-#include "windows/player_marks.h"
+#include "board_window/player_marks.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "windows/game_result.h"
+#include "board_window/game_result.h"
 
+#include "board_window/player_marks.h"
 #include "widgets/full_width.h"
-#include "windows/player_marks.h"
 
 namespace numorika {
 namespace {
