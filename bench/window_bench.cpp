@@ -60,7 +60,7 @@
 #include "speech/speech_cache.h"
 #include "speech/spoken_words.h"
 #include "dialogs/dialogs.h"
-#include "windows/title_window.h"
+#include "title_window/title_window.h"
 
 #include <QApplication>
 #include <QAudioSource>

@@ -12,7 +12,7 @@
 #include "card_set_editor/qt_editor_dialogs.h"
 #include "dialogs/qt_dialogs.h"
 #include "speech/card_voice.h"
-#include "windows/title_window.h"
+#include "title_window/title_window.h"
 
 #include <QSettings>
 

@@ -1,4 +1,4 @@
-#include "windows/title_window.h"
+#include "title_window/title_window.h"
 
 #include "cards/card_set_report.h"
 #include "messages/card_set_messages.h"

@@ -7,8 +7,8 @@
 #include "board_window/board_window.h"
 #include "board_window/game_services.h"
 #include "card_set_editor/card_set_editor_window.h"
+#include "title_window/about_window.h"
 #include "widgets/game_window.h"
-#include "windows/about_window.h"
 
 #include <QPointer>
 
