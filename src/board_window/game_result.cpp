@@ -58,12 +58,6 @@ QStringList severalPlayersLines(const GameResult& result)
 
 }  // namespace
 
-QString recordsSetAsideMessage(const std::filesystem::path& setAsideAs)
-{
-    return QStringLiteral("きろくの ファイルが こわれていたので、あたらしく はじめます。\nもとの ファイルは ここに あります：\n%1")
-        .arg(QString::fromStdString(setAsideAs.string()));
-}
-
 QStringList resultLines(const GameResult& result)
 {
     return result.turns.players() == 1 ? onePlayersLines(result) : severalPlayersLines(result);

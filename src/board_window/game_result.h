@@ -10,7 +10,6 @@
 #include <QStringList>
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -25,10 +24,6 @@ struct GameResult {
     std::optional<RecordsBeaten> beaten;
     std::optional<Record> bestBefore;
 };
-
-// Tells the player that the records file could not be read, and where it
-// was put instead.
-QString recordsSetAsideMessage(const std::filesystem::path& setAsideAs);
 
 // The lines of the result, as the child reads them.
 QStringList resultLines(const GameResult& result);
