@@ -60,8 +60,8 @@
 #include "speech/card_voice.h"
 #include "speech/speech_cache.h"
 #include "speech/spoken_words.h"
-#include "windows/dialogs.h"
-#include "windows/title_window.h"
+#include "dialogs/dialogs.h"
+#include "title_window/title_window.h"
 
 #include <QApplication>
 #include <QAudioSource>

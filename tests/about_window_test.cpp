@@ -1,7 +1,7 @@
 // The about window: its text, and how it closes.
+#include "title_window/about_window.h"
 #include "widgets/text.h"
 #include "window_test_support.h"
-#include "windows/about_window.h"
 
 #include <QLabel>
 

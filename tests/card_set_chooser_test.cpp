@@ -3,12 +3,12 @@
 // mouse, keys or screen reader; 「ほかの ファイル…」 for any other file; and
 // the title window's file button behind it all.
 #include "app/data_paths.h"
+#include "dialogs/card_set_chooser.h"
+#include "dialogs/qt_dialogs.h"
 #include "messages/card_set_messages.h"
 #include "temp_files.h"
 #include "widgets/file_paths.h"
 #include "window_test_support.h"
-#include "windows/card_set_chooser.h"
-#include "windows/qt_dialogs.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,15 +2,15 @@
 // counts and problems follow, the pair buttons and keys, saving, opening,
 // the examples, closing with changes, and playing the set.
 #include "app/data_paths.h"
+#include "board_window/board_window.h"
+#include "card_set_editor/card_set_editor_window.h"
+#include "card_set_editor/editor_dialogs.h"
 #include "cards/card_set_draft.h"
 #include "line_breaks.h"
 #include "sample_sets.h"
 #include "temp_files.h"
 #include "widgets/controls.h"
 #include "window_test_support.h"
-#include "windows/board_window.h"
-#include "windows/card_set_editor_window.h"
-#include "windows/editor_dialogs.h"
 
 #include <QApplication>
 #include <QDir>

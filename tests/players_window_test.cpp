@@ -1,10 +1,10 @@
 // Players taking turns on the windows: how many play and their names on
 // the title window, whose turn it is and each one's pile on the board, and
 // the result at the end of a game.
+#include "board_window/game_result.h"
+#include "board_window/player_marks.h"
 #include "temp_files.h"
 #include "window_test_support.h"
-#include "windows/game_result.h"
-#include "windows/player_marks.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // The dialogs Qt lends the game: they speak the children's language, and a
 // message that offers a way out takes it only when asked to.
-#include "windows/qt_dialogs.h"
+#include "dialogs/qt_dialogs.h"
 
 #include <QApplication>
 #include <QCoreApplication>

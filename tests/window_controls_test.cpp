@@ -6,7 +6,7 @@
 #include "widgets/fonts.h"
 #include "line_breaks.h"
 #include "window_test_support.h"
-#include "windows/board_window.h"
+#include "board_window/board_window.h"
 
 #include <QFontInfo>
 #include <QPainter>

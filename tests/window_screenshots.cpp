@@ -13,12 +13,12 @@
 //   window_screenshots [--large|--laptop] <card-set file> <folder for the pictures>
 #include "app/application.h"
 #include "app/data_paths.h"
+#include "card_set_editor/card_set_editor_window.h"
+#include "card_set_editor/qt_editor_dialogs.h"
+#include "dialogs/card_set_chooser.h"
 #include "temp_files.h"
 #include "widgets/file_paths.h"
 #include "window_test_support.h"
-#include "windows/card_set_chooser.h"
-#include "windows/card_set_editor_window.h"
-#include "windows/qt_editor_dialogs.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,9 +5,9 @@
 
 #include "board/board.h"
 #include "board_fakes.h"
+#include "dialogs/dialogs.h"
+#include "title_window/title_window.h"
 #include "widgets/controls.h"
-#include "windows/dialogs.h"
-#include "windows/title_window.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -9,10 +9,10 @@
 #include "app/remembered_settings.h"
 #include "app/sound_plugin_loader.h"
 #include "board/board_services.h"
+#include "card_set_editor/qt_editor_dialogs.h"
+#include "dialogs/qt_dialogs.h"
 #include "speech/card_voice.h"
-#include "windows/qt_dialogs.h"
-#include "windows/qt_editor_dialogs.h"
-#include "windows/title_window.h"
+#include "title_window/title_window.h"
 
 #include <QSettings>
 

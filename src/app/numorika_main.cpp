@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <filesystem>
+
 namespace {
 
 // What the command line asks for.
@@ -36,6 +38,14 @@ Request parseArguments(const QApplication& app)
     return {parser.isSet(editOption), parser.positionalArguments().value(0)};
 }
 
+// Tells the player that the records file could not be read, and where it
+// was put instead.
+QString recordsSetAsideMessage(const std::filesystem::path& setAsideAs)
+{
+    return QStringLiteral("きろくの ファイルが こわれていたので、あたらしく はじめます。\nもとの ファイルは ここに あります：\n%1")
+        .arg(numorika::toQString(setAsideAs));
+}
+
 // Plays until the last window closes. The game and the application are
 // closed when this returns, and with them the sound (see SoundThread).
 int playGame(int argc, char* argv[])
@@ -57,7 +67,7 @@ int playGame(int argc, char* argv[])
         numorika::loadQtTranslations(app);
         game.sound.load(numorika::cuePathsInCurrentDirectory());
         if (game.loadedRecords.state == numorika::RecordsFileState::SetAside)
-            game.dialogs.message(&first, numorika::recordsSetAsideMessage(game.loadedRecords.setAsideAs));
+            game.dialogs.message(&first, recordsSetAsideMessage(game.loadedRecords.setAsideAs));
         // Read once the window is on screen, so that a screen reader hears
         // which set it is.
         if (!request.edit && !request.file.isEmpty())

@@ -3,7 +3,7 @@
 // mix the set's pairs, the last card set and where the board was left.
 #pragma once
 
-#include "windows/game_services.h"
+#include "settings/game_settings.h"
 
 #include <memory>
 

@@ -57,6 +57,13 @@ private:
 // a game played together is nobody's own record.
 std::optional<RecordsBeaten> enterWonGame(GameRecords& records, const Board& board);
 
+// The records of one player's games and the file they are kept in, for the
+// whole run; without a file they last only as long as the run.
+struct RecordBook {
+    GameRecords records;
+    std::optional<std::filesystem::path> file;
+};
+
 // How the records file was found.
 enum class RecordsFileState {
     Read,

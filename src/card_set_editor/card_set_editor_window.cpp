@@ -1,4 +1,4 @@
-#include "windows/card_set_editor_window.h"
+#include "card_set_editor/card_set_editor_window.h"
 
 #include "cards/proposed_readings.h"
 #include "messages/card_set_messages.h"
@@ -6,12 +6,12 @@
 #include "widgets/file_paths.h"
 #include "widgets/fonts.h"
 #include "widgets/full_width.h"
-#include "windows/card_set_editor_texts.h"
-#include "windows/board_window.h"
-#include "windows/editor_dialogs.h"
-#include "windows/pair_table.h"
-#include "windows/qt_dialogs.h"
-#include "windows/set_edit.h"
+#include "card_set_editor/card_set_editor_texts.h"
+#include "board_window/board_window.h"
+#include "card_set_editor/editor_dialogs.h"
+#include "card_set_editor/pair_table.h"
+#include "dialogs/qt_dialogs.h"
+#include "card_set_editor/set_edit.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>

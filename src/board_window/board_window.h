@@ -9,11 +9,11 @@
 #pragma once
 
 #include "board/board.h"
+#include "board_window/game_result.h"
+#include "board_window/game_services.h"
 #include "widgets/game_window.h"
 #include "widgets/pause_timer.h"
 #include "widgets/scaled_layout.h"
-#include "windows/game_result.h"
-#include "windows/game_services.h"
 
 #include <QColor>
 #include <QStringList>

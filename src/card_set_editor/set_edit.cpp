@@ -1,4 +1,4 @@
-#include "windows/set_edit.h"
+#include "card_set_editor/set_edit.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "windows/card_set_editor_texts.h"
+#include "card_set_editor/card_set_editor_texts.h"
 
 #include "messages/card_set_messages.h"
 #include "widgets/full_width.h"

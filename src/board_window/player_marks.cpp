@@ -1,4 +1,4 @@
-#include "windows/player_marks.h"
+#include "board_window/player_marks.h"
 
 #include "widgets/full_width.h"
 

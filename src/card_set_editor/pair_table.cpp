@@ -1,10 +1,10 @@
-#include "windows/pair_table.h"
+#include "card_set_editor/pair_table.h"
 
+#include "card_set_editor/card_set_editor_texts.h"
+#include "card_set_editor/set_edit.h"
 #include "messages/card_set_messages.h"
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
-#include "windows/card_set_editor_texts.h"
-#include "windows/set_edit.h"
 
 #include <QEvent>
 #include <QGridLayout>

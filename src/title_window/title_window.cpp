@@ -1,4 +1,4 @@
-#include "windows/title_window.h"
+#include "title_window/title_window.h"
 
 #include "cards/card_set_report.h"
 #include "messages/card_set_messages.h"
@@ -8,8 +8,8 @@
 #include "widgets/fonts.h"
 #include "widgets/file_paths.h"
 #include "widgets/full_width.h"
-#include "windows/dialogs.h"
-#include "windows/player_marks.h"
+#include "dialogs/dialogs.h"
+#include "board_window/player_marks.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "windows/about_window.h"
+#include "title_window/about_window.h"
 
 #include "widgets/controls.h"
 #include "widgets/fonts.h"

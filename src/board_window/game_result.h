@@ -10,7 +10,6 @@
 #include <QStringList>
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -25,17 +24,6 @@ struct GameResult {
     std::optional<RecordsBeaten> beaten;
     std::optional<Record> bestBefore;
 };
-
-// The records of one player's games and the file they are kept in, for the
-// whole run; without a file they last only as long as the run.
-struct RecordBook {
-    GameRecords records;
-    std::optional<std::filesystem::path> file;
-};
-
-// Tells the player that the records file could not be read, and where it
-// was put instead.
-QString recordsSetAsideMessage(const std::filesystem::path& setAsideAs);
 
 // The lines of the result, as the child reads them.
 QStringList resultLines(const GameResult& result);

@@ -1,7 +1,7 @@
-#include "windows/game_result.h"
+#include "board_window/game_result.h"
 
+#include "board_window/player_marks.h"
 #include "widgets/full_width.h"
-#include "windows/player_marks.h"
 
 namespace numorika {
 namespace {
@@ -57,12 +57,6 @@ QStringList severalPlayersLines(const GameResult& result)
 }
 
 }  // namespace
-
-QString recordsSetAsideMessage(const std::filesystem::path& setAsideAs)
-{
-    return QStringLiteral("きろくの ファイルが こわれていたので、あたらしく はじめます。\nもとの ファイルは ここに あります：\n%1")
-        .arg(QString::fromStdString(setAsideAs.string()));
-}
 
 QStringList resultLines(const GameResult& result)
 {

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "board/start_refusal.h"
+#include "board_window/board_window.h"
+#include "board_window/game_services.h"
+#include "card_set_editor/card_set_editor_window.h"
+#include "title_window/about_window.h"
 #include "widgets/game_window.h"
-#include "windows/about_window.h"
-#include "windows/board_window.h"
-#include "windows/card_set_editor_window.h"
-#include "windows/game_services.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
-#include "windows/qt_editor_dialogs.h"
+#include "card_set_editor/qt_editor_dialogs.h"
 
+#include "dialogs/qt_dialogs.h"
 #include "widgets/file_paths.h"
-#include "windows/qt_dialogs.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

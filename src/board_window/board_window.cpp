@@ -1,4 +1,4 @@
-#include "windows/board_window.h"
+#include "board_window/board_window.h"
 
 #include "board/board_layout.h"
 #include "board/pair_choice.h"
@@ -7,8 +7,8 @@
 #include "widgets/full_width.h"
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
-#include "windows/dialogs.h"
-#include "windows/player_marks.h"
+#include "dialogs/dialogs.h"
+#include "board_window/player_marks.h"
 
 #include <QPainter>
 

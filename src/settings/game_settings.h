@@ -1,10 +1,9 @@
-// What the game's windows share for the whole run: the settings, the
-// dialogs, and what every board is played with.
+// What the player chose for the game: the card set and count, the players
+// and their names, mixed deals, and how the board looks and where it lies.
+// The windows change them; app/ keeps them between runs.
 #pragma once
 
-#include "board/board_services.h"
 #include "cards/card_set.h"
-#include "windows/game_result.h"
 
 #include <QColor>
 
@@ -14,8 +13,6 @@
 #include <string>
 
 namespace numorika {
-
-class Dialogs;
 
 // Where a board window lies on the screens, in pixels: its frame's place and
 // its client size, when not full screen.
@@ -57,17 +54,6 @@ struct GameSettings {
     BoardLook lastBoardLook;
     // The card colour chosen on a board; nothing until one is.
     std::optional<QColor> cardColor;
-};
-
-// All alive longer than the windows. Each board has a pause timer of its own.
-struct GameServices {
-    GameSettings& settings;
-    Dialogs& dialogs;
-    Clock& clock;
-    RandomSource& random;
-    CuePlayer& cues;
-    RecordBook& records;
-    CardVoice* voice = nullptr;  // reads the cards aloud; none in a silent game
 };
 
 }  // namespace numorika

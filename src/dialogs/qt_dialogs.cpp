@@ -1,8 +1,8 @@
-#include "windows/qt_dialogs.h"
+#include "dialogs/qt_dialogs.h"
 
 #include "cards/card_set_list.h"
+#include "dialogs/card_set_chooser.h"
 #include "widgets/file_paths.h"
-#include "windows/card_set_chooser.h"
 
 #include <QColorDialog>
 #include <QFileDialog>

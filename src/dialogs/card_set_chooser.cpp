@@ -1,4 +1,4 @@
-#include "windows/card_set_chooser.h"
+#include "dialogs/card_set_chooser.h"
 
 #include "messages/card_set_messages.h"
 #include "widgets/file_paths.h"

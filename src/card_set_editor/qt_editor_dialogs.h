@@ -1,7 +1,7 @@
 // The card-set editor's dialogs on Qt: file dialogs and a question box.
 #pragma once
 
-#include "windows/editor_dialogs.h"
+#include "card_set_editor/editor_dialogs.h"
 
 namespace numorika {
 

@@ -2,7 +2,7 @@
 // behind it, colour and message box.
 #pragma once
 
-#include "windows/dialogs.h"
+#include "dialogs/dialogs.h"
 
 #include <filesystem>
 #include <vector>
