@@ -161,7 +161,7 @@ def main():
             return 0
         except Failure as failure:
             print(f"FAIL: {failure}")
-            session.print_logs("orca", "numorika")
+            session.print_logs("orca", "speech-dispatcher", "numorika")
             return 1
         finally:
             session.stop()
