@@ -125,12 +125,17 @@ class Orca:
 
     def wait_for(self, since, pattern, what):
         """The first utterance since the mark that matches pattern."""
+        return self.wait_for_mark(since, pattern, what)[0]
+
+    def wait_for_mark(self, since, pattern, what):
+        """The first utterance since the mark that matches pattern, and the
+        mark just after it: where what follows it begins."""
         deadline = time.monotonic() + TIMEOUT
         while time.monotonic() < deadline:
-            for said in self.listen()[since:]:
+            for place, said in enumerate(self.listen()[since:], since):
                 found = re.search(pattern, said)
                 if found:
-                    return found
+                    return found, place + 1
             time.sleep(0.05)
         raise Failure(f"Orca never said {what}; it said since: {self.heard[since:]}")
 
