@@ -3,6 +3,7 @@
 // events only while a screen reader may listen, so these tests run on a real
 // X server with the AT-SPI bus (tests/accessibility/with_atspi.sh).
 #include "widgets/accessibility.h"
+#include "widgets/announcer.h"
 #include "widgets/full_width.h"
 #include "window_test_support.h"
 
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -196,10 +198,9 @@ TEST_F(Accessibility, TakenCardsLeaveTheBoardsTree)
         }
         return children;
     };
-    // The announcer shows once there is news to tell.
-    QObject* announcer = rig.board().findChild<QObject*>("announcer");
-    const auto withoutAnnouncer = [&](std::vector<QObject*> children) {
-        children.erase(std::remove(children.begin(), children.end(), announcer), children.end());
+    // The announcer's labels show once there is news to tell.
+    const auto withoutAnnouncer = [](std::vector<QObject*> children) {
+        std::erase_if(children, [](const QObject* child) { return child->objectName() == "announcer"; });
         return children;
     };
     const std::vector<QObject*> before = withoutAnnouncer(listed());
@@ -290,6 +291,29 @@ TEST_F(Accessibility, TheSetReadEachTurnedCardPairsMissesAndTheWinAreAnnounced)
         rig.turnPair(first, second);
     }
     EXPECT_EQ(events.announced(), heard);
+}
+
+// Orca, when it is behind, comes to a news after later ones were said: it
+// reads the name its label has by then, and skips a label's showing when a
+// later showing of that label waits. So each news of a moment (a pair, then
+// the win 0.4 s later; a miss, then whose turn it is) stays on a label of
+// its own, with its own text, while the next ones are said.
+TEST_F(Accessibility, EachNewsKeepsItsOwnLabelWhileTheNextAreSaid)
+{
+    QWidget window;
+    window.show();
+    Announcer announcer(window);
+    EventRecorder events;
+    const std::vector<QString> news{"1まいめ　いぬ", "5まいめ　いぬ。そろった！", "やったね！　9びょう"};
+    for (const QString& text : news)
+        announcer.announce(text);
+    EXPECT_EQ(events.announced(), news);
+    QStringList stillShown;
+    for (QLabel* label : window.findChildren<QLabel*>("announcer"))
+        if (label->isVisible())
+            stillShown << nameOf(label);
+    for (const QString& text : news)
+        EXPECT_TRUE(stillShown.contains(text)) << text.toStdString() << " was lost to a later news";
 }
 
 // In a game of two, a miss passes the turn and the listener hears whose it

@@ -3,6 +3,7 @@
 #include "widgets/accessibility.h"
 
 #include <QAccessible>
+#include <QLabel>
 
 namespace numorika {
 
@@ -11,26 +12,41 @@ bool screenReaderRunning()
     return QAccessible::isActive();
 }
 
-Announcer::Announcer(QWidget& window) : QLabel(&window)
-{
-    setObjectName(QStringLiteral("announcer"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(0, 0, 1, 1);
-    hide();
-    readAsNotification(*this);
-}
-
-// Shown anew each time, with the text as its name: what the screen reader
-// speaks.
-void Announcer::announce(const QString& text)
-{
-    hide();
-    setText(text);
-    setAccessibleName(text);
-    show();
-}
+namespace {
 
 // Heard, never seen.
-void Announcer::paintEvent(QPaintEvent*) {}
+class NewsLabel final : public QLabel {
+public:
+    explicit NewsLabel(QWidget& window) : QLabel(&window)
+    {
+        setObjectName(QStringLiteral("announcer"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 1, 1);
+        hide();
+        readAsNotification(*this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
+}  // namespace
+
+Announcer::Announcer(QWidget& window) : QObject(&window)
+{
+    for (QLabel*& label : labels_)
+        label = new NewsLabel(window);
+}
+
+// Shown anew, with the text as its name: what the screen reader speaks.
+void Announcer::announce(const QString& text)
+{
+    QLabel& label = *labels_[next_];
+    next_ = (next_ + 1) % kLabels;
+    label.hide();
+    label.setText(text);
+    label.setAccessibleName(text);
+    label.show();
+}
 
 }  // namespace numorika

@@ -125,19 +125,23 @@ class Orca:
 
     def wait_for(self, since, pattern, what):
         """The first utterance since the mark that matches pattern."""
+        return self.wait_for_mark(since, pattern, what)[0]
+
+    def wait_for_mark(self, since, pattern, what):
+        """The first utterance since the mark that matches pattern, and the
+        mark just after it: where what follows it begins."""
         deadline = time.monotonic() + TIMEOUT
         while time.monotonic() < deadline:
-            for said in self.listen()[since:]:
+            for place, said in enumerate(self.listen()[since:], since):
                 found = re.search(pattern, said)
                 if found:
-                    return found
+                    return found, place + 1
             time.sleep(0.05)
         raise Failure(f"Orca never said {what}; it said since: {self.heard[since:]}")
 
     def wait_until_quiet(self, seconds):
         """Waits, as a listener does, till Orca has said nothing new for
-        seconds: Orca, or the speech server under it, can fall silent for
-        good when a key interrupts an utterance just begun."""
+        seconds."""
         deadline = time.monotonic() + TIMEOUT
         heard = self.mark()
         quiet_since = time.monotonic()
@@ -162,9 +166,35 @@ def missing_tool(*more):
     return next((tool for tool in TOOLS + more if not shutil.which(tool)), None)
 
 
+def give_the_speech_server_a_silent_module(scratch):
+    """Sets up the speech server Orca starts so that it is done with each
+    utterance at once, and logs into scratch.
+
+    Left to itself, speech-dispatcher here has no voice module and falls
+    back to its dummy one, which plays a 29-second recording for every
+    utterance and misses a stop that comes within moments of the start
+    (before it has made the player a process group it can kill). The server
+    then waits on the module to the recording's end; Orca, which stops
+    speech at every key before it does anything else, waits on the server;
+    and every key for the next half minute goes unheard. Here no utterance
+    lasts: a missed stop costs nothing. What Orca says is read from its own
+    log, so nothing the test listens to is lost."""
+    module = os.path.join(scratch, "silent-voice.conf")
+    with open(module, "w") as conf:
+        conf.write('GenericExecuteSynth "true"\n'
+                   'AddVoice "ja" "female1" "ja"\n'
+                   'AddVoice "en" "male1" "en"\n')
+    folder = os.path.join(os.environ["XDG_CONFIG_HOME"], "speech-dispatcher")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "speechd.conf"), "w") as conf:
+        conf.write(f'LogDir "{scratch}"\n'
+                   f'AddModule "silent" "sd_generic" "{module}"\n'
+                   'DefaultModule "silent"\n')
+
+
 def start_orca(session, run_orca):
-    """Starts the sound server, the window manager and Orca, and returns
-    Orca's ears once it has spoken."""
+    """Starts the sound server, the window manager and Orca with its speech
+    server, and returns Orca's ears once it has spoken."""
     session.start("pulseaudio", ["pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1",
                                  "--load=module-native-protocol-unix",
                                  "--load=module-null-sink sink_name=numorika"])
@@ -176,6 +206,7 @@ def start_orca(session, run_orca):
         time.sleep(0.05)
     os.environ["PULSE_SERVER"] = "unix:" + socket
     session.start("openbox", ["openbox"])
+    give_the_speech_server_a_silent_module(session.scratch)
     orca = Orca(session.log("orca-speech"))
     session.start("orca", ["/usr/bin/python3", run_orca, orca.log, os.path.join(session.scratch, "orca-settings")])
     orca.wait_for(0, r".", "anything: Orca did not start")

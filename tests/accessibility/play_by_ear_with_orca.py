@@ -53,13 +53,18 @@ class Table:
             self.focus = int(self.orca.wait_for(mark, r"^(\d+)まいめ　うら", "the card the keyboard went to").group(1))
 
     def turn(self, place, second):
+        """Turns the card at place and learns its face from the news. Returns
+        how the turn went, for the second card of a turn, and the mark just
+        after the news: what the game does once the turned cards have been
+        looked at is heard after it."""
         self.move_to(place)
         mark = self.orca.mark()
         press(SPACE)
         outcome = r"。(ざんねん|そろった！)$" if second else r"$"
-        said = self.orca.wait_for(mark, rf"^{NEWS}{place}まいめ　(.+?){outcome}", f"the face of card {place}")
+        said, after = self.orca.wait_for_mark(mark, rf"^{NEWS}{place}まいめ　(.+?){outcome}",
+                                              f"the face of card {place}")
         self.known[place] = said.group(1)
-        return said.group(2) if second else None
+        return (said.group(2) if second else None), after
 
     def waiting(self):
         return [p for p in range(1, self.count + 1) if p not in self.taken]
@@ -77,21 +82,23 @@ def play(orca, table, pairs, players):
             first = next(p for p in table.waiting() if p not in table.known)
         table.turn(first, second=False)
         second = partner(first) or next(p for p in table.waiting() if p not in table.known and p != first)
-        mark = orca.mark()
-        outcome = table.turn(second, second=True)
+        outcome, after_news = table.turn(second, second=True)
         if (outcome == "そろった！") != (pairs[table.known[first]] == pairs[table.known[second]]):
             raise Failure(f"cards {first} and {second}: Orca said {outcome}")
         if outcome == "そろった！":
             found += 1
             table.taken |= {first, second}
             if table.waiting():
-                # The keyboard goes on to the next card on the table.
-                table.focus = int(orca.wait_for(mark, r"^(\d+)まいめ　うら", "the next card").group(1))
+                # Once the pair has been looked at and leaves, the keyboard
+                # goes on to the next card on the table; a key before that
+                # would move from the card that leaves. (The move to the
+                # second card was heard before the pair's news.)
+                table.focus = int(orca.wait_for(after_news, r"^(\d+)まいめ　うら", "the next card").group(1))
         else:
             misses += 1
             if players > 1:
                 next_player = ANIMALS[misses % players]
-                orca.wait_for(mark, rf"^{NEWS}つぎは　{next_player}$", f"that it is {next_player}'s turn")
+                orca.wait_for(after_news, rf"^{NEWS}つぎは　{next_player}$", f"that it is {next_player}'s turn")
             time.sleep(1.2)  # the two cards turn back
     return found, misses
 
@@ -161,7 +168,7 @@ def main():
             return 0
         except Failure as failure:
             print(f"FAIL: {failure}")
-            session.print_logs("orca", "numorika")
+            session.print_logs("orca", "speech-dispatcher", "numorika")
             return 1
         finally:
             session.stop()
