@@ -21,6 +21,7 @@ import time
 
 try:
     import pyatspi
+    from gi.repository import GLib
 except ImportError:
     print("no pyatspi for /usr/bin/python3: skipped")
     sys.exit(77)
@@ -46,8 +47,20 @@ def wait_for(what, find, timeout=TIMEOUT):
     raise Failure(f"never came: {what}")
 
 
+# A window that closes can be gone between two questions about it: then it
+# no longer shows, and has no role.
 def showing(acc):
-    return acc.getState().contains(pyatspi.STATE_SHOWING)
+    try:
+        return acc.getState().contains(pyatspi.STATE_SHOWING)
+    except GLib.GError:
+        return False
+
+
+def role_of(acc):
+    try:
+        return acc.getRoleName()
+    except GLib.GError:
+        return None
 
 
 def checked(acc):
@@ -210,12 +223,12 @@ def main():
                 (w for w in shown_children(app) if named(w, "push button", "ファイルからさがす")), None))
 
             press(named(title, "push button", "ファイルからさがす"))
-            chooser = wait_for("the chooser", lambda: next((w for w in shown_children(app) if w.getRoleName() == "dialog"), None))
+            chooser = wait_for("the chooser", lambda: next((w for w in shown_children(app) if role_of(w) == "dialog"), None))
             # Each set's button is read out as its title and the counts it fills.
             set_title = read_title(card_set)
             press(wait_for(f"the button of {set_title}",
                            lambda: find(chooser, "push button", lambda n: n.startswith(set_title + "、"))))
-            wait_for("the chooser to close", lambda: not any(w.getRoleName() == "dialog" for w in shown_children(app)))
+            wait_for("the chooser to close", lambda: not any(role_of(w) == "dialog" for w in shown_children(app)))
 
             eight = named(title, "radio button", "8まい")
             if not checked(eight):
