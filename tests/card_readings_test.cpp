@@ -145,5 +145,25 @@ TEST(CardReadings, Utf8RoundTripsEveryWidth)
     EXPECT_EQ(encodedUtf8(letters), "a\xC3\xA9\xE3\x81\xAD\xF0\xA0\xAE\xB7");
 }
 
+// Half a surrogate pair takes nothing with it: the letter after a high
+// surrogate that no low one follows is still that letter.
+TEST(CardReadings, Utf16HalvesOfAPairAloneAreNoCharacter)
+{
+    const struct {
+        std::u16string text;
+        std::u32string letters;
+    } cases[] = {
+        {u"ね𠮷", U"ね𠮷"},
+        {std::u16string(u"\xD842ね"), U"\uFFFDね"},
+        {std::u16string(u"ね\xD842"), U"ね\uFFFD"},
+        {std::u16string(u"\xDFB7ね"), U"\uFFFDね"},
+        {std::u16string(u"\xD842\xD842\xDFB7"), U"\uFFFD𠮷"},
+    };
+    for (const auto& [text, letters] : cases) {
+        EXPECT_EQ(utf32Of(text), letters);
+        EXPECT_EQ(utf16Of(utf32Of(text)).size(), text.size()) << "one unit of UTF-16 for each half alone";
+    }
+}
+
 }  // namespace
 }  // namespace numorika

@@ -65,14 +65,23 @@ std::u16string utf16Of(std::u32string_view letters)
     return text;
 }
 
+char32_t decodeUtf16At(std::u16string_view text, std::size_t& at)
+{
+    const auto isHigh = [](char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; };
+    const auto isLow = [](char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; };
+    const char32_t unit = text[at];
+    if (isHigh(unit) && at + 1 < text.size() && isLow(text[at + 1])) {
+        ++at;
+        return 0x10000 + ((unit - 0xD800) << 10) + (text[at] - 0xDC00);
+    }
+    return isHigh(unit) || isLow(unit) ? U'\uFFFD' : unit;
+}
+
 std::u32string utf32Of(std::u16string_view text)
 {
     std::u32string letters;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool pair = text[i] >= 0xD800 && text[i] < 0xDC00 && i + 1 < text.size();
-        letters += pair ? 0x10000 + (char32_t(text[i] - 0xD800) << 10) + (text[i + 1] - 0xDC00) : text[i];
-        i += pair ? 1 : 0;
-    }
+    for (std::size_t i = 0; i < text.size(); ++i)
+        letters += decodeUtf16At(text, i);
     return letters;
 }
 

@@ -18,6 +18,11 @@ std::string encodedUtf8(std::u32string_view letters);
 std::u16string utf16Of(std::u32string_view letters);
 std::u32string utf32Of(std::u16string_view text);
 
+// The character of UTF-16 text that starts at text[at], and at the end of
+// it: a high surrogate and the low one after it are one character beyond
+// the first 65,536; half a pair alone is no character (U+FFFD).
+char32_t decodeUtf16At(std::u16string_view text, std::size_t& at);
+
 // The hiragana of a katakana letter that has one; any other letter as it is.
 char32_t asHiragana(char32_t c);
 

@@ -20,10 +20,7 @@ struct Utf8Line {
     {
         for (std::size_t i = 0; i < line.size(); ++i) {
             const std::size_t start = i;
-            char32_t c = line[i];
-            if (c >= 0xD800 && c < 0xDC00 && i + 1 < line.size() && line[i + 1] >= 0xDC00 && line[i + 1] < 0xE000)
-                c = 0x10000 + ((c - 0xD800) << 10) + (line[++i] - 0xDC00);
-            append(c, start);
+            append(decodeUtf16At(line, i), start);
         }
         utf16At.push_back(line.size());
     }
