@@ -12,7 +12,7 @@
 #include "board_window/game_result.h"
 #include "board_window/game_services.h"
 #include "widgets/game_window.h"
-#include "widgets/pause_timer.h"
+#include "board_window/pause_timer.h"
 #include "widgets/scaled_layout.h"
 
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "widgets/pause_timer.h"
+#include "board_window/pause_timer.h"
 
 #include <QTimer>
 
