@@ -1,6 +1,5 @@
 #include "app/data_paths.h"
 
-#include "cards/card_set.h"
 #include "widgets/file_paths.h"
 
 #include <QCoreApplication>
@@ -17,6 +16,8 @@ constexpr const char* kModuleDirFromBinary = NUMORIKA_MODULE_DIR_FROM_BINARY;
 constexpr const char* kSourceDataDir = NUMORIKA_SOURCE_DATA_DIR;
 constexpr const char* kOpenJTalk = NUMORIKA_OPEN_JTALK;
 constexpr const char* kOpenJTalkDictionary = NUMORIKA_OPEN_JTALK_DICTIONARY;
+// The folder name card sets are kept in, wherever the game looks for them.
+constexpr char kCardSetFolderName[] = "crdir";
 
 QDir binaryDir()
 {

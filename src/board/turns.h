@@ -2,12 +2,14 @@
 // cards: a pair keeps the turn, a miss passes it to the next player.
 #pragma once
 
-#include "cards/card_set.h"
-
 #include <array>
 #include <vector>
 
 namespace numorika {
+
+// How many may play one game, taking turns.
+constexpr int kFewestPlayers = 1;
+constexpr int kMostPlayers = 4;
 
 class Turns {
 public:

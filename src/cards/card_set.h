@@ -40,11 +40,4 @@ constexpr int pairOf(int item)
 // The card counts a set whose title stands at titleIndex can fill.
 std::vector<int> playableCounts(int titleIndex);
 
-// The folder name card sets are kept in, wherever the game looks for them.
-inline constexpr char kCardSetFolderName[] = "crdir";
-
-// How many may play one game, taking turns.
-constexpr int kFewestPlayers = 1;
-constexpr int kMostPlayers = 4;
-
 }  // namespace numorika

@@ -3,6 +3,7 @@
 // The windows change them; app/ keeps them between runs.
 #pragma once
 
+#include "board/turns.h"
 #include "cards/card_set.h"
 
 #include <QColor>
