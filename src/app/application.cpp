@@ -46,7 +46,7 @@ private:
 void setUpFirstWindow()
 {
     installFontSubstitutes();
-    readTextFieldsByWords(japaneseWords());
+    readTextFieldsByWords(japaneseWords);
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     QApplication::setApplicationName(QStringLiteral("numorika"));
 }

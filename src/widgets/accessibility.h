@@ -29,10 +29,14 @@ void readAsAlert(QLabel& label);
 // each time it is shown.
 void readAsNotification(QLabel& label);
 
+// Where the words of a text are found; asked only when a screen reader asks
+// for a word, so that nothing loads its dictionary before then.
+using WordsOfText = const WordFinder& (*)();
+
 // Lets screen readers read every text field (QLineEdit) the game shows by
-// characters, words (as words finds them), sentences and its line, in place
-// of Qt's own answers, which can loop forever on Japanese text. For fields
-// made from now on.
-void readTextFieldsByWords(const WordFinder& words);
+// characters, words (as words() finds them), sentences and its line, in
+// place of Qt's own answers, which can loop forever on Japanese text. For
+// fields made from now on.
+void readTextFieldsByWords(WordsOfText words);
 
 }  // namespace numorika

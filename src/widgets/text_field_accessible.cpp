@@ -20,7 +20,7 @@ class TextFieldAccessible final : public QAccessibleWidget,
                                   public QAccessibleTextInterface,
                                   public QAccessibleEditableTextInterface {
 public:
-    TextFieldAccessible(QLineEdit& field, const WordFinder& words)
+    TextFieldAccessible(QLineEdit& field, WordsOfText words)
         : QAccessibleWidget(&field, QAccessible::EditableText), words_(words)
     {
     }
@@ -161,28 +161,28 @@ private:
             offset = cursorPosition();
         else if (offset == kEndOffset)
             offset = characterCount();
-        const TextPiece found = pieceOfText(shown(), offset, boundary, side, words_);
+        const TextPiece found = pieceOfText(shown(), offset, boundary, side, words_());
         *startOffset = found.start;
         *endOffset = found.end;
         return found.text;
     }
 
-    const WordFinder& words_;
+    WordsOfText words_;
 };
 
-const WordFinder* fieldWords = nullptr;
+WordsOfText fieldWords = nullptr;
 
 QAccessibleInterface* textFieldInterface(const QString&, QObject* object)
 {
     auto* field = qobject_cast<QLineEdit*>(object);
-    return field && fieldWords ? new TextFieldAccessible(*field, *fieldWords) : nullptr;
+    return field && fieldWords ? new TextFieldAccessible(*field, fieldWords) : nullptr;
 }
 
 }  // namespace
 
-void readTextFieldsByWords(const WordFinder& words)
+void readTextFieldsByWords(WordsOfText words)
 {
-    fieldWords = &words;
+    fieldWords = words;
     QAccessible::removeFactory(textFieldInterface);
     QAccessible::installFactory(textFieldInterface);
 }
