@@ -132,6 +132,14 @@ std::optional<Direction> arrowDirection(int key)
     }
 }
 
+// F11 on every desktop, and the desktop's own key where it has one (Ctrl+F11
+// under GNOME): a plain X11 session binds no key to full screen at all.
+bool isFullScreenKey(const QKeyEvent& event)
+{
+    const bool plainF11 = event.key() == Qt::Key_F11 && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return plainF11 || event.matches(QKeySequence::FullScreen);
+}
+
 // A card face up by its place in the game and its words as read.
 QString faceUpName(int slot, const std::string& text)
 {
@@ -621,18 +629,6 @@ void BoardWindow::resizeEvent(QResizeEvent* event)
         placeCard(i);
     scaleLetters();
 }
-
-namespace {
-
-// F11 on every desktop, and the desktop's own key where it has one (Ctrl+F11
-// under GNOME): a plain X11 session binds no key to full screen at all.
-bool isFullScreenKey(const QKeyEvent& event)
-{
-    const bool plainF11 = event.key() == Qt::Key_F11 && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    return plainF11 || event.matches(QKeySequence::FullScreen);
-}
-
-}  // namespace
 
 void BoardWindow::keyPressEvent(QKeyEvent* event)
 {
