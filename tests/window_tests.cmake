@@ -18,8 +18,10 @@ add_executable(window_tests
     read_aloud_window_test.cpp
     remembered_settings_test.cpp
     text_field_reading_test.cpp
+    app/kept_records_test.cpp
 )
 target_link_libraries(window_tests PRIVATE numorika_app Qt6::Test GTest::gtest GTest::gmock)
+target_include_directories(window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 reads_test_data(window_tests)
 gtest_discover_tests(window_tests
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/window-tests-config")
