@@ -299,12 +299,12 @@ TEST_P(LooksThatNoLongerFit, OpenTheBoardAsTheGameDoes)
     GameSettings recalled;
     recalled.cardSetFile = kAnimals;
     recalled.boardLook = {.letterPoints = GetParam().letterPoints,
-                          .place = placeAt({screen.left() + GetParam().left, screen.top() + 10, 760, 500})};
+                          .place = placeAt({screen.left() + GetParam().left, screen.top() + 60, 760, 500})};
     RecalledRig rig(recalled);
     rig.start();
     EXPECT_EQ(control<QScrollBar>(&rig.board(), "letterSizeBar")->value(), 48);
     if (GetParam().left < screen.width())
-        EXPECT_EQ(rig.board().geometry(), QRect(screen.left() + GetParam().left, screen.top() + 10, 760, 500));
+        EXPECT_EQ(rig.board().geometry(), QRect(screen.left() + GetParam().left, screen.top() + 60, 760, 500));
     else
         EXPECT_TRUE(screen.contains(rig.board().geometry())) << "brought back onto the screen";
 }
@@ -341,7 +341,8 @@ TEST_F(RememberedSettings, APlaceTheGameCannotReadOpensTheBoardAsTheGameDoes)
         store()->setValue("cards/lastFile", QString::fromStdString(kAnimals));
         RecalledRig rig(recalledSettings(*store()));
         rig.start();
-        EXPECT_EQ(rig.board().geometry(), QRect(QPoint(49, 55), QSize(709, 479))) << key.toStdString();
+        EXPECT_EQ(rig.board().pos(), QPoint(49, 55)) << key.toStdString();
+        EXPECT_EQ(rig.board().size(), QSize(709, 479)) << key.toStdString();
     }
 }
 
