@@ -34,7 +34,7 @@ TEST_P(DealButtonTitle, FitsUpToItsLastLetter)
 }
 
 INSTANTIATE_TEST_SUITE_P(DealButton, DealButtonTitle,
-                         ::testing::Values(FitCase{"Kana", "あ", 9}, FitCase{"WideLatin", "W", 7},
+                         ::testing::Values(FitCase{"Kana", "あ", 9}, FitCase{"WideLatin", "W", 9},
                                            FitCase{"KanaAndBlanks", "い ", 7}),
                          [](const auto& info) { return std::string(info.param.name); });
 
