@@ -7,6 +7,7 @@
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
 #include "dialogs/dialogs.h"
+#include "board_window/deal_button.h"
 #include "board_window/player_marks.h"
 
 #include <QPainter>
@@ -37,7 +38,7 @@ constexpr QRect kReadAloudPlace(304, 51, 385, 19);
 
 const QColor kDefaultCardColor(192, 192, 255);
 const QColor kDealButtonColor(192, 192, 0);
-const QRect kDealButtonPlace(16, 8, 265, 41);
+const QRect kDealButtonPlace(QPoint(16, 8), kDealButtonSize);
 const QColor kClockColor(224, 224, 224);
 const QColor kBackButtonColor(128, 128, 255);
 const QColor kCheerColor(255, 0, 0);
@@ -71,8 +72,6 @@ QString readAloudCaption(MissingForSpeech missing)
 }
 QString nextCaption() { return QStringLiteral("つぎは"); }
 QString againCaption() { return QStringLiteral("もういちど"); }
-// The deal button: "< どうぶつ > スタート".
-QString dealCaption(const std::string& title) { return QStringLiteral("< %1 > スタート").arg(QString::fromStdString(title)); }
 
 QSize designedSize(int players)
 {
@@ -135,15 +134,6 @@ BoardWindow::BoardWindow(GameServices services)
 QColor BoardWindow::defaultCardColor()
 {
     return kDefaultCardColor;
-}
-
-bool BoardWindow::titleFitsDealButton(const std::string& title)
-{
-    // The deal button as the board makes it, at its designed size.
-    FlatButton button(dealCaption(title), kDealButtonColor, nullptr);
-    button.setFont(boardButtonFont());
-    button.resize(kDealButtonPlace.size());
-    return button.captionBlock().height() <= button.faceRect().height();
 }
 
 void BoardWindow::createControls()
