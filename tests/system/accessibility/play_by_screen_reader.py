@@ -2,7 +2,7 @@
 """Plays a whole game of ヌモリカ the way a screen reader's user does: every
 control found through AT-SPI by its role and name, pressed through its
 accessible action, and the cards told apart by what the screen reader says
-of them. Run inside tests/accessibility/with_atspi.sh:
+of them. Run inside tests/system/accessibility/with_atspi.sh:
 
     play_by_screen_reader.py NUMORIKA CARD_SET_FILE
 

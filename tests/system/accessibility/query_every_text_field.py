@@ -3,7 +3,7 @@
 its text, through AT-SPI, with a time limit on each answer: the character,
 word, sentence and line at, before and after every offset, with Japanese,
 mixed and empty text. A question that finds no answer in time has hung the
-game, and fails the test. Run inside tests/accessibility/with_atspi.sh:
+game, and fails the test. Run inside tests/system/accessibility/with_atspi.sh:
 
     query_every_text_field.py NUMORIKA
 

@@ -3,7 +3,7 @@
 real window manager (openbox), the keys pressed on the X server as a
 keyboard presses them: on a plain X11 session, which binds no key to full
 screen, and as under GNOME, whose own key is Ctrl+F11. Run inside
-tests/accessibility/with_atspi.sh:
+tests/system/accessibility/with_atspi.sh:
 
     full_screen_by_keys.py NUMORIKA CARD_SET_FILE
 

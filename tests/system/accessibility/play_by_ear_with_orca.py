@@ -2,7 +2,7 @@
 """Plays a whole game of ヌモリカ by keys alone, the way a blind child does
 with the screen reader Orca, and by ear: what each card shows, whether a
 turn made a pair, the win and the set read are learnt only from what Orca
-speaks. Run inside tests/accessibility/with_atspi.sh:
+speaks. Run inside tests/system/accessibility/with_atspi.sh:
 
     play_by_ear_with_orca.py NUMORIKA RUN_ORCA CARD_SET_FILE [PLAYERS]
 

@@ -1,5 +1,5 @@
 """The session a test hears the screen reader Orca in, shared by the tests
-that listen to it: inside the session tests/accessibility/with_atspi.sh
+that listen to it: inside the session tests/system/accessibility/with_atspi.sh
 made, a private sound server with a null sink, the window manager openbox
 and Orca itself (through run_orca.py, which writes what Orca speaks line by
 line). Every process it starts, and every one that leaves its parent to it

@@ -2,7 +2,7 @@
 """Moves by word through a field of Japanese text with the screen reader
 Orca, as its user does with Ctrl+Left and Ctrl+Right, and listens: after
 each move Orca must say the word the caret went over, and the game must go
-on answering. Run inside tests/accessibility/with_atspi.sh:
+on answering. Run inside tests/system/accessibility/with_atspi.sh:
 
     move_by_word_with_orca.py NUMORIKA RUN_ORCA
 
