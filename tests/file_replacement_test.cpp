@@ -37,16 +37,35 @@ struct SyncSeen {
 // system's own sync run.
 std::function<std::optional<int>(int fd)> syncWatcher;
 
+// Where the file open as fd lies. Qt makes its new file without a name
+// where the system can (O_TMPFILE), and names it only as it renames it over
+// the old one: the folder is still the one it was made in.
 std::filesystem::path fileOf(int fd)
 {
     std::error_code error;
     return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
 }
 
+bool isPlainFile(int fd)
+{
+    struct stat status;
+    return fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// The bytes of the file open as fd, named or not.
+std::string contentsOf(int fd)
+{
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t got; (got = pread(fd, buffer, sizeof buffer, off_t(bytes.size()))) > 0;)
+        bytes.append(buffer, std::size_t(got));
+    return bytes;
+}
+
 template <typename Sync>
 int watchedSync(const char* name, int fd)
 {
-    if (syncWatcher && std::filesystem::is_regular_file(fileOf(fd)))
+    if (syncWatcher && isPlainFile(fd))
         if (const std::optional<int> answer = syncWatcher(fd))
             return *answer;
     static const auto systemSync = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, name));
@@ -86,8 +105,7 @@ TEST(ReplaceFile, TheNewFileIsMadeBesideTheOldOneAndSyncedBeforeItTakesItsPlace)
     std::vector<SyncSeen> syncsSeen;
     {
         const WatchingSyncs watching([&](int fd) -> std::optional<int> {
-            const std::filesystem::path synced = fileOf(fd);
-            syncsSeen.push_back({synced, contents(synced), contents(replaced)});
+            syncsSeen.push_back({fileOf(fd), contentsOf(fd), contents(replaced)});
             return std::nullopt;
         });
         EXPECT_FALSE(replaceFile(replaced, "new"));
@@ -95,7 +113,6 @@ TEST(ReplaceFile, TheNewFileIsMadeBesideTheOldOneAndSyncedBeforeItTakesItsPlace)
     ASSERT_FALSE(syncsSeen.empty());
     for (const SyncSeen& seen : syncsSeen) {
         EXPECT_EQ(seen.syncedFile.parent_path(), std::filesystem::canonical(dir.path()));
-        EXPECT_NE(seen.syncedFile.filename(), "set.txt");
         EXPECT_EQ(seen.syncedBytes, "new");
         EXPECT_EQ(seen.replacedBytes, "old");
     }
