@@ -8,6 +8,7 @@
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
 #include "dialogs/dialogs.h"
+#include "board_window/deal_button.h"
 #include "board_window/player_marks.h"
 
 #include <QPainter>
@@ -43,7 +44,7 @@ constexpr QRect kReadAloudPlace(304, 51, 385, 19);
 
 const QColor kDefaultCardColor(192, 192, 255);
 const QColor kDealButtonColor(192, 192, 0);
-const QRect kDealButtonPlace(16, 8, 265, 41);
+const QRect kDealButtonPlace(QPoint(16, 8), kDealButtonSize);
 const QColor kClockColor(224, 224, 224);
 const QColor kBackButtonColor(128, 128, 255);
 const QColor kCheerColor(255, 0, 0);
@@ -84,8 +85,6 @@ QString readAloudCaption(MissingForSpeech missing)
 QString nextCaption() { return QStringLiteral("つぎは"); }
 QString againCaption() { return QStringLiteral("もういちど"); }
 QString recordsNotKept() { return QStringLiteral("きろくを のこせませんでした。"); }
-// The deal button: "< どうぶつ > スタート".
-QString dealCaption(const std::string& title) { return QStringLiteral("< %1 > スタート").arg(QString::fromStdString(title)); }
 // "3まいめ　いぬ": the card's place in the game, then what it shows.
 QString cardNameText(int place, const QString& face) { return QStringLiteral("%1まいめ　%2").arg(place).arg(face); }
 
@@ -188,15 +187,6 @@ BoardWindow::BoardWindow(GameServices services)
 QColor BoardWindow::defaultCardColor()
 {
     return kDefaultCardColor;
-}
-
-bool BoardWindow::titleFitsDealButton(const std::string& title)
-{
-    // The deal button as the board makes it, at its designed size.
-    FlatButton button(dealCaption(title), kDealButtonColor, nullptr);
-    button.setFont(boardButtonFont());
-    button.resize(kDealButtonPlace.size());
-    return button.captionBlock().height() <= button.faceRect().height();
 }
 
 void BoardWindow::createControls()

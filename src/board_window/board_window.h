@@ -46,9 +46,6 @@ public:
     // Places the cards of a game of count cards of cards.
     void layOut(const CardSet& cards, int count);
 
-    // Whether a set's title fits the deal button, which shows it with
-    // 「スタート」 at the board's designed size.
-    static bool titleFitsDealButton(const std::string& title);
     // The cards' colour until a player chooses another.
     static QColor defaultCardColor();
 
