@@ -1,6 +1,8 @@
-// The game's core routines: reading a card set and dealing a board. They
-// are small; these show that neither grows faster than its input.
+// The game's core routines: reading a card set, listing a folder of them
+// for the set chooser, and dealing a board. They are small; these show that
+// none grows faster than its input.
 #include "board/board.h"
+#include "cards/card_set_list.h"
 #include "cards/card_set_reader.h"
 
 #include <benchmark/benchmark.h>
@@ -47,6 +49,47 @@ void readCardSet(benchmark::State& state)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
 }
 BENCHMARK(readCardSet)->RangeMultiplier(8)->Range(8, 8 << 20)->Complexity(benchmark::oN);
+
+// A teacher's folder of count card sets.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(int count)
+        : path_(std::filesystem::temp_directory_path() / ("numorika-bench-" + std::to_string(getpid())))
+    {
+        std::filesystem::create_directory(path_);
+        for (int i = 0; i < count; ++i)
+            std::ofstream(path_ / ("set" + std::to_string(i) + ".txt"), std::ios::binary) << setWithLongItem(40);
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The chooser opened for the first time: every set read.
+void listCardSetsFirstTime(benchmark::State& state)
+{
+    const ScratchFolder folder(int(state.range(0)));
+    for (auto _ : state) {
+        CardSetShelf shelf;
+        benchmark::DoNotOptimize(shelf.list({folder.path()}));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(listCardSetsFirstTime)->Arg(20)->Arg(200)->Complexity(benchmark::oN);
+
+// The chooser opened again with nothing changed: no set read.
+void listCardSetsAgain(benchmark::State& state)
+{
+    const ScratchFolder folder(int(state.range(0)));
+    CardSetShelf shelf;
+    shelf.list({folder.path()});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(shelf.list({folder.path()}));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(listCardSetsAgain)->Arg(20)->Arg(200)->Complexity(benchmark::oN);
 
 class NoPause final : public PauseTimer {
 public:

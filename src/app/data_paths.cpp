@@ -1,6 +1,6 @@
 #include "app/data_paths.h"
 
-#include "widgets/file_paths.h"
+#include "services/file_paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

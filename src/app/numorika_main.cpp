@@ -8,7 +8,7 @@
 #include "app/application.h"
 #include "app/game.h"
 #include "services/process_end.h"
-#include "widgets/file_paths.h"
+#include "services/file_paths.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 #include "app/remembered_settings.h"
 
-#include "widgets/file_paths.h"
+#include "services/file_paths.h"
 
 #include <QColor>
 #include <QSettings>

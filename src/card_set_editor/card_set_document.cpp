@@ -1,7 +1,7 @@
 #include "card_set_editor/card_set_document.h"
 
 #include "card_set_editor/set_edit.h"
-#include "widgets/file_paths.h"
+#include "services/file_paths.h"
 
 #include <QFileInfo>
 

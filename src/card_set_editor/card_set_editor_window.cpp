@@ -3,7 +3,7 @@
 #include "cards/proposed_readings.h"
 #include "messages/card_set_messages.h"
 #include "widgets/controls.h"
-#include "widgets/file_paths.h"
+#include "services/file_paths.h"
 #include "widgets/fonts.h"
 #include "widgets/full_width.h"
 #include "card_set_editor/card_set_editor_texts.h"

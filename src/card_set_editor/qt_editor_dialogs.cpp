@@ -1,7 +1,7 @@
 #include "card_set_editor/qt_editor_dialogs.h"
 
 #include "dialogs/qt_dialogs.h"
-#include "widgets/file_paths.h"
+#include "services/file_paths.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -4,7 +4,9 @@
 
 #include "cards/card_set_reader.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,5 +33,25 @@ struct ListedCardSet {
 // twice is listed once; folders that are missing or cannot be read are
 // passed over; named pipes and devices are never opened.
 std::vector<ListedCardSet> listCardSets(const std::vector<std::filesystem::path>& folders);
+
+// The card sets of the folders, as listCardSets gives them, kept from one
+// listing to the next: a file is read again only when its size or its
+// modification time changed since, and a file gone is forgotten. A teacher's
+// folder of a few hundred sets then opens without reading them all again.
+class CardSetShelf {
+public:
+    std::vector<ListedCardSet> list(const std::vector<std::filesystem::path>& folders);
+
+private:
+    // What a file looked like when it was read, and what reading it gave.
+    struct Kept {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type modified;
+        CardSetReading reading;
+    };
+    const CardSetReading& readingOf(const std::filesystem::path& file, std::map<std::filesystem::path, Kept>& kept);
+
+    std::map<std::filesystem::path, Kept> kept_;
+};
 
 }  // namespace numorika

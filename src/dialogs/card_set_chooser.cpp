@@ -1,7 +1,7 @@
 #include "dialogs/card_set_chooser.h"
 
 #include "messages/card_set_messages.h"
-#include "widgets/file_paths.h"
+#include "services/file_paths.h"
 #include "widgets/fonts.h"
 #include "widgets/full_width.h"
 

@@ -2,7 +2,7 @@
 
 #include "cards/card_set_list.h"
 #include "dialogs/card_set_chooser.h"
-#include "widgets/file_paths.h"
+#include "services/file_paths.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -56,7 +56,7 @@ std::optional<std::filesystem::path> QtDialogs::openCardSetFile(QWidget* parent)
 
 std::optional<std::filesystem::path> QtDialogs::chooseCardSet(QWidget* parent)
 {
-    CardSetChooser chooser(listCardSets(setFolders_), parent);
+    CardSetChooser chooser(shelf_.list(setFolders_), parent);
     if (chooser.exec() != QDialog::Accepted)
         return std::nullopt;
     if (chooser.otherFileAsked())

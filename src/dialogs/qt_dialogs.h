@@ -2,6 +2,7 @@
 // behind it, colour and message box.
 #pragma once
 
+#include "cards/card_set_list.h"
 #include "dialogs/dialogs.h"
 
 #include <filesystem>
@@ -14,8 +15,9 @@ QString cardSetFileFilter();
 
 class QtDialogs final : public Dialogs {
 public:
-    // The chooser lists the sets in setFolders, each time it opens; the file
-    // dialog opens in fileDialogFolder.
+    // The chooser lists the sets in setFolders, each time it opens, reading
+    // again only the files changed since it last did; the file dialog opens
+    // in fileDialogFolder.
     QtDialogs(QString fileDialogFolder, std::vector<std::filesystem::path> setFolders);
 
     // A set chosen by its title, or any other file through the file dialog.
@@ -32,6 +34,7 @@ private:
 
     QString fileDialogFolder_;
     std::vector<std::filesystem::path> setFolders_;
+    CardSetShelf shelf_;
 };
 
 }  // namespace numorika

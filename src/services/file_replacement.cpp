@@ -1,86 +1,56 @@
 #include "services/file_replacement.h"
 
+#include "services/file_paths.h"
+#include "services/platform.h"
+
+#include <QSaveFile>
+
 #include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
-#include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace numorika {
 namespace {
 
-std::error_code lastError()
+// What the system said of the call that just failed. Qt keeps only its own
+// kind of error and a sentence; the caller needs to tell a full disk from a
+// folder it may not write.
+std::error_code lastSystemError()
 {
-    return {errno, std::generic_category()};
+    return errno ? std::error_code(errno, std::generic_category()) : std::make_error_code(std::errc::io_error);
 }
 
-std::error_code writeAll(int fd, std::string_view bytes)
+// Drops the new file, leaving the old one as it was.
+std::error_code abandoned(QSaveFile& file)
 {
-    while (!bytes.empty()) {
-        const ssize_t written = write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR)
-            return lastError();
-        if (written > 0)
-            bytes.remove_prefix(std::size_t(written));
-    }
-    return {};
-}
-
-// The old file's permissions, or those a new file gets under the umask.
-mode_t permissionsFor(const std::filesystem::path& path)
-{
-    struct stat old;
-    if (stat(path.c_str(), &old) == 0)
-        return old.st_mode & 07777;
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
-std::error_code writeNewFile(int fd, std::string_view bytes, mode_t permissions, SyncFile sync)
-{
-    std::error_code error = writeAll(fd, bytes);
-    if (!error && fchmod(fd, permissions) != 0)
-        error = lastError();
-    if (!error && sync(fd) != 0)
-        error = lastError();
-    if (close(fd) != 0 && !error)
-        error = lastError();
+    const std::error_code error = lastSystemError();
+    file.cancelWriting();
+    file.commit();
     return error;
 }
 
-// So that the rename itself survives a power cut.
-void syncFolder(const std::filesystem::path& folder)
+// Every byte written and on the disk. QSaveFile syncs again before its
+// rename, but goes on when that sync fails: the new file might then never
+// reach the disk, and must not take the old one's place.
+bool wroteAllToTheDisk(QSaveFile& file, std::string_view bytes)
 {
-    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
+    return file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.flush() &&
+           platform::syncFileToDisk(file.handle());
 }
 
 }  // namespace
 
 std::error_code replaceFile(const std::filesystem::path& path, std::string_view bytes)
 {
-    return replaceFile(path, bytes, fsync);
-}
-
-std::error_code replaceFile(const std::filesystem::path& path, std::string_view bytes, SyncFile sync)
-{
-    std::string newFile = path.string() + ".XXXXXX";
-    const int fd = mkstemp(newFile.data());
-    if (fd < 0)
-        return lastError();
-    std::error_code error = writeNewFile(fd, bytes, permissionsFor(path), sync);
-    if (!error && rename(newFile.c_str(), path.c_str()) != 0)
-        error = lastError();
-    if (error) {
-        unlink(newFile.c_str());
-        return error;
-    }
-    syncFolder(path.parent_path());
+    // QSaveFile writes beside the old file, gives the new one the old one's
+    // permissions, and only then renames it over the old one.
+    QSaveFile file(toQString(path));
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return lastSystemError();
+    if (!wroteAllToTheDisk(file, bytes))
+        return abandoned(file);
+    if (!file.commit())
+        return lastSystemError();
+    platform::syncFolderToDisk(path.parent_path());
     return {};
 }
 

@@ -13,11 +13,4 @@ namespace numorika {
 // was, no new file is left behind, and the error says what failed.
 std::error_code replaceFile(const std::filesystem::path& path, std::string_view bytes);
 
-// What puts a written file's bytes on the disk, as fsync does.
-using SyncFile = int (*)(int fd);
-
-// replaceFile with sync in fsync's place for the new file, so that a test
-// can watch the sync or make it fail.
-std::error_code replaceFile(const std::filesystem::path& path, std::string_view bytes, SyncFile sync);
-
 }  // namespace numorika

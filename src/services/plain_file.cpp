@@ -1,29 +1,14 @@
 #include "services/plain_file.h"
 
-#include <algorithm>
+#include "services/platform.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <algorithm>
 
 namespace numorika {
 
 PlainFile openPlainFile(const std::filesystem::path& path)
 {
-    struct stat info;
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return nullptr;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return nullptr;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return nullptr;
-    }
-    PlainFile file(::fdopen(fd, "rb"));
-    if (!file)
-        ::close(fd);
-    return file;
+    return PlainFile(platform::openPlainFileForReading(path));
 }
 
 std::optional<std::string> readPlainFile(const std::filesystem::path& path, std::size_t atMost)

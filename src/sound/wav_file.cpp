@@ -2,88 +2,73 @@
 
 #include "services/plain_file.h"
 
-#include <array>
-#include <cstdint>
-#include <cstring>
-
-#include <sys/stat.h>
-
 namespace numorika {
 namespace {
 
-constexpr std::uint16_t kPcm = 1;
-constexpr std::uint16_t kFloat = 3;
-constexpr std::uint16_t kExtensible = 0xFFFE;
+constexpr std::size_t kRiffHeaderSize = 12;
+constexpr std::size_t kChunkHeaderSize = 8;
+constexpr std::size_t kFormatSize = 16;
 
-std::uint32_t littleEndian32(const unsigned char* b)
+std::uint32_t littleEndian(std::string_view bytes, std::size_t at, std::size_t size)
 {
-    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
+    std::uint32_t value = 0;
+    for (std::size_t i = size; i-- > 0;)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
 }
 
-struct ChunkHeader {
-    char id[4];
-    std::uint32_t size;
-};
-
-bool readBytes(std::FILE* file, void* bytes, std::size_t count)
+bool isKnownFormat(std::uint16_t format)
 {
-    return std::fread(bytes, 1, count, file) == count;
+    return format == kWavPcm || format == kWavFloat || format == kWavExtensible;
 }
 
-bool readChunkHeader(std::FILE* file, ChunkHeader& header)
+void readFormat(std::string_view bytes, std::size_t body, WavLayout& layout)
 {
-    std::array<unsigned char, 8> bytes;
-    if (!readBytes(file, bytes.data(), bytes.size()))
-        return false;
-    std::memcpy(header.id, bytes.data(), 4);
-    header.size = littleEndian32(bytes.data() + 4);
-    return true;
-}
-
-bool isKnownFormat(std::FILE* file, std::uint32_t chunkSize)
-{
-    unsigned char format[2];
-    if (chunkSize < 16 || !readBytes(file, format, 2))
-        return false;
-    const std::uint16_t tag = std::uint16_t(format[0] | format[1] << 8);
-    return tag == kPcm || tag == kFloat || tag == kExtensible;
-}
-
-std::uint64_t fileSize(std::FILE* file)
-{
-    struct stat status;
-    return fstat(fileno(file), &status) == 0 ? std::uint64_t(status.st_size) : 0;
+    layout.format = std::uint16_t(littleEndian(bytes, body, 2));
+    layout.channels = std::uint16_t(littleEndian(bytes, body + 2, 2));
+    layout.sampleRate = littleEndian(bytes, body + 4, 4);
+    layout.bitsPerSample = std::uint16_t(littleEndian(bytes, body + 14, 2));
 }
 
 }  // namespace
 
-bool isPlayableWav(const std::filesystem::path& path)
+std::optional<WavLayout> playableWavLayout(std::string_view bytes)
 {
-    const PlainFile file = openPlainFile(path);
-    char riff[12];
-    if (!file || !readBytes(file.get(), riff, sizeof riff) || std::memcmp(riff, "RIFF", 4) != 0 ||
-        std::memcmp(riff + 8, "WAVE", 4) != 0)
-        return false;
-
-    // The sound output reads a chunk to the end its header gives: one cut
-    // short would keep the sound loading for ever.
-    const std::uint64_t size = fileSize(file.get());
+    if (bytes.size() < kRiffHeaderSize || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
+        return std::nullopt;
+    WavLayout layout;
     bool hasFormat = false;
-    for (ChunkHeader chunk; readChunkHeader(file.get(), chunk);) {
-        const std::uint64_t body = std::uint64_t(std::ftell(file.get()));
-        if (body + chunk.size > size)
-            return false;
-        if (std::memcmp(chunk.id, "fmt ", 4) == 0) {
-            if (!isKnownFormat(file.get(), chunk.size))
-                return false;
+    for (std::uint64_t at = kRiffHeaderSize; at + kChunkHeaderSize <= bytes.size();) {
+        const std::string_view id = bytes.substr(at, 4);
+        const std::uint32_t size = littleEndian(bytes, at + 4, 4);
+        const std::uint64_t body = at + kChunkHeaderSize;
+        if (body + size > bytes.size())
+            return std::nullopt;
+        if (id == "fmt ") {
+            if (size < kFormatSize)
+                return std::nullopt;
+            readFormat(bytes, body, layout);
+            if (!isKnownFormat(layout.format))
+                return std::nullopt;
             hasFormat = true;
-        } else if (std::memcmp(chunk.id, "data", 4) == 0) {
-            return hasFormat && chunk.size > 0;
+        } else if (id == "data") {
+            if (!hasFormat || size == 0)
+                return std::nullopt;
+            layout.dataSizeAt = at + 4;
+            layout.dataStart = body;
+            layout.dataSize = size;
+            return layout;
         }
         // Every chunk is padded to an even size.
-        std::fseek(file.get(), long(body + chunk.size + (chunk.size & 1)), SEEK_SET);
+        at = body + size + (size & 1);
     }
-    return false;
+    return std::nullopt;
+}
+
+bool isPlayableWav(const std::filesystem::path& path)
+{
+    const std::optional<std::string> bytes = readPlainFile(path);
+    return bytes && playableWavLayout(*bytes);
 }
 
 }  // namespace numorika

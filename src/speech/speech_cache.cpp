@@ -2,6 +2,9 @@
 
 #include "services/fnv1a.h"
 #include "services/plain_file.h"
+#include "sound/wav_file.h"
+
+#include <QCoreApplication>
 
 #include <atomic>
 #include <cstdint>
@@ -10,8 +13,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <unistd.h>
 
 namespace numorika {
 namespace {
@@ -31,63 +32,31 @@ std::string voiceIdentity(const SpeechEngine& engine)
     return engine.voice.filename().string() + ':' + std::to_string(error ? 0 : size);
 }
 
-std::uint32_t readLittleEndian32(const std::string& bytes, std::size_t at)
-{
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
 void writeLittleEndian32(std::string& bytes, std::size_t at, std::uint32_t value)
 {
     for (int i = 0; i < 4; ++i)
         bytes[at + i] = char(value >> (8 * i) & 0xFF);
 }
 
-std::uint16_t readLittleEndian16(const std::string& bytes, std::size_t at)
+std::int16_t sampleAt(const std::string& bytes, std::size_t at)
 {
-    return std::uint16_t(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
+    return std::int16_t(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
 }
 
-struct PcmLayout {
-    std::size_t dataSizeAt = 0;  // where the data chunk's size is written
-    std::size_t dataStart = 0;
-    std::size_t dataSize = 0;
-    std::uint32_t sampleRate = 0;
-};
-
-// The layout of a 16-bit mono PCM WAV file's bytes.
-std::optional<PcmLayout> pcmLayout(const std::string& bytes)
+// The layout of a 16-bit mono PCM WAV file's bytes, the engine's output.
+std::optional<WavLayout> monoPcm16Layout(const std::string& bytes)
 {
-    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+    const std::optional<WavLayout> layout = playableWavLayout(bytes);
+    if (!layout || layout->format != kWavPcm || layout->channels != 1 || layout->bitsPerSample != 16)
         return std::nullopt;
-    PcmLayout layout;
-    bool monoPcm16 = false;
-    for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        const std::uint32_t size = readLittleEndian32(bytes, at + 4);
-        const std::size_t body = at + 8;
-        if (bytes.compare(at, 4, "fmt ") == 0 && size >= 16 && body + 16 <= bytes.size()) {
-            monoPcm16 = readLittleEndian16(bytes, body) == 1 && readLittleEndian16(bytes, body + 2) == 1 &&
-                        readLittleEndian16(bytes, body + 14) == 16;
-            layout.sampleRate = readLittleEndian32(bytes, body + 4);
-        } else if (bytes.compare(at, 4, "data") == 0) {
-            layout.dataSizeAt = at + 4;
-            layout.dataStart = body;
-            layout.dataSize = std::min<std::size_t>(size, bytes.size() - body) & ~std::size_t(1);
-            return monoPcm16 ? std::optional(layout) : std::nullopt;
-        }
-        at = body + size + (size & 1);
-    }
-    return std::nullopt;
+    return layout;
 }
 
-std::size_t firstLoudSample(const std::string& bytes, const PcmLayout& layout)
+std::size_t firstLoudSample(const std::string& bytes, const WavLayout& layout)
 {
     const std::size_t samples = layout.dataSize / 2;
     for (std::size_t i = 0; i < samples; ++i) {
-        const auto sample = std::int16_t(readLittleEndian16(bytes, layout.dataStart + 2 * i));
-        if (std::abs(int(sample)) > kSilenceLevel)
+        if (std::abs(int(sampleAt(bytes, layout.dataStart + 2 * i))) > kSilenceLevel)
             return i;
     }
     return samples;
@@ -100,7 +69,7 @@ std::filesystem::path partFile(const std::filesystem::path& file)
 {
     static std::atomic<unsigned> counter{0};
     std::filesystem::path part = file;
-    part += std::string(kPartMark) + std::to_string(getpid()) + '-' + std::to_string(counter++);
+    part += std::string(kPartMark) + std::to_string(QCoreApplication::applicationPid()) + '-' + std::to_string(counter++);
     return part;
 }
 
@@ -157,7 +126,7 @@ void removeAbandonedSpeech(const std::filesystem::path& cacheDir, std::filesyste
 bool trimLeadingSilence(const std::filesystem::path& wav, double leadIn)
 {
     std::optional<std::string> bytes = readPlainFile(wav);
-    const std::optional<PcmLayout> layout = bytes ? pcmLayout(*bytes) : std::nullopt;
+    const std::optional<WavLayout> layout = bytes ? monoPcm16Layout(*bytes) : std::nullopt;
     if (!layout)
         return false;
     const std::size_t lead = std::size_t(leadIn * layout->sampleRate);

@@ -1,18 +1,12 @@
 #include "speech/speech_engine.h"
 
-#include <cerrno>
+#include "services/file_paths.h"
+#include "services/platform.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
 #include <fstream>
-#include <thread>
-#include <vector>
-
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace numorika {
 namespace {
@@ -20,63 +14,37 @@ namespace {
 // Loud enough beside the cues, which peak at -3 dBFS: the voice at full
 // volume clips.
 constexpr const char* kVolumeDb = "-6";
-// How often a running synthesis is looked at.
-constexpr std::chrono::milliseconds kWaitStep{5};
-// Synthesis runs behind the game: a turn's sounds and pictures go first.
-constexpr int kLowerPriority = 10;
+// How long a killed engine may take to be gone.
+constexpr int kEndAfterKillMs = 5000;
 
-class SpawnFiles {
-public:
-    SpawnFiles()
-    {
-        posix_spawn_file_actions_init(&actions_);
-        // The engine reads nothing from the game and tells the player nothing.
-        for (int fd : {0, 1, 2})
-            posix_spawn_file_actions_addopen(&actions_, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
-    }
-    ~SpawnFiles() { posix_spawn_file_actions_destroy(&actions_); }
-    SpawnFiles(const SpawnFiles&) = delete;
-    SpawnFiles& operator=(const SpawnFiles&) = delete;
-    const posix_spawn_file_actions_t* get() const { return &actions_; }
-
-private:
-    posix_spawn_file_actions_t actions_;
-};
-
-std::optional<pid_t> start(const std::vector<std::string>& arguments)
+// The engine, run behind the game. It reads nothing from the game and tells
+// the player nothing.
+bool startEngine(QProcess& process, const std::filesystem::path& program, const QStringList& arguments)
 {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    const SpawnFiles files;
-    pid_t pid;
-    if (posix_spawn(&pid, argv[0], files.get(), nullptr, argv.data(), environ) != 0)
-        return std::nullopt;
-    setpriority(PRIO_PROCESS, id_t(pid), kLowerPriority);
-    return pid;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    // Absolute, so that Qt runs this very file and never looks for the name
+    // on the PATH.
+    process.start(toQString(std::filesystem::absolute(program)), arguments);
+    if (!process.waitForStarted())
+        return false;
+    platform::runBehindTheGame(process.processId());
+    return true;
 }
 
-// The child's exit status, or nothing when it was still running at the
-// deadline and has been killed.
-std::optional<int> waitOrKill(pid_t pid, std::chrono::milliseconds limit)
+// Whether the engine ended by itself within limit, having done its work;
+// an engine still running at the limit is killed. These calls run on the
+// speech threads, which have no event loop: QProcess's waits need none.
+Synthesis waitOrKill(QProcess& process, std::chrono::milliseconds limit)
 {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    for (;;) {
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid)
-            return status;
-        if (done < 0 && errno != EINTR)
-            return std::nullopt;
-        if (std::chrono::steady_clock::now() >= deadline)
-            break;
-        std::this_thread::sleep_for(kWaitStep);
+    if (!process.waitForFinished(int(limit.count())) && process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(kEndAfterKillMs);
+        return Synthesis::TooLong;
     }
-    kill(pid, SIGKILL);
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return std::nullopt;
+    const bool done = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return done ? Synthesis::Written : Synthesis::Failed;
 }
 
 bool writeWords(const std::filesystem::path& file, const std::string& words)
@@ -89,15 +57,12 @@ bool writeWords(const std::filesystem::path& file, const std::string& words)
 Synthesis run(const SpeechEngine& engine, const std::filesystem::path& input, const std::filesystem::path& wav,
               std::chrono::milliseconds limit)
 {
-    const std::optional<pid_t> pid =
-        start({engine.program.string(), "-x", engine.dictionary.string(), "-m", engine.voice.string(), "-g",
-               kVolumeDb, "-ow", wav.string(), input.string()});
-    if (!pid)
-        return Synthesis::Failed;
-    const std::optional<int> status = waitOrKill(*pid, limit);
-    if (!status)
-        return Synthesis::TooLong;
-    return WIFEXITED(*status) && WEXITSTATUS(*status) == 0 ? Synthesis::Written : Synthesis::Failed;
+    QProcess process;
+    const bool started = startEngine(process, engine.program,
+                                     {QStringLiteral("-x"), toQString(engine.dictionary), QStringLiteral("-m"),
+                                      toQString(engine.voice), QStringLiteral("-g"), QString::fromLatin1(kVolumeDb),
+                                      QStringLiteral("-ow"), toQString(wav), toQString(input)});
+    return started ? waitOrKill(process, limit) : Synthesis::Failed;
 }
 
 }  // namespace
@@ -105,7 +70,7 @@ Synthesis run(const SpeechEngine& engine, const std::filesystem::path& input, co
 MissingForSpeech missingForSpeech(const SpeechEngine& engine)
 {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(engine.program, error) || access(engine.program.c_str(), X_OK) != 0)
+    if (!std::filesystem::is_regular_file(engine.program, error) || !QFileInfo(toQString(engine.program)).isExecutable())
         return MissingForSpeech::Program;
     if (!std::filesystem::is_regular_file(engine.dictionary / "sys.dic", error))
         return MissingForSpeech::Dictionary;

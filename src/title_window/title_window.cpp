@@ -6,7 +6,7 @@
 #include "widgets/announcer.h"
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
-#include "widgets/file_paths.h"
+#include "services/file_paths.h"
 #include "widgets/full_width.h"
 #include "dialogs/dialogs.h"
 #include "board_window/player_marks.h"

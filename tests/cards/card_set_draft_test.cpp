@@ -7,10 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <tuple>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +20,8 @@ using ::testing::ElementsAre;
 
 using testing::contents;
 using testing::filesIn;
+using testing::limitFileSize;
+using testing::readOnlyFolder;
 
 PairedSet animals()
 {
@@ -186,22 +186,6 @@ TEST_P(FailedSave, LeavesTheOldFileByteForByteAndNothingBeside)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(contents(path), old);
     EXPECT_THAT(filesIn(dir.path()), ElementsAre("set.txt"));
-}
-
-// Root writes anywhere, so it becomes nobody, who may not write the folder.
-void readOnlyFolder(const std::filesystem::path& folder)
-{
-    chmod(folder.c_str(), 0555);
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-        _exit(2);
-}
-
-// Writes stop after a few bytes, as on a full disk.
-void limitFileSize(const std::filesystem::path&)
-{
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{16, 16};
-    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 INSTANTIATE_TEST_SUITE_P(CardSetDraft, FailedSave,

@@ -1,11 +1,14 @@
 // The card sets the game finds in its folders: each text file once, read,
-// with its title and the counts it fills, and nothing that could hang it.
+// with its title and the counts it fills, and nothing that could hang it;
+// kept from one listing to the next, a file read again only when its size or
+// modification time changed, and a file gone forgotten.
 #include "cards/card_set_list.h"
 #include "services/folder_files.h"
 #include "temp_files.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 #include <sys/stat.h>
@@ -167,6 +170,82 @@ TEST(CardSetList, ListsSetsThatCannotBePlayedWithWhy)
         EXPECT_TRUE(set.counts().empty()) << set.file;
         EXPECT_FALSE(set.isPlayable()) << set.file;
     }
+}
+
+}  // namespace
+}  // namespace numorika
+
+namespace numorika {
+namespace {
+
+using testing::TempDir;
+namespace fs = std::filesystem;
+
+// Two sets of the same size in bytes, told apart by their titles.
+const std::string kVegetables = "a,b,c,d,e,f,g,h,end,やさい,";
+const std::string kSameSizeOther = "a,b,c,d,e,f,g,h,end,くさい,";
+const std::string kLonger = "a,b,c,d,e,f,g,h,end,ながい やさい,";
+
+std::vector<std::string> titles(const std::vector<ListedCardSet>& sets)
+{
+    std::vector<std::string> result;
+    for (const ListedCardSet& set : sets)
+        result.push_back(set.title());
+    return result;
+}
+
+// Writes bytes over file, leaving its modification time moved by shift.
+void rewrite(const TempDir& dir, const fs::path& file, const std::string& bytes, std::chrono::seconds shift)
+{
+    const fs::file_time_type modified = fs::last_write_time(file);
+    dir.write(file.filename().string(), bytes);
+    fs::last_write_time(file, modified + shift);
+}
+
+struct ChangeCase {
+    const char* name;
+    std::string bytes;
+    std::chrono::seconds shift;
+    const char* titleAfter;  // what the second listing shows
+};
+
+// The other set in the folder is never touched: it keeps its title however
+// the first changes.
+TEST(CardSetShelf, ReadsAgainOnlyAFileWhoseSizeOrTimeChanged)
+{
+    const ChangeCase cases[] = {
+        {"nothing told: kept", kSameSizeOther, std::chrono::seconds(0), "やさい"},
+        {"a new time", kSameSizeOther, std::chrono::seconds(2), "くさい"},
+        {"an older time", kSameSizeOther, std::chrono::seconds(-2), "くさい"},
+        {"a new size", kLonger, std::chrono::seconds(0), "ながい やさい"},
+    };
+    for (const ChangeCase& c : cases) {
+        TempDir dir;
+        const fs::path changed = dir.write("a.txt", kVegetables);
+        dir.write("b.txt", "a,b,c,d,e,f,g,h,end,くだもの,");
+        CardSetShelf shelf;
+        ASSERT_EQ(titles(shelf.list({dir.path()})), (std::vector<std::string>{"やさい", "くだもの"})) << c.name;
+        rewrite(dir, changed, c.bytes, c.shift);
+        EXPECT_EQ(titles(shelf.list({dir.path()})), (std::vector<std::string>{c.titleAfter, "くだもの"})) << c.name;
+    }
+}
+
+// A file that was gone for one listing is read anew when it comes back,
+// however like the old one it looks.
+TEST(CardSetShelf, ForgetsAFileGoneAndListsOneAddedSince)
+{
+    TempDir dir;
+    const fs::path set = dir.write("a.txt", kVegetables);
+    CardSetShelf shelf;
+    ASSERT_EQ(titles(shelf.list({dir.path()})), std::vector<std::string>{"やさい"});
+    const fs::file_time_type modified = fs::last_write_time(set);
+    fs::remove(set);
+    dir.write("b.txt", kLonger);
+    EXPECT_EQ(titles(shelf.list({dir.path()})), std::vector<std::string>{"ながい やさい"});
+
+    dir.write("a.txt", kSameSizeOther);
+    fs::last_write_time(set, modified);
+    EXPECT_EQ(titles(shelf.list({dir.path()})), (std::vector<std::string>{"くさい", "ながい やさい"}));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "dialogs/qt_dialogs.h"
 #include "messages/card_set_messages.h"
 #include "temp_files.h"
-#include "widgets/file_paths.h"
+#include "services/file_paths.h"
 #include "window_test_support.h"
 
 #include <QApplication>

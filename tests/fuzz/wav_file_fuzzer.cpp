@@ -3,12 +3,15 @@
 // compared with a walk over the input's chunks in memory: a file is taken
 // only when it is RIFF WAVE, and a PCM, floating-point or extensible format
 // chunk, whole in the file, comes before a data chunk that is not empty and
-// whole in the file too. Any difference aborts.
+// whole in the file too. The same bytes read in memory give the same
+// answer, and a layout whose data chunk is the one the walk found. Any
+// difference aborts.
 
 #include "fuzz_support.h"
 #include "sound/wav_file.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 using numorika::fuzz::check;
@@ -57,6 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const numorika::fuzz::InputFile file("cue.wav");
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    check(numorika::isPlayableWav(file.write(bytes)) == isPlayable(bytes));
+    const bool playable = isPlayable(bytes);
+    check(numorika::isPlayableWav(file.write(bytes)) == playable);
+    const std::optional<numorika::WavLayout> layout = numorika::playableWavLayout(bytes);
+    check(layout.has_value() == playable);
+    if (layout) {
+        check(layout->dataStart >= 20 && bytes.substr(layout->dataStart - 8, 4) == "data");
+        check(layout->dataSizeAt == layout->dataStart - 4);
+        check(layout->dataSize == littleEndian(bytes, layout->dataSizeAt, 4));
+        check(layout->dataStart + layout->dataSize <= bytes.size());
+    }
     return 0;
 }

@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <optional>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace numorika {
@@ -18,6 +21,8 @@ namespace {
 using ::testing::ElementsAre;
 using testing::contents;
 using testing::filesIn;
+using testing::limitFileSize;
+using testing::readOnlyFolder;
 
 // What a sync saw: the file it was asked to sync, and the file being
 // replaced, at that moment.
@@ -27,34 +32,91 @@ struct SyncSeen {
     std::string replacedBytes;
 };
 
-// The file being replaced while a watching sync runs, and what it saw.
-std::filesystem::path replacedFile;
-std::vector<SyncSeen> syncsSeen;
+// While set, every sync of a plain file is shown to it; it answers in the
+// sync's place (-1 with errno for a failure), or with nothing to let the
+// system's own sync run.
+std::function<std::optional<int>(int fd)> syncWatcher;
 
-int watchingSync(int fd)
+// Where the file open as fd lies. Qt makes its new file without a name
+// where the system can (O_TMPFILE), and names it only as it renames it over
+// the old one: the folder is still the one it was made in.
+std::filesystem::path fileOf(int fd)
 {
-    const std::filesystem::path synced = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd));
-    syncsSeen.push_back({synced, contents(synced), contents(replacedFile)});
-    return fsync(fd);
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
 }
 
-int failingSync(int)
+bool isPlainFile(int fd)
 {
-    errno = EIO;
-    return -1;
+    struct stat status;
+    return fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
 }
+
+// The bytes of the file open as fd, named or not.
+std::string contentsOf(int fd)
+{
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t got; (got = pread(fd, buffer, sizeof buffer, off_t(bytes.size()))) > 0;)
+        bytes.append(buffer, std::size_t(got));
+    return bytes;
+}
+
+template <typename Sync>
+int watchedSync(const char* name, int fd)
+{
+    if (syncWatcher && isPlainFile(fd))
+        if (const std::optional<int> answer = syncWatcher(fd))
+            return *answer;
+    static const auto systemSync = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, name));
+    return systemSync(fd);
+}
+
+}  // namespace
+}  // namespace numorika
+
+// The syncs of the whole test program go through here, Qt's among them: the
+// test sees every sync the save asks of the system, however it asks.
+extern "C" int fsync(int fd)
+{
+    return numorika::watchedSync<int (*)(int)>("fsync", fd);
+}
+extern "C" int fdatasync(int fd)
+{
+    return numorika::watchedSync<int (*)(int)>("fdatasync", fd);
+}
+
+namespace numorika {
+namespace {
+
+// Watches syncs while it lives.
+class WatchingSyncs {
+public:
+    explicit WatchingSyncs(std::function<std::optional<int>(int fd)> watcher) { syncWatcher = std::move(watcher); }
+    ~WatchingSyncs() { syncWatcher = nullptr; }
+    WatchingSyncs(const WatchingSyncs&) = delete;
+    WatchingSyncs& operator=(const WatchingSyncs&) = delete;
+};
 
 TEST(ReplaceFile, TheNewFileIsMadeBesideTheOldOneAndSyncedBeforeItTakesItsPlace)
 {
     testing::TempDir dir;
-    replacedFile = dir.write("set.txt", "old");
-    syncsSeen.clear();
-    EXPECT_FALSE(replaceFile(replacedFile, "new", watchingSync));
-    ASSERT_EQ(syncsSeen.size(), 1u);
-    EXPECT_EQ(syncsSeen[0].syncedFile.parent_path(), std::filesystem::canonical(dir.path()));
-    EXPECT_EQ(syncsSeen[0].syncedBytes, "new");
-    EXPECT_EQ(syncsSeen[0].replacedBytes, "old");
-    EXPECT_EQ(contents(replacedFile), "new");
+    const auto replaced = dir.write("set.txt", "old");
+    std::vector<SyncSeen> syncsSeen;
+    {
+        const WatchingSyncs watching([&](int fd) -> std::optional<int> {
+            syncsSeen.push_back({fileOf(fd), contentsOf(fd), contents(replaced)});
+            return std::nullopt;
+        });
+        EXPECT_FALSE(replaceFile(replaced, "new"));
+    }
+    ASSERT_FALSE(syncsSeen.empty());
+    for (const SyncSeen& seen : syncsSeen) {
+        EXPECT_EQ(seen.syncedFile.parent_path(), std::filesystem::canonical(dir.path()));
+        EXPECT_EQ(seen.syncedBytes, "new");
+        EXPECT_EQ(seen.replacedBytes, "old");
+    }
+    EXPECT_EQ(contents(replaced), "new");
     EXPECT_THAT(filesIn(dir.path()), ElementsAre("set.txt"));
 }
 
@@ -64,10 +126,53 @@ TEST(ReplaceFile, AFailedSyncFailsTheSaveAndLeavesTheOldFileAlone)
 {
     testing::TempDir dir;
     const auto path = dir.write("set.txt", "old");
-    EXPECT_EQ(replaceFile(path, "new", failingSync), std::errc::io_error);
+    std::error_code error;
+    {
+        const WatchingSyncs failing([](int) -> std::optional<int> {
+            errno = EIO;
+            return -1;
+        });
+        error = replaceFile(path, "new");
+    }
+    EXPECT_EQ(error, std::errc::io_error);
     EXPECT_EQ(contents(path), "old");
     EXPECT_THAT(filesIn(dir.path()), ElementsAre("set.txt"));
 }
+
+struct FailureCase {
+    const char* name;
+    std::function<void(const std::filesystem::path& folder)> inTheChild;  // what makes the save fail
+    std::errc error;
+    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FailedReplacement : public ::testing::TestWithParam<FailureCase> {};
+
+// The save runs in a child process, limited as the case says, so that the
+// limit leaves the test alone; the child tells by its exit code whether the
+// error named what failed.
+TEST_P(FailedReplacement, LeavesTheOldFileAloneAndNothingBesideAndSaysWhy)
+{
+    testing::TempDir dir;
+    const auto path = dir.write("set.txt", "old");
+    chmod(dir.path().c_str(), 0755);
+    chmod(path.c_str(), 0644);
+    const pid_t child = fork();
+    if (child == 0) {
+        GetParam().inTheChild(dir.path());
+        _exit(replaceFile(path, std::string(4096, 'x')) == GetParam().error ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another error, or none";
+    EXPECT_EQ(contents(path), "old");
+    EXPECT_THAT(filesIn(dir.path()), ElementsAre("set.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ReplaceFile, FailedReplacement,
+                         ::testing::Values(FailureCase{"ReadOnlyFolder", readOnlyFolder, std::errc::permission_denied},
+                                           FailureCase{"DiskFull", limitFileSize, std::errc::file_too_large}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 std::optional<dev_t> deviceOf(const std::filesystem::path& path)
 {

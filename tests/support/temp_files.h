@@ -5,6 +5,7 @@
 #include "services/text_file_reader.h"
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,6 +104,25 @@ inline bool holdsForNobody(const std::function<bool()>& check)
     }
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Ways to keep a child process from saving, for tests of a failed save: call
+// them in the child, before the save.
+
+// Root writes anywhere, so it becomes nobody, who may not write the folder.
+inline void readOnlyFolder(const std::filesystem::path& folder)
+{
+    chmod(folder.c_str(), 0555);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+        _exit(2);
+}
+
+// Writes stop after a few bytes, as on a full disk.
+inline void limitFileSize(const std::filesystem::path&)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{16, 16};
+    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 }  // namespace numorika::testing

@@ -17,7 +17,7 @@
 #include "card_set_editor/qt_editor_dialogs.h"
 #include "dialogs/card_set_chooser.h"
 #include "temp_files.h"
-#include "widgets/file_paths.h"
+#include "services/file_paths.h"
 #include "window_test_support.h"
 
 #include <QApplication>

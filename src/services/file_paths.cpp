@@ -1,4 +1,4 @@
-#include "widgets/file_paths.h"
+#include "services/file_paths.h"
 
 #include <QFile>
 

@@ -1,0 +1,37 @@
+// What the game asks of the operating system that neither standard C++ nor
+// Qt Core answers. Each system has one file of its own behind this header
+// (platform_posix.cpp for Linux and the other Unix systems).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+namespace numorika::platform {
+
+// Opens path for reading only when it is a plain file, without the open
+// itself ever waiting (as it would on a named pipe), and checks the opened
+// file again in case it was swapped in between. Null otherwise.
+std::FILE* openPlainFileForReading(const std::filesystem::path& path);
+
+// A plain file as the system knows it, whatever name it is reached by (a
+// hard link, a linked folder); nothing when path is no plain file.
+using FileIdentity = std::pair<std::uint64_t, std::uint64_t>;
+std::optional<FileIdentity> plainFileIdentity(const std::filesystem::path& path);
+
+// Puts what was written to an open file (by its handle, as QFile gives it)
+// on the disk; false when the system could not.
+bool syncFileToDisk(int handle);
+
+// Asks the system to put a folder's list of names on the disk, so that a
+// file just renamed in it keeps its new name through a power cut. Failures
+// are passed over: not every file system can.
+void syncFolderToDisk(const std::filesystem::path& folder);
+
+// Runs the process with the given id behind the game's own, so that its work
+// never holds up a turn's sounds and pictures.
+void runBehindTheGame(std::int64_t processId);
+
+}  // namespace numorika::platform
