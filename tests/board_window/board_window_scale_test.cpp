@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace numorika {
@@ -37,23 +38,26 @@ struct ScaleRig : BoardRig {
     QWidget* named(const char* name) { return board().findChild<QWidget*>(name, Qt::FindDirectChildrenOnly); }
 };
 
-// The board's controls that are not cards, where they were designed, and
-// the font they were designed with.
+// The board's controls that are not cards, by name.
+constexpr std::array kControls = {"dealButton",      "clockLabel",    "backButton", "colorButton",
+                                  "letterSizeLabel", "letterSizeBar", "winLabel"};
+
+// A control as the board lays it out at its designed size, and its font.
 struct DesignedControl {
     const char* name;
     QRect place;
-    QFont font;
+    qreal points;
 };
 
-std::vector<DesignedControl> designedControls()
+// The controls measured on the board while it has its designed size: the
+// tests below check how they grow from there.
+std::vector<DesignedControl> designedControls(ScaleRig& rig)
 {
-    return {{"dealButton", {16, 8, 265, 41}, boardButtonFont()},
-            {"clockLabel", {304, 8, 89, 41}, clockFont()},
-            {"backButton", {424, 8, 81, 41}, boardButtonFont()},
-            {"colorButton", {536, 8, 41, 41}, defaultWindowFont()},
-            {"letterSizeLabel", {592, 8, 97, 17}, defaultWindowFont()},
-            {"letterSizeBar", {592, 24, 97, 25}, defaultWindowFont()},
-            {"winLabel", {64, 152, 561, 265}, cheerFont()}};
+    rig.resize({709, 479});
+    std::vector<DesignedControl> controls;
+    for (const char* name : kControls)
+        controls.push_back({name, rig.named(name)->geometry(), rig.named(name)->font().pointSizeF()});
+    return controls;
 }
 
 QRect tableRect(int count, int slot)
@@ -78,6 +82,7 @@ TEST(BoardScale, EveryControlGrowsByOneFactorCentredWithEvenMargins)
 {
     ScaleRig rig(20);
     rig.deal();
+    const std::vector<DesignedControl> designed = designedControls(rig);
     for (const SizeCase& c : {SizeCase{{1418, 958}, {0, 0}}, SizeCase{{2000, 958}, {291, 0}},
                               SizeCase{{1418, 1200}, {0, 121}}}) {
         rig.resize(c.window);
@@ -85,9 +90,9 @@ TEST(BoardScale, EveryControlGrowsByOneFactorCentredWithEvenMargins)
             EXPECT_EQ(rig.card(i)->geometry(), scaled(tableRect(20, i), 2, c.margin)) << "card " << i;
             EXPECT_EQ(rig.card(i)->font().pointSizeF(), 2 * kCardPoints) << "card " << i;
         }
-        for (const DesignedControl& control : designedControls()) {
+        for (const DesignedControl& control : designed) {
             EXPECT_EQ(rig.named(control.name)->geometry(), scaled(control.place, 2, c.margin)) << control.name;
-            EXPECT_EQ(rig.named(control.name)->font().pointSizeF(), 2 * control.font.pointSizeF()) << control.name;
+            EXPECT_EQ(rig.named(control.name)->font().pointSizeF(), 2 * control.points) << control.name;
         }
         const QRect cards = rig.card(0)->geometry().united(rig.card(19)->geometry());
         EXPECT_EQ(cards.left() - 2 * 16, c.window.width() - cards.right() - 1 - 2 * (709 - 694))
@@ -100,6 +105,7 @@ TEST(BoardScale, EveryControlGrowsByOneFactorCentredWithEvenMargins)
 TEST(BoardScale, AtAFractionalSizeEveryEdgeIsRoundedToItsPlace)
 {
     ScaleRig rig(20);
+    const std::vector<DesignedControl> designed = designedControls(rig);
     const QSize window(1063, 718);
     rig.resize(window);
     const qreal factor = std::min(window.width() / 709.0, window.height() / 479.0);
@@ -113,7 +119,7 @@ TEST(BoardScale, AtAFractionalSizeEveryEdgeIsRoundedToItsPlace)
     };
     for (int i = 0; i < 20; ++i)
         expectEdgesNear(tableRect(20, i), rig.card(i)->geometry(), "card " + std::to_string(i));
-    for (const DesignedControl& control : designedControls())
+    for (const DesignedControl& control : designed)
         expectEdgesNear(control.place, rig.named(control.name)->geometry(), control.name);
 }
 

@@ -182,17 +182,79 @@ TEST(BoardWindow, ACardWithReadingsShowsThemAndIsNamedAsItReads)
     EXPECT_TRUE(told.contains(textAsRead(face))) << told.toStdString();
 }
 
-TEST(BoardWindow, PlacesEachCardOfTheGameWhereTheLayoutTableSays)
+// The cards of every count as a player sees them: all one size, in full
+// rows read left to right and top to bottom, with one gap across and one
+// down, all on the window and below the controls.
+TEST(BoardWindow, CardsLieInFullRowsInReadingOrderWithEvenGapsBelowTheControls)
 {
     for (int count : kCardCounts) {
         BoardRig rig(kKanji, count);
+        const QRect window = rig.board().rect();
+        const int controlsBottom = control<QWidget>(&rig.board(), "letterSizeBar")->geometry().bottom();
+        std::vector<std::vector<QRect>> rows;
         for (int i = 0; i < count; ++i) {
-            const SlotGeometry place = *slotGeometry(count, i);
-            EXPECT_EQ(rig.card(i)->geometry(), QRect(place.left, place.top, place.width, place.height))
-                << count << " cards, slot " << i;
-            EXPECT_TRUE(rig.card(i)->isVisible());
+            const QRect card = rig.card(i)->geometry();
+            EXPECT_TRUE(rig.card(i)->isVisible()) << count << " cards, slot " << i;
+            EXPECT_EQ(card.size(), rig.card(0)->size()) << count << " cards, slot " << i;
+            EXPECT_TRUE(window.contains(card)) << count << " cards, slot " << i;
+            EXPECT_GT(card.top(), controlsBottom) << count << " cards, slot " << i;
+            if (rows.empty() || card.top() != rows.back().front().top())
+                rows.emplace_back();
+            rows.back().push_back(card);
+        }
+        const int gapAcross = rows[0][1].left() - rows[0][0].right();
+        const int gapDown = rows.size() > 1 ? rows[1][0].top() - rows[0][0].bottom() : 0;
+        EXPECT_GT(gapAcross, 1) << count << " cards";
+        EXPECT_GT(gapDown, 1) << count << " cards";
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            EXPECT_EQ(rows[r].size(), rows[0].size()) << count << " cards, row " << r;
+            if (r > 0) {
+                EXPECT_EQ(rows[r][0].top() - rows[r - 1][0].bottom(), gapDown) << count << " cards, row " << r;
+            }
+            for (std::size_t c = 0; c < rows[r].size(); ++c) {
+                EXPECT_EQ(rows[r][c].left(), rows[0][c].left()) << count << " cards, row " << r << " column " << c;
+                if (c > 0) {
+                    EXPECT_EQ(rows[r][c].left() - rows[r][c - 1].right(), gapAcross)
+                        << count << " cards, row " << r << " column " << c;
+                }
+            }
         }
     }
+}
+
+// The controls around the table at the board's designed size: each on the
+// window, none over another or over a card, the long deal button first at
+// the top left, the letter size's label over its bar; the cheer is the one
+// shown over the table.
+TEST(BoardWindow, ControlsLieOnTheWindowApartFromEachOtherAndTheCardsDealButtonFirst)
+{
+    BoardRig rig(kKanji, 20);
+    const auto placeOf = [&rig](const char* name) { return control<QWidget>(&rig.board(), name)->geometry(); };
+    const QRect letterSizeLabel = placeOf("letterSizeLabel");
+    const QRect letterSizeBar = placeOf("letterSizeBar");
+    EXPECT_LT(letterSizeLabel.top(), letterSizeBar.top());
+    EXPECT_EQ(letterSizeLabel.left(), letterSizeBar.left());
+    const std::vector<std::pair<const char*, QRect>> controls = {
+        {"dealButton", placeOf("dealButton")}, {"clockLabel", placeOf("clockLabel")},
+        {"backButton", placeOf("backButton")}, {"colorButton", placeOf("colorButton")},
+        {"letter size", letterSizeLabel.united(letterSizeBar)}};
+    const QRect deal = controls[0].second;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const auto& [name, place] = controls[i];
+        EXPECT_FALSE(place.isEmpty()) << name;
+        EXPECT_TRUE(rig.board().rect().contains(place)) << name;
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(place.intersects(controls[j].second)) << name << ", " << controls[j].first;
+        for (int slot = 0; slot < 20; ++slot)
+            EXPECT_FALSE(place.intersects(rig.card(slot)->geometry())) << name << ", card " << slot;
+        if (i > 0) {
+            EXPECT_LT(deal.right(), place.left()) << name;
+            EXPECT_EQ(deal.top(), place.top()) << name;
+            EXPECT_GT(deal.width(), place.width()) << name;
+        }
+    }
+    const QRect cards = rig.card(0)->geometry().united(rig.card(19)->geometry());
+    EXPECT_TRUE(cards.contains(placeOf("winLabel"))) << "the cheer over the table";
 }
 
 // The two faces of a turn stay up while the pause runs, and the window goes

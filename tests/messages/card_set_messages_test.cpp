@@ -7,6 +7,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+#include <vector>
+
 namespace numorika {
 namespace {
 
@@ -20,6 +24,24 @@ std::vector<std::string> texts(const PairedSet& set)
     for (const SetProblem& problem : checkCardSet(set))
         result.push_back(problemWithPlace(problem).toStdString());
     return result;
+}
+
+// Why a file is refused, in the words of what the player must mend: each
+// reason names what is wrong, and no two reasons read the same, so that
+// mending one fault never leaves the player told the same thing for another.
+TEST(CardSetMessages, EachRefusalNamesWhatToMendInWordsOfItsOwn)
+{
+    const std::vector<std::pair<CardSetError, QString>> refusals = {
+        {CardSetError::CannotOpen, "ひらけ"},         {CardSetError::NotText, "もじ"},
+        {CardSetError::NoConverter, "もじ"},          {CardSetError::MissingDelimiter, "「、」"},
+        {CardSetError::OddEndMarker, "ペア"},         {CardSetError::NoEndMarker, "end"}};
+    std::set<QString> reasons;
+    for (const auto& [error, named] : refusals) {
+        const QString reason = refusalReason(error);
+        EXPECT_TRUE(reason.contains(named)) << reason.toStdString() << " names no " << named.toStdString();
+        reasons.insert(reason);
+    }
+    EXPECT_EQ(reasons.size(), refusals.size()) << "two refusals read the same";
 }
 
 TEST(CardSetMessages, EachProblemOfACardSaysWhatIsWrongAfterItsPairCountedFromOne)

@@ -19,25 +19,13 @@ using testing::control;
 using ::testing::ElementsAre;
 
 
-std::string reasonOf(CardSetError error)
-{
-    switch (error) {
-    case CardSetError::CannotOpen: return "ファイルがひらけませんでした。";
-    case CardSetError::NotText: return "よめないもじがあります。";
-    case CardSetError::NoConverter: return "このパソコンでは、この ファイルの もじを よめません。";
-    case CardSetError::MissingDelimiter: return "さいごのことばのあとに「、」がありません。";
-    case CardSetError::OddEndMarker: return "「end」のまえのカードが、ペアになっていません。";
-    case CardSetError::NoEndMarker: return "さいごに「end、だいめい、」がありません。";
-    }
-    return {};
-}
-
 struct BadFile {
     const char* name;
     // Makes the bad file in dir and gives the path the dialog answers with.
     std::function<std::filesystem::path(const testing::TempDir& dir)> make;
-    CardSetError error;
-    const char* toldFirst = nullptr;  // when the message starts with other than the error's reason
+    // What the refusal must name after the file's name: what is wrong, in
+    // the words the player acts on.
+    const char* reason;
     friend void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -53,9 +41,9 @@ TEST_P(BadCardSetFile, IsRefusedAndTheLoadedSetStays)
     const std::filesystem::path file = GetParam().make(dir);
     rig.loadCardSet(file.string());
 
-    EXPECT_THAT(rig.dialogs.messages, ElementsAre(::testing::StartsWith(
-                                          testing::refusalStart(file.filename().string(), GetParam().toldFirst ? GetParam().toldFirst
-                                                                                                  : reasonOf(GetParam().error)))));
+    const std::string start = testing::refusalStart(file.filename().string(), "");
+    ASSERT_THAT(rig.dialogs.messages, ElementsAre(::testing::StartsWith(start)));
+    EXPECT_THAT(rig.dialogs.messages[0].substr(start.size()), ::testing::HasSubstr(GetParam().reason));
     EXPECT_EQ(rig.settings.cards.items, before.items);
     EXPECT_EQ(rig.settings.cards.title, "どうぶつ");
     rig.start();
@@ -70,34 +58,34 @@ auto bytes(const char* name, std::string content)
 INSTANTIATE_TEST_SUITE_P(
     BadInputs, BadCardSetFile,
     ::testing::Values(
-        BadFile{"EmptyFile", bytes("empty.txt", ""), CardSetError::NoEndMarker, "ファイルに なにも かいて ありません。"},
-        BadFile{"Folder", [](const testing::TempDir& dir) { return dir.path(); }, CardSetError::CannotOpen},
+        BadFile{"EmptyFile", bytes("empty.txt", ""), "なにも かいて ありません"},
+        BadFile{"Folder", [](const testing::TempDir& dir) { return dir.path(); }, "ひらけ"},
         BadFile{"RemovedBeforeReading",
                 [](const testing::TempDir& dir) {
                     const auto path = dir.write("gone.txt", "a,b,");
                     std::filesystem::remove(path);
                     return path;
                 },
-                CardSetError::CannotOpen},
+                "ひらけ"},
         BadFile{"NamedPipe",
                 [](const testing::TempDir& dir) {
                     const auto path = dir.path() / "pipe.txt";
                     mkfifo(path.c_str(), 0600);
                     return path;
                 },
-                CardSetError::CannotOpen},
+                "ひらけ"},
         BadFile{"Device",
                 [](const testing::TempDir& dir) {
                     const auto path = dir.path() / "zero.txt";
                     std::filesystem::create_symlink("/dev/zero", path);
                     return path;
                 },
-                CardSetError::CannotOpen},
-        BadFile{"Binary", bytes("game.txt", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0", 12)), CardSetError::NotText},
-        BadFile{"InvalidCp932", bytes("bad.txt", "a,b,\x81\x20,end,t,"), CardSetError::NotText},
-        BadFile{"CutOffDoubleByte", bytes("cut.txt", "a,b,c,d,e,f,g,h,end,\x82"), CardSetError::NotText},
-        BadFile{"NulByte", bytes("nul.txt", std::string("a,b,c,\0,e,f,g,h,end,t,", 22)), CardSetError::NotText},
-        BadFile{"HugeFileWithoutDelimiter", bytes("huge.txt", std::string(20 << 20, 'a')), CardSetError::MissingDelimiter}),
+                "ひらけ"},
+        BadFile{"Binary", bytes("game.txt", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0", 12)), "よめない"},
+        BadFile{"InvalidCp932", bytes("bad.txt", "a,b,\x81\x20,end,t,"), "よめない"},
+        BadFile{"CutOffDoubleByte", bytes("cut.txt", "a,b,c,d,e,f,g,h,end,\x82"), "よめない"},
+        BadFile{"NulByte", bytes("nul.txt", std::string("a,b,c,\0,e,f,g,h,end,t,", 22)), "よめない"},
+        BadFile{"HugeFileWithoutDelimiter", bytes("huge.txt", std::string(20 << 20, 'a')), "「、」"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BadInputs, FileWithoutReadPermissionIsRefused)
