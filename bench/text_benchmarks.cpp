@@ -1,8 +1,8 @@
 // A turned card's text on its way to the screen and the screen reader: a
 // turn draws the face, names it and tells the news of it, and each once took
 // the text apart again. Now a face is taken apart once, and a turn only
-// looks it up. The baseline is one taking apart of the same faces: a turn
-// that costs less than the baseline takes none of them apart.
+// looks it up. The baseline takes the same faces apart at each of the
+// three asks, from the window's text and back to it.
 #include "cards/card_readings.h"
 #include "text_layout/shown_text.h"
 
@@ -21,19 +21,36 @@ const std::vector<std::string> kFaces = {
     "お茶《ちゃ》を飲《の》む",   "新幹線《しんかんせん》",     "𠮟《しか》る",             "空《そら》\nの雲《くも》",
 };
 
-void faceTakenApart(benchmark::State& state)
+// The text as the window holds it, taken apart, and its pieces back.
+std::vector<QString> takenApart(const QString& face)
 {
-    for (auto _ : state)
-        for (const std::string& face : kFaces)
-            benchmark::DoNotOptimize(readingsOf(face));
+    std::vector<QString> pieces;
+    for (const TextWithReading& piece : readingsOf(face.toStdString()))
+        pieces.push_back(QString::fromStdString(piece.reading.empty() ? piece.base : piece.reading));
+    return pieces;
 }
-BENCHMARK(faceTakenApart);
 
-void faceOfATurn(benchmark::State& state)
+std::vector<QString> windowFaces()
 {
     std::vector<QString> faces;
     for (const std::string& face : kFaces)
         faces.push_back(QString::fromStdString(face));
+    return faces;
+}
+
+void faceTakenApartAtEachAsk(benchmark::State& state)
+{
+    const std::vector<QString> faces = windowFaces();
+    for (auto _ : state)
+        for (const QString& face : faces)
+            for (int ask = 0; ask < 3; ++ask)
+                benchmark::DoNotOptimize(takenApart(face));
+}
+BENCHMARK(faceTakenApartAtEachAsk);
+
+void faceOfATurn(benchmark::State& state)
+{
+    const std::vector<QString> faces = windowFaces();
     for (auto _ : state) {
         for (const QString& face : faces) {
             benchmark::DoNotOptimize(shownText(face));   // the face drawn

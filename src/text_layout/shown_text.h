@@ -2,9 +2,8 @@
 // over some of them (｜漢字《かんじ》, 漢字《かんじ》), and the words it says.
 #pragma once
 
+#include <QList>
 #include <QString>
-
-#include <vector>
 
 namespace numorika {
 
@@ -17,8 +16,9 @@ struct ShownText {
     };
     // The letters, line breaks turned into line breaks of a layout.
     QString letters;
-    // Which letters each reading stands over, in the order of the text.
-    std::vector<Reading> readings;
+    // Which letters each reading stands over, in the order of the text; a
+    // QList, so that a text looked up again is handed over without a copy.
+    QList<Reading> readings;
     // The text as it is read aloud: each reading in place of the letters it
     // stands over, the line breaks as written.
     QString asRead;
