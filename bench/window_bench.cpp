@@ -55,6 +55,7 @@
 #include "app/application.h"
 #include "widgets/controls.h"
 #include "app/data_paths.h"
+#include "app/kept_records.h"
 #include "app/sound_plugin_loader.h"
 #include "services/process_end.h"
 #include "speech/card_voice.h"
@@ -321,7 +322,7 @@ public:
         : dialogs_(cardSet),
           sound_(gameSoundPluginPath(), gameSoundsDir()),
           cues_(sound_),
-          title_({settings_, dialogs_, clock_, random_, cues_, records_}),
+          title_({settings_, dialogs_, clock_, random_, cues_, keptRecords_}),
           idleMs_(idleMs)
     {
     }
@@ -380,6 +381,7 @@ private:
     SoundPluginOutput sound_;
     CuePlayer cues_;
     RecordBook records_;
+    KeptRecords keptRecords_{records_, dialogs_};
     TitleWindow title_;
     int idleMs_;
     Figures figures_;
@@ -526,7 +528,7 @@ public:
           sound_(gameSoundPluginPath(), gameSoundsDir(), engine_, speechCacheDir()),
           cues_(sound_),
           voice_(sound_, missingForSpeech(engine_), true),
-          title_({settings_, dialogs_, clock_, random_, cues_, records_, &voice_})
+          title_({settings_, dialogs_, clock_, random_, cues_, keptRecords_, &voice_})
     {
         if (voice_.missing() != MissingForSpeech::Nothing)
             qFatal("window_bench: no engine or voice to read the cards with");
@@ -662,6 +664,7 @@ private:
     CuePlayer cues_;
     CardVoice voice_;
     RecordBook records_;
+    KeptRecords keptRecords_{records_, dialogs_};
     TitleWindow title_;
     Figures figures_;
 };

@@ -3,6 +3,7 @@
 // the examples, closing with changes, and playing the set.
 #include "app/data_paths.h"
 #include "board_window/board_window.h"
+#include "board_window/deal_button.h"
 #include "card_set_editor/card_set_editor_window.h"
 #include "card_set_editor/editor_dialogs.h"
 #include "cards/card_set_draft.h"
@@ -752,8 +753,8 @@ TEST(CardSetEditorWindow, ATitleTooLongForTheBoardIsWarnedOf)
     EXPECT_THAT(rig.text("setTitleProblems").toStdString(), IsEmpty());
     rig.type(rig.field("setTitleEdit"), "どうぶつと その なきごえと すんで いる ところ");
     EXPECT_THAT(rig.text("setTitleProblems").toStdString(), HasSubstr("ながすぎて"));
-    ASSERT_FALSE(BoardWindow::titleFitsDealButton("どうぶつと その なきごえと すんで いる ところ"));
-    EXPECT_TRUE(BoardWindow::titleFitsDealButton("どうぶつ"));
+    ASSERT_FALSE(titleFitsDealButton("どうぶつと その なきごえと すんで いる ところ"));
+    EXPECT_TRUE(titleFitsDealButton("どうぶつ"));
 }
 
 // The space above and below a label's letters: from the first and the

@@ -240,6 +240,7 @@ TEST(BoardWindowPlayers, OnePlayersResultTellsTimeTurnsMissesAndRecords)
     EXPECT_THAT(resultText(board), HasSubstr("じかん　４７びょう"));
     EXPECT_THAT(resultText(board), HasSubstr("かいすう　５かい（はずれ　１かい）"));
     EXPECT_THAT(resultText(board), HasSubstr("はじめての きろく！"));
+    rig.keptRecords->finishWriting();
     EXPECT_EQ(loadRecords(*rig.records.file).records, rig.records.records);
     EXPECT_EQ(rig.records.records.best(contentDigest(rig.settings.cards), 8)->seconds, 47);
 
@@ -274,6 +275,7 @@ TEST(BoardWindowPlayers, RecordsThatCannotBeKeptAreSaidSo)
     rig.deal();
     for (int pair = 0; pair < 4; ++pair)
         rig.findAPair();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !rig.dialogs.messages.empty(); }));
     EXPECT_THAT(rig.dialogs.messages, ElementsAre("きろくを のこせませんでした。"));
 }
 

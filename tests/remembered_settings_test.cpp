@@ -28,6 +28,25 @@ using testing::kAnimals;
 using testing::click;
 using testing::control;
 
+// A board's place as the game keeps it: Qt's saved geometry of a window
+// at rect, full screen or not.
+QByteArray placeAt(const QRect& rect, bool fullScreen = false)
+{
+    QWidget window;
+    window.setGeometry(rect);
+    if (fullScreen)
+        window.setWindowState(Qt::WindowFullScreen);
+    return window.saveGeometry();
+}
+
+// Where a window opens from a kept place.
+QRect placeIn(const QByteArray& place)
+{
+    QWidget window;
+    window.restoreGeometry(place);
+    return window.geometry();
+}
+
 class RememberedSettings : public ::testing::Test {
 protected:
     testing::TempDir dir;
@@ -62,8 +81,8 @@ TEST_F(RememberedSettings, ComeBackAsTheyWereLeft)
     settings.pairsMixed = true;
     settings.players = 3;
     settings.playerNames = {"たろう", "", "はなこ", ""};
-    settings.boardLook = {.letterPoints = 30, .place = WindowPlace{1, 2, 3, 4, false}};
-    settings.lastBoardLook = {.letterPoints = 72, .place = WindowPlace{300, 120, 900, 640, true}};
+    settings.boardLook = {.letterPoints = 30, .place = placeAt({1, 2, 3, 4})};
+    settings.lastBoardLook = {.letterPoints = 72, .place = placeAt({300, 120, 900, 640}, true)};
 
     const GameSettings recalled = keptAndRecalled(settings);
     EXPECT_EQ(recalled.cardColor, settings.cardColor);
@@ -98,7 +117,7 @@ TEST_P(ValuesThatMakeNoSense, AreLeftOutQuietly)
     settings.cardColor = QColor(0x56, 0x34, 0x12);
     settings.cardCount = 12;
     settings.players = 2;
-    settings.lastBoardLook.place = WindowPlace{10, 20, 800, 600, false};
+    settings.lastBoardLook.place = placeAt({10, 20, 800, 600});
     keepSettings(*store(), settings);
     store()->setValue(GetParam().key, GetParam().value);
 
@@ -107,7 +126,7 @@ TEST_P(ValuesThatMakeNoSense, AreLeftOutQuietly)
     EXPECT_EQ(recalled.cardColor, key == "cards/color" ? std::nullopt : settings.cardColor);
     EXPECT_EQ(recalled.cardCount, key == "cards/count" ? 8 : 12);
     EXPECT_EQ(recalled.players, key == "players/count" ? 1 : 2);
-    EXPECT_EQ(recalled.boardLook.place.has_value(), key.rfind("board/", 0) != 0);
+    EXPECT_EQ(!recalled.boardLook.place.isEmpty(), key.rfind("board/", 0) != 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, ValuesThatMakeNoSense,
@@ -116,8 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Stored, ValuesThatMakeNoSense,
                                            StoredCase{"cards/color", "#80ff0000"}, StoredCase{"cards/count", "9"},
                                            StoredCase{"cards/count", "-8"}, StoredCase{"players/count", "0"},
                                            StoredCase{"players/count", "5"}, StoredCase{"players/count", "ふたり"},
-                                           StoredCase{"board/width", "0"}, StoredCase{"board/height", "-1"},
-                                           StoredCase{"board/left", "ひだり"}));
+                                           StoredCase{"board/geometry", ""}));
 
 // A colour written by hand with twelve bits a channel is the colour the
 // game keeps: the next run recalls what this one showed.
@@ -247,8 +265,7 @@ TEST_F(RememberedSettings, BoardsOfTheRunOpenAsTheLastRunLeftOneAndTakeOnlyTheCo
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     GameSettings recalled;
     recalled.cardSetFile = kAnimals;
-    recalled.boardLook = {.letterPoints = 30,
-                          .place = WindowPlace{screen.left() + 20, screen.top() + 30, 800, 560, false}};
+    recalled.boardLook = {.letterPoints = 30, .place = placeAt({screen.left() + 20, screen.top() + 30, 800, 560})};
     RecalledRig rig(recalled);
     rig.start();
     EXPECT_EQ(rig.board().geometry(), QRect(screen.left() + 20, screen.top() + 30, 800, 560));
@@ -260,7 +277,7 @@ TEST_F(RememberedSettings, BoardsOfTheRunOpenAsTheLastRunLeftOneAndTakeOnlyTheCo
     control<QScrollBar>(&rig.board(), "letterSizeBar")->setValue(60);
     rig.board().setGeometry(screen.left() + 50, screen.top() + 60, 820, 580);
     EXPECT_EQ(rig.settings.lastBoardLook.letterPoints, 60);
-    EXPECT_EQ(rig.settings.lastBoardLook.place->left, screen.left() + 50);
+    EXPECT_EQ(placeIn(rig.settings.lastBoardLook.place), QRect(screen.left() + 50, screen.top() + 60, 820, 580));
     rig.board().close();
     rig.start();
     EXPECT_EQ(control<QScrollBar>(&rig.board(), "letterSizeBar")->value(), 30);
@@ -282,14 +299,14 @@ TEST_P(LooksThatNoLongerFit, OpenTheBoardAsTheGameDoes)
     GameSettings recalled;
     recalled.cardSetFile = kAnimals;
     recalled.boardLook = {.letterPoints = GetParam().letterPoints,
-                          .place = WindowPlace{screen.left() + GetParam().left, screen.top() + 10, 760, 500, false}};
+                          .place = placeAt({screen.left() + GetParam().left, screen.top() + 60, 760, 500})};
     RecalledRig rig(recalled);
     rig.start();
     EXPECT_EQ(control<QScrollBar>(&rig.board(), "letterSizeBar")->value(), 48);
     if (GetParam().left < screen.width())
-        EXPECT_EQ(rig.board().geometry(), QRect(screen.left() + GetParam().left, screen.top() + 10, 760, 500));
+        EXPECT_EQ(rig.board().geometry(), QRect(screen.left() + GetParam().left, screen.top() + 60, 760, 500));
     else
-        EXPECT_EQ(rig.board().pos(), QPoint(49, 55));
+        EXPECT_TRUE(screen.contains(rig.board().geometry())) << "brought back onto the screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, LooksThatNoLongerFit,
@@ -302,11 +319,31 @@ TEST_F(RememberedSettings, AFullScreenBoardOpensFullScreen)
 {
     GameSettings recalled;
     recalled.cardSetFile = kAnimals;
-    recalled.boardLook.place = WindowPlace{60, 70, 709, 479, true};
+    recalled.boardLook.place = placeAt({60, 70, 709, 479}, true);
     RecalledRig rig(recalled);
     rig.start();
     EXPECT_TRUE(rig.board().isFullScreen());
-    EXPECT_TRUE(rig.settings.lastBoardLook.place->fullScreen);
+    QWidget next;
+    next.restoreGeometry(rig.settings.lastBoardLook.place);
+    EXPECT_TRUE(next.isFullScreen()) << "kept full screen for the next run";
+    rig.board().setWindowState(Qt::WindowNoState);
+    next.restoreGeometry(rig.settings.lastBoardLook.place);
+    EXPECT_FALSE(next.windowState() & Qt::WindowFullScreen) << "and left it";
+}
+
+// A place kept by an earlier version of the game, in five keys of its own,
+// or one Qt cannot read: the board opens where the game puts it.
+TEST_F(RememberedSettings, APlaceTheGameCannotReadOpensTheBoardAsTheGameDoes)
+{
+    for (const auto& [key, value] : std::vector<std::pair<QString, QVariant>>{
+             {"board/left", 300}, {"board/top", 200}, {"board/width", 900}, {"board/geometry", "ひだり"}}) {
+        store()->setValue(key, value);
+        store()->setValue("cards/lastFile", QString::fromStdString(kAnimals));
+        RecalledRig rig(recalledSettings(*store()));
+        rig.start();
+        EXPECT_EQ(rig.board().pos(), QPoint(49, 55)) << key.toStdString();
+        EXPECT_EQ(rig.board().size(), QSize(709, 479)) << key.toStdString();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // clock the test sets and a seeded deal.
 #pragma once
 
+#include "app/kept_records.h"
 #include "board/board.h"
 #include "board_fakes.h"
 #include "dialogs/dialogs.h"
@@ -137,8 +138,14 @@ struct TitleWindowServices {
     RecordingWords words;
     CardVoice voice;
     RecordBook records;
+    // Keeps records, telling the dialogs given to with() when it cannot.
+    std::optional<KeptRecords> keptRecords;
 
-    GameServices with(Dialogs& dialogs) { return {settings, dialogs, clock, random, cues, records, &voice}; }
+    GameServices with(Dialogs& dialogs)
+    {
+        keptRecords.emplace(records, dialogs);
+        return {settings, dialogs, clock, random, cues, *keptRecords, &voice};
+    }
 };
 
 struct GameRig : TitleWindowServices {

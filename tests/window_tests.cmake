@@ -11,15 +11,21 @@ add_executable(window_tests
     board_window_scale_test.cpp
     about_window_test.cpp
     board_window_endurance_test.cpp
+    board_window/deal_button_test.cpp
     bad_inputs_test.cpp
     card_set_editor_window_test.cpp
+    card_set_editor/card_set_document_test.cpp
+    card_set_editor/set_edit_test.cpp
     card_set_messages_test.cpp
     players_window_test.cpp
     read_aloud_window_test.cpp
     remembered_settings_test.cpp
     text_field_reading_test.cpp
+    app/kept_records_test.cpp
 )
 target_link_libraries(window_tests PRIVATE numorika_app Qt6::Test GTest::gtest GTest::gmock)
+# Tests in folders of their own find the shared helpers here.
+target_include_directories(window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 reads_test_data(window_tests)
 gtest_discover_tests(window_tests
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/window-tests-config")

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/data_paths.h"
+#include "app/kept_records.h"
 #include "app/read_aloud_choice.h"
 #include "app/remembered_settings.h"
 #include "app/sound_plugin_loader.h"
@@ -34,7 +35,8 @@ struct Game {
     QtEditorDialogs editorDialogs;
     LoadedRecords loadedRecords = loadRecords(gameRecordsPath());
     RecordBook records{loadedRecords.records, gameRecordsPath()};
-    TitleWindow title{{settings, dialogs, clock, random, cues, records, &voice}};
+    KeptRecords keptRecords{records, dialogs};
+    TitleWindow title{{settings, dialogs, clock, random, cues, keptRecords, &voice}};
 
     Game()
     {

@@ -74,6 +74,9 @@ int playGame(int argc, char* argv[])
             game.title.readCardSet(numorika::toPath(request.file));
     });
     const int exitCode = app.exec();
+    // The process ends without the usual teardown: a game won just before
+    // is written now, or never.
+    game.keptRecords.finishWriting();
     numorika::keepSettings(*game.store, game.settings);
     numorika::keepReadAloud(*game.store, game.voice.wanted());
     return exitCode;

@@ -18,11 +18,9 @@ const QString kPairsMixed = QStringLiteral("cards/mixed");
 const QString kPlayers = QStringLiteral("players/count");
 const QString kPlayerNames = QStringLiteral("players/names");
 const QString kLetterPoints = QStringLiteral("board/letterPoints");
-const QString kBoardLeft = QStringLiteral("board/left");
-const QString kBoardTop = QStringLiteral("board/top");
-const QString kBoardWidth = QStringLiteral("board/width");
-const QString kBoardHeight = QStringLiteral("board/height");
-const QString kBoardFullScreen = QStringLiteral("board/fullScreen");
+// The board's place as Qt saves it. Earlier runs kept the place in five
+// keys of their own; a board opens where the game puts it after them.
+const QString kBoardPlace = QStringLiteral("board/geometry");
 
 std::optional<int> wholeNumber(const QSettings& store, const QString& key)
 {
@@ -41,17 +39,6 @@ std::optional<QColor> cardColor(const QSettings& store)
     // Eight bits a channel, as the colour is kept: "#ffcffc000", twelve bits
     // a channel, comes back the same next time.
     return QColor(color.rgb());
-}
-
-std::optional<WindowPlace> boardPlace(const QSettings& store)
-{
-    const auto left = wholeNumber(store, kBoardLeft);
-    const auto top = wholeNumber(store, kBoardTop);
-    const auto width = wholeNumber(store, kBoardWidth);
-    const auto height = wholeNumber(store, kBoardHeight);
-    if (!left || !top || !width || !height || *width <= 0 || *height <= 0)
-        return std::nullopt;
-    return WindowPlace{*left, *top, *width, *height, store.value(kBoardFullScreen).toBool()};
 }
 
 // A name as long as the title window takes, cut between letters: never
@@ -86,7 +73,7 @@ GameSettings recalledSettings(const QSettings& store)
     for (int player = 0; player < kMostPlayers && player < names.size(); ++player)
         settings.playerNames[std::size_t(player)] = playerName(names[player]);
     settings.boardLook.letterPoints = wholeNumber(store, kLetterPoints);
-    settings.boardLook.place = boardPlace(store);
+    settings.boardLook.place = store.value(kBoardPlace).toByteArray();
     settings.lastBoardLook = settings.boardLook;
     return settings;
 }
@@ -106,13 +93,8 @@ void keepSettings(QSettings& store, const GameSettings& settings)
     const BoardLook& look = settings.lastBoardLook;
     if (look.letterPoints)
         store.setValue(kLetterPoints, *look.letterPoints);
-    if (look.place) {
-        store.setValue(kBoardLeft, look.place->left);
-        store.setValue(kBoardTop, look.place->top);
-        store.setValue(kBoardWidth, look.place->width);
-        store.setValue(kBoardHeight, look.place->height);
-        store.setValue(kBoardFullScreen, look.place->fullScreen);
-    }
+    if (!look.place.isEmpty())
+        store.setValue(kBoardPlace, look.place);
     store.sync();
 }
 

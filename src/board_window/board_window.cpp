@@ -1,22 +1,19 @@
 #include "board_window/board_window.h"
 
-#include "board/board_layout.h"
-#include "board/pair_choice.h"
+#include "board/board_news.h"
 #include "widgets/accessibility.h"
 #include "widgets/announcer.h"
 #include "widgets/full_width.h"
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
 #include "dialogs/dialogs.h"
+#include "board_window/deal_button.h"
 #include "board_window/player_marks.h"
 
 #include <QPainter>
 
 #include <QCheckBox>
-#include <QFontInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -35,15 +32,13 @@ constexpr int kPilePitch = 125;
 // Drawn around the board in the colour of the player whose turn it is.
 constexpr int kTurnFrameWidth = 4;
 constexpr int kTickMilliseconds = 200;
-constexpr int kSmallestLetters = 7;
-constexpr int kLargestLetters = 100;
 
 // Between the board's buttons and its cards.
 constexpr QRect kReadAloudPlace(304, 51, 385, 19);
 
 const QColor kDefaultCardColor(192, 192, 255);
 const QColor kDealButtonColor(192, 192, 0);
-const QRect kDealButtonPlace(16, 8, 265, 41);
+const QRect kDealButtonPlace(QPoint(16, 8), kDealButtonSize);
 const QColor kClockColor(224, 224, 224);
 const QColor kBackButtonColor(128, 128, 255);
 const QColor kCheerColor(255, 0, 0);
@@ -62,14 +57,8 @@ QString dealName(const std::string& title)
 {
     return QStringLiteral("%1　スタート").arg(textAsRead(QString::fromStdString(title)));
 }
-QString missWord() { return QStringLiteral("ざんねん"); }
-QString pairWord() { return QStringLiteral("そろった！"); }
-QString nextPlayerText(const QString& player) { return QStringLiteral("つぎは　%1").arg(player); }
-QString winText(int seconds) { return QStringLiteral("やったね！　%1びょう").arg(seconds); }
-QString secondsText(const QString& seconds) { return QStringLiteral("%1びょう").arg(seconds); }
 QString letterSizeCaption() { return QStringLiteral("じのおおきさ"); }
 QString cheer() { return QStringLiteral("やったね！"); }
-QString faceDown() { return QStringLiteral("うら"); }
 // The switch that reads the cards aloud, and why it cannot when it cannot.
 QString readAloudCaption(MissingForSpeech missing)
 {
@@ -83,11 +72,6 @@ QString readAloudCaption(MissingForSpeech missing)
 }
 QString nextCaption() { return QStringLiteral("つぎは"); }
 QString againCaption() { return QStringLiteral("もういちど"); }
-QString recordsNotKept() { return QStringLiteral("きろくを のこせませんでした。"); }
-// The deal button: "< どうぶつ > スタート".
-QString dealCaption(const std::string& title) { return QStringLiteral("< %1 > スタート").arg(QString::fromStdString(title)); }
-// "3まいめ　いぬ": the card's place in the game, then what it shows.
-QString cardNameText(int place, const QString& face) { return QStringLiteral("%1まいめ　%2").arg(place).arg(face); }
 
 QSize designedSize(int players)
 {
@@ -97,39 +81,7 @@ QSize designedSize(int players)
 int startingLetters(const BoardLook& look)
 {
     const int points = look.letterPoints.value_or(kCardPoints);
-    return points >= kSmallestLetters && points <= kLargestLetters ? points : kCardPoints;
-}
-
-// Where the board opens: as it was left in an earlier run, when that still
-// lies on one of the screens; else where the game puts it.
-void placeOnScreen(QWidget& window, const std::optional<WindowPlace>& place)
-{
-    if (!place)
-        return;
-    const QRect wanted(place->left, place->top, place->width, place->height);
-    // Its top left corner and a handhold of the title bar on one screen.
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    const bool onAScreen = std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
-        return screen->availableGeometry().contains(wanted.topLeft()) &&
-               screen->availableGeometry().contains(wanted.topLeft() + QPoint(40, 40));
-    });
-    if (!onAScreen)
-        return;
-    window.setGeometry(QRect(wanted.topLeft(), wanted.size().expandedTo(window.minimumSize())));
-    if (place->fullScreen)
-        window.setWindowState(Qt::WindowFullScreen);
-}
-
-
-std::optional<Direction> arrowDirection(int key)
-{
-    switch (key) {
-    case Qt::Key_Left: return Direction::Left;
-    case Qt::Key_Right: return Direction::Right;
-    case Qt::Key_Up: return Direction::Up;
-    case Qt::Key_Down: return Direction::Down;
-    default: return std::nullopt;
-    }
+    return points >= kSmallestCardLetters && points <= kLargestCardLetters ? points : kCardPoints;
 }
 
 // F11 on every desktop, and the desktop's own key where it has one (Ctrl+F11
@@ -140,17 +92,14 @@ bool isFullScreenKey(const QKeyEvent& event)
     return plainF11 || event.matches(QKeySequence::FullScreen);
 }
 
-// A card face up by its place in the game and its words as read.
-QString faceUpName(int slot, const std::string& text)
+// The news as the announcer says it: all in one, so that none cuts another
+// short.
+QString spoken(const News& news)
 {
-    return cardNameText(slot + 1, textAsRead(QString::fromStdString(text)));
-}
-
-// What a screen reader says of a card: its place in the game, then what it
-// shows, or うら when it lies face down. "3まいめ　うら".
-QString cardName(int slot, const CardSlot& state)
-{
-    return state.caption.empty() ? cardNameText(slot + 1, faceDown()) : faceUpName(slot, state.caption);
+    QStringList parts;
+    for (const std::string& part : news)
+        parts << QString::fromStdString(part);
+    return parts.join(QStringLiteral("　"));
 }
 
 }  // namespace
@@ -169,34 +118,22 @@ BoardWindow::BoardWindow(GameServices services)
       cardColor_(settings_.cardColor.value_or(kDefaultCardColor)),
       letterPoints_(startingLetters(settings_.boardLook))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     createControls();
     createResultControls();
     if (players_ > 1)
         createTurnControls();
     createCards();
-    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        control->installEventFilter(this);
     keyboard_ = new KeyboardUse(*this);
     board_.prepare(settings_.cards, settings_.cardCount);
     board_.setPlayers(players_);
     showState();
     fitDealCaption();
-    placeOnScreen(*this, settings_.boardLook.place);
+    openWhereLeft();
 }
 
 QColor BoardWindow::defaultCardColor()
 {
     return kDefaultCardColor;
-}
-
-bool BoardWindow::titleFitsDealButton(const std::string& title)
-{
-    // The deal button as the board makes it, at its designed size.
-    FlatButton button(dealCaption(title), kDealButtonColor, nullptr);
-    button.setFont(boardButtonFont());
-    button.resize(kDealButtonPlace.size());
-    return button.captionBlock().height() <= button.faceRect().height();
 }
 
 void BoardWindow::createControls()
@@ -227,7 +164,7 @@ void BoardWindow::createControls()
                 defaultWindowFont());
     letterSizeBar_ = layout_.add(placed(new QScrollBar(Qt::Horizontal, this), "letterSizeBar", {592, 24, 97, 25}),
                                  defaultWindowFont());
-    letterSizeBar_->setRange(kSmallestLetters, kLargestLetters);
+    letterSizeBar_->setRange(kSmallestCardLetters, kLargestCardLetters);
     letterSizeBar_->setValue(letterPoints_);
     letterSizeBar_->setFocusPolicy(Qt::StrongFocus);
     letterSizeBar_->setAccessibleName(letterSizeCaption());
@@ -302,14 +239,8 @@ void BoardWindow::createResultControls()
 
 void BoardWindow::createCards()
 {
-    for (int i = 0; i < kSetSize; ++i) {
-        auto* card = new CardButton(cardColor_, this);
-        card->setObjectName(QStringLiteral("card%1").arg(i));
-        card->setFocusPolicy(Qt::ClickFocus);
-        card->hide();
-        connect(card, &QPushButton::clicked, this, [this, i] { turnCard(i); });
-        cards_[i] = card;
-    }
+    cards_ = new CardTable(*this, board_, layout_, *dealButton_, cardColor_);
+    connect(cards_, &CardTable::cardClicked, this, &BoardWindow::turnCard);
     // Tab goes from the top row's controls and the switch beneath them to
     // the cards, which it takes as one stop, and on round to the deal button.
     QWidget* beforeCards = letterSizeBar_;
@@ -317,10 +248,7 @@ void BoardWindow::createCards()
         QWidget::setTabOrder(letterSizeBar_, readAloudSwitch_);
         beforeCards = readAloudSwitch_;
     }
-    QWidget::setTabOrder(beforeCards, cards_[0]);
-    for (int i = 1; i < kSetSize; ++i)
-        QWidget::setTabOrder(cards_[i - 1], cards_[i]);
-    makeTabStop(0);
+    cards_->followInTabOrder(beforeCards);
     winLabel_->lower();
 }
 
@@ -329,16 +257,13 @@ void BoardWindow::layOut(const CardSet& cards, int count)
     board_.layOut(cards, count);
     board_.setPairsMixed(settings_.pairsMixed);
     showState();
-    fitCardLetters();
+    cards_->fitLetters();
     fitDealCaption();
 }
 
 void BoardWindow::showState()
 {
-    moveFocusOffTakenCard();
-    for (int i = 0; i < kSetSize; ++i)
-        showCard(i);
-    keepTabStopOnTable();
+    cards_->showBoard();
     dealButton_->setText(dealCaption(board_.title()));
     if (const QString name = dealName(board_.title()); dealButton_->accessibleName() != name)
         dealButton_->setAccessibleName(name);
@@ -369,7 +294,7 @@ void BoardWindow::showTurn()
 }
 
 // The result shows from the win to the next deal; the game goes into the
-// records when it first shows.
+// records when it first shows, which keep it as they may.
 void BoardWindow::showResult()
 {
     if (board_.winShown() == resultShown_)
@@ -379,18 +304,16 @@ void BoardWindow::showResult()
     againButton_->setVisible(resultShown_);
     if (!resultShown_)
         return;
-    const QString text = resultLines(enterResult()).join('\n');
+    const QString text = resultLines(wonGameResult()).join('\n');
     resultLabel_->setText(text);
     againButton_->setAccessibleDescription(text);
 }
 
-GameResult BoardWindow::enterResult()
+GameResult BoardWindow::wonGameResult()
 {
     GameResult result{board_.turns(), board_.wonInSeconds(), settings_.playerNames, std::nullopt,
-                      records_.records.best(contentDigest(board_.cards()), board_.count())};
-    result.beaten = enterWonGame(records_.records, board_);
-    if (result.beaten && records_.file && saveRecords(records_.records, *records_.file))
-        dialogs_.message(this, recordsNotKept());
+                      records_.records().best(contentDigest(board_.cards()), board_.count())};
+    result.beaten = records_.enterWonGame(board_);
     return result;
 }
 
@@ -407,25 +330,6 @@ void BoardWindow::paintEvent(QPaintEvent* event)
     painter.setBrush(Qt::NoBrush);
     const QRectF area = layout_.place(QRect(QPoint(0, 0), designedSize(players_)));
     painter.drawRect(area.adjusted(width / 2, width / 2, -width / 2, -width / 2));
-}
-
-void BoardWindow::showCard(int slot)
-{
-    const CardSlot& state = board_.slot(slot);
-    CardButton* card = cards_[slot];
-    card->setText(QString::fromStdString(state.caption));
-    // Told only when it changes: a screen reader says the focused card's
-    // name again at each change.
-    if (const QString name = cardName(slot, state); card->accessibleName() != name)
-        card->setAccessibleName(name);
-    placeCard(slot);
-    card->setVisible(state.visible);
-}
-
-void BoardWindow::placeCard(int slot)
-{
-    if (const auto place = slotGeometry(board_.count(), slot); place && slot < board_.count())
-        cards_[slot]->setGeometry(layout_.place(QRect(place->left, place->top, place->width, place->height)));
 }
 
 void BoardWindow::showClock()
@@ -454,8 +358,7 @@ void BoardWindow::deal()
     showState();
     // From the keyboard, the game goes straight on at its first card.
     if (keyboard_->inUse())
-        if (const auto first = nextCardOnTable(0))
-            focusCard(*first);
+        cards_->focusFirstCard();
 }
 
 // 「まぜる」 as the title window has it now, from this deal on: turned on
@@ -466,7 +369,7 @@ void BoardWindow::followMixing()
     if (board_.pairsMixed() == settings_.pairsMixed)
         return;
     board_.setPairsMixed(settings_.pairsMixed);
-    fitCardLetters();
+    cards_->fitLetters();
 }
 
 void BoardWindow::turnCard(int slot)
@@ -479,51 +382,40 @@ void BoardWindow::turnCard(int slot)
 void BoardWindow::endPause()
 {
     pauseTimer_.stop();
-    const bool wonBefore = board_.winShown();
-    const int playerBefore = board_.turns().current();
+    const BeforePauseEnd before = BeforePauseEnd::of(board_);
     board_.endPause();
     showState();
     // Cards turned while the board paused come after the news of the pause.
-    QStringList news;
-    if (!wonBefore && board_.winShown())
-        news << winText(board_.wonInSeconds());
-    else if (board_.turns().current() != playerBefore)
-        news << nextPlayerText(playerName(settings_.playerNames, board_.turns().current()));
-    announce(news + turnedCardsNews());
+    News news = pauseEndNews(board_, before, namesCalled());
+    const News turned = turnedCardsNews();
+    news.insert(news.end(), turned.begin(), turned.end());
+    announce(news);
 }
 
-// Each card turned since the last news, by its place and face, and how the
-// turn went: "3まいめ　いぬ。ざんねん". While the game's own voice says each
-// face as it turns, the news leaves the card out (the player is at it), so
-// that the face is heard once and no voice talks over the other.
-QStringList BoardWindow::turnedCardsNews()
+// While the game's own voice says each face as it turns, the news leaves
+// the faces out.
+News BoardWindow::turnedCardsNews()
 {
-    const bool voiceSaysFaces = voice_ && voice_->speaks();
-    QStringList news;
-    for (const CardTurned& turned : board_.takeTurnedCards()) {
-        QStringList parts;
-        if (!voiceSaysFaces)
-            parts << faceUpName(turned.slot, board_.face(turned.slot).text);
-        if (turned.outcome == TurnOutcome::Miss)
-            parts << missWord();
-        else if (turned.outcome == TurnOutcome::Pair)
-            parts << pairWord();
-        if (!parts.isEmpty())
-            news << parts.join(QStringLiteral("。"));
-    }
-    return news;
+    return numorika::turnedCardsNews(board_, board_.takeTurnedCards(), voice_ && voice_->speaks());
 }
 
-// All in one, so that none cuts another short.
-void BoardWindow::announce(const QStringList& news)
+CalledNames BoardWindow::namesCalled() const
 {
-    if (!news.isEmpty())
-        announcer_->announce(news.join(QStringLiteral("　")));
+    CalledNames names;
+    for (int player = 0; player < kMostPlayers; ++player)
+        names[std::size_t(player)] = playerName(settings_.playerNames, player).toStdString();
+    return names;
+}
+
+void BoardWindow::announce(const News& news)
+{
+    if (!news.empty())
+        announcer_->announce(spoken(news));
 }
 
 void BoardWindow::announceClock()
 {
-    announcer_->announce(secondsText(clockLabel_->text()));
+    announce({clockNews(clockLabel_->text().toStdString())});
 }
 
 // A tick changes only the clock, so only the clock is redrawn.
@@ -540,8 +432,7 @@ void BoardWindow::chooseCardColor()
         return;
     settings_.cardColor = chosen;
     cardColor_ = *chosen;
-    for (CardButton* card : cards_)
-        card->setBackColor(cardColor_);
+    cards_->setBackColor(cardColor_);
 }
 
 void BoardWindow::setLetterSize(int points)
@@ -553,37 +444,8 @@ void BoardWindow::setLetterSize(int points)
 
 void BoardWindow::scaleLetters()
 {
-    for (CardButton* card : cards_)
-        card->setLetterSize(letterPoints_ * layout_.factor());
-    fitCardLetters();
+    cards_->setLetterSize(letterPoints_);
     fitDealCaption();
-}
-
-// The smallest letters the letter-size bar allows, at the window's size.
-int BoardWindow::smallestLetterPixels() const
-{
-    return QFontInfo(cardFaceFont(kSmallestLetters * layout_.factor())).pixelSize();
-}
-
-// One letter size for every card of the game, so that no card stands out:
-// the largest, up to the bar's, at which every face the game may deal keeps
-// its words whole on the smallest card's face.
-void BoardWindow::fitCardLetters()
-{
-    const int count = board_.count();
-    const int items = board_.pairsMixed() ? 2 * pairsToChooseFrom(board_.cards(), count) : count;
-    QStringList faces;
-    for (int i = 0; i < items; ++i)
-        faces << QString::fromStdString(board_.cards().items[i]);
-    QSize face(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    int margin = 0;
-    for (int i = 0; i < count; ++i) {
-        face = face.boundedTo(cards_[i]->size());
-        margin = std::max(margin, cards_[i]->captionMargin());
-    }
-    const int pixels = largestWholeWordsPixels(faces, cards_[0]->font(), face, margin, smallestLetterPixels());
-    for (CardButton* card : cards_)
-        card->setCaptionPixels(pixels);
 }
 
 // A long title sets the deal button's caption smaller, its words whole.
@@ -591,7 +453,7 @@ void BoardWindow::fitDealCaption()
 {
     dealButton_->setCaptionPixels(largestWholeWordsPixels({dealButton_->text()}, dealButton_->font(),
                                                           dealButton_->size(), dealButton_->captionMargin(),
-                                                          smallestLetterPixels()));
+                                                          smallestCardLetterPixels(layout_.factor())));
 }
 
 void BoardWindow::goBack()
@@ -599,11 +461,20 @@ void BoardWindow::goBack()
     close();
 }
 
-// Kept for the next run: where the player left the board, and how large.
+// Where the board opens: as it was left in an earlier run. Qt brings a
+// place that lies on no screen any more back onto one, and takes no place it
+// cannot read.
+void BoardWindow::openWhereLeft()
+{
+    if (!settings_.boardLook.place.isEmpty())
+        restoreGeometry(settings_.boardLook.place);
+}
+
+// Kept for the next run: where the player left the board, how large, and
+// whether full screen.
 void BoardWindow::keepPlace()
 {
-    const QRect normal = isFullScreen() ? normalGeometry() : geometry();
-    settings_.lastBoardLook.place = WindowPlace{normal.x(), normal.y(), normal.width(), normal.height(), isFullScreen()};
+    settings_.lastBoardLook.place = saveGeometry();
 }
 
 void BoardWindow::moveEvent(QMoveEvent* event)
@@ -625,9 +496,8 @@ void BoardWindow::resizeEvent(QResizeEvent* event)
     keepPlace();
     layout_.fit(size());
     layout_.apply();
-    for (int i = 0; i < kSetSize; ++i)
-        placeCard(i);
-    scaleLetters();
+    cards_->place();
+    fitDealCaption();
 }
 
 void BoardWindow::keyPressEvent(QKeyEvent* event)
@@ -640,99 +510,6 @@ void BoardWindow::keyPressEvent(QKeyEvent* event)
         announceClock();
     else
         GameWindow::keyPressEvent(event);
-}
-
-// Every control's keys pass here: the cards take the arrow keys and Enter.
-bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    const int slot = slotOf(watched);
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (slot >= 0 && takeCardKey(slot, *static_cast<QKeyEvent*>(event)))
-            return true;
-        break;
-    case QEvent::FocusIn:
-        if (slot >= 0)
-            makeTabStop(slot);
-        break;
-    default:
-        break;
-    }
-    return GameWindow::eventFilter(watched, event);
-}
-
-int BoardWindow::slotOf(const QObject* object) const
-{
-    const auto found = std::find(cards_.begin(), cards_.end(), object);
-    return found == cards_.end() ? -1 : int(found - cards_.begin());
-}
-
-bool BoardWindow::onTable(int slot) const
-{
-    return slot < board_.count() && board_.slot(slot).visible;
-}
-
-// The first card on the table from slot `from` on, in reading order, round
-// to the first card when none lies after it.
-std::optional<int> BoardWindow::nextCardOnTable(int from) const
-{
-    const int count = board_.count();
-    for (int i = 0; i < count; ++i)
-        if (const int slot = (from + i) % count; onTable(slot))
-            return slot;
-    return std::nullopt;
-}
-
-// Enter turns the card, as Space does by Qt; an arrow key moves to the
-// next card that way, and never out of the cards.
-bool BoardWindow::takeCardKey(int slot, const QKeyEvent& key)
-{
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-        if (!key.isAutoRepeat())
-            cards_[slot]->click();
-        return true;
-    }
-    const auto direction = arrowDirection(key.key());
-    if (!direction)
-        return false;
-    if (const auto to = slotToward(board_.count(), slot, *direction, [this](int s) { return onTable(s); }))
-        focusCard(*to);
-    return true;
-}
-
-void BoardWindow::focusCard(int slot)
-{
-    makeTabStop(slot);
-    cards_[slot]->setFocus(Qt::OtherFocusReason);
-}
-
-void BoardWindow::makeTabStop(int slot)
-{
-    cards_[tabStop_]->setFocusPolicy(Qt::ClickFocus);
-    tabStop_ = slot;
-    cards_[slot]->setFocusPolicy(Qt::StrongFocus);
-}
-
-// A card that leaves the table hands the focus on to the next card, or
-// after the last one to the deal button. Done before it hides, which would
-// hand the focus to the next control in the tab order.
-void BoardWindow::moveFocusOffTakenCard()
-{
-    const int focused = slotOf(focusWidget());
-    if (focused < 0 || onTable(focused))
-        return;
-    if (const auto next = nextCardOnTable(focused + 1))
-        focusCard(*next);
-    else
-        dealButton_->setFocus(Qt::OtherFocusReason);
-}
-
-void BoardWindow::keepTabStopOnTable()
-{
-    if (onTable(tabStop_))
-        return;
-    if (const auto next = nextCardOnTable(tabStop_))
-        makeTabStop(*next);
 }
 
 }  // namespace numorika

@@ -1,14 +1,16 @@
-// The board window: the card slots, the deal button, the clock, the way back,
-// the card colour and letter size, and the switch that reads the cards
-// aloud. It shows the Board and hands it every click, key and tick. It can
-// be made any size, or full screen (F11, Esc to leave): everything on it
-// grows alike, centred. The arrow keys move among the cards on the table,
-// Space and Enter turn one. Players who take turns see whose turn it is
-// below the board, in the frame around it, and their piles of pairs; at the
-// end of a game the result shows above the cheer.
+// The board window: the cards on their table (card_table.h) and around
+// them the deal button, the clock, the way back, the card colour and letter
+// size, and the switch that reads the cards aloud. It shows the Board, hands
+// it every click, key and tick, and tells a screen reader the board's news
+// (board_news.h). It can be made any size, or full screen (F11, Esc to
+// leave): everything on it grows alike, centred. Players who take turns see
+// whose turn it is below the board, in the frame around it, and their piles
+// of pairs; at the end of a game the result shows above the cheer.
 #pragma once
 
 #include "board/board.h"
+#include "board/board_news.h"
+#include "board_window/card_table.h"
 #include "board_window/game_result.h"
 #include "board_window/game_services.h"
 #include "widgets/game_window.h"
@@ -16,10 +18,8 @@
 #include "widgets/scaled_layout.h"
 
 #include <QColor>
-#include <QStringList>
 
 #include <array>
-#include <optional>
 
 class QCheckBox;
 class QKeyEvent;
@@ -46,16 +46,13 @@ public:
     // Places the cards of a game of count cards of cards.
     void layOut(const CardSet& cards, int count);
 
-    // Whether a set's title fits the deal button, which shows it with
-    // 「スタート」 at the board's designed size.
-    static bool titleFitsDealButton(const std::string& title);
     // The cards' colour until a player chooses another.
     static QColor defaultCardColor();
 
     const Board& board() const { return board_; }
     // The players this board was opened for.
     int players() const { return players_; }
-    CardButton* card(int slot) const { return cards_[slot]; }
+    CardButton* card(int slot) const { return cards_->card(slot); }
 
     void deal();
     void turnCard(int slot);
@@ -69,7 +66,6 @@ public:
     void goBack();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -83,48 +79,34 @@ private:
     void createCards();
     void createReadAloudSwitch();
     void showState();
-    void showCard(int slot);
-    void placeCard(int slot);
     void showClock();
-    QStringList turnedCardsNews();
+    News turnedCardsNews();
+    CalledNames namesCalled() const;
     // Tells a screen reader's user what happened.
-    void announce(const QStringList& news);
+    void announce(const News& news);
     void announceClock();
     void showTurn();
     void showResult();
-    GameResult enterResult();
+    GameResult wonGameResult();
     void runClock(bool running);
     void scaleLetters();
+    void openWhereLeft();
     void keepPlace();
-    int smallestLetterPixels() const;
     void followMixing();
-    void fitCardLetters();
     void fitDealCaption();
-
-    int slotOf(const QObject* object) const;
-    bool onTable(int slot) const;
-    std::optional<int> nextCardOnTable(int from) const;
-    bool takeCardKey(int slot, const QKeyEvent& key);
-    void focusCard(int slot);
-    void makeTabStop(int slot);
-    void moveFocusOffTakenCard();
-    void keepTabStopOnTable();
 
     GameSettings& settings_;
     Dialogs& dialogs_;
     CardVoice* voice_;
     QtPauseTimer pauseTimer_;
-    RecordBook& records_;
+    RecordKeeper& records_;
     const int players_;
     Board board_;
     ScaledLayout layout_;
     QColor cardColor_;
     int letterPoints_;  // the cards' letter size chosen, at the designed size
-    // The one card Tab stops at: the cards are one stop in the tab order,
-    // and the arrow keys move among them.
-    int tabStop_ = 0;
     KeyboardUse* keyboard_ = nullptr;
-    std::array<CardButton*, kSetSize> cards_{};
+    CardTable* cards_ = nullptr;
     FlatButton* dealButton_ = nullptr;
     Label* clockLabel_ = nullptr;
     QScrollBar* letterSizeBar_ = nullptr;

@@ -8,24 +8,21 @@
 #include "widgets/full_width.h"
 #include "card_set_editor/card_set_editor_texts.h"
 #include "board_window/board_window.h"
+#include "board_window/deal_button.h"
 #include "card_set_editor/editor_dialogs.h"
 #include "card_set_editor/pair_table.h"
-#include "dialogs/qt_dialogs.h"
 #include "card_set_editor/set_edit.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcut>
-#include <QUndoStack>
 
 #include <algorithm>
-#include <functional>
 
 namespace numorika {
 namespace {
@@ -51,29 +48,6 @@ constexpr int kColumnGap = 8;
 // The cards of the pair being edited, as a board shows them.
 constexpr int kPreviewHeight = 96;
 constexpr int kSmallestPreviewPixels = 8;
-
-// Keys for what the buttons do, so that the hands stay on the rows.
-const QKeySequence kAddPairKeys(Qt::CTRL | Qt::Key_Return);
-const QKeySequence kAddPairKeypadKeys(Qt::CTRL | Qt::Key_Enter);
-const QKeySequence kRemovePairKeys(Qt::CTRL | Qt::Key_Delete);
-const QKeySequence kMoveUpKeys(Qt::ALT | Qt::Key_Up);
-const QKeySequence kMoveDownKeys(Qt::ALT | Qt::Key_Down);
-
-// The desktop's keys for saving under another name; where it has none,
-// those most desktops use.
-QKeySequence saveAsKeys()
-{
-    const QList<QKeySequence> desktops = QKeySequence::keyBindings(QKeySequence::SaveAs);
-    return desktops.isEmpty() ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) : desktops.front();
-}
-
-// Numbers the title and the card fields for the undo stack, which merges
-// what is typed on in one field.
-constexpr int kTitleField = 0;
-int cardField(int pair, int side)
-{
-    return 1 + 2 * pair + side;
-}
 
 QString qs(const std::string& text)
 {
@@ -113,7 +87,7 @@ QString CardSetEditorWindow::saveOutcomeText(const SaveOutcome& outcome)
 CardSetEditorWindow::CardSetEditorWindow(EditorServices services)
     : GameWindow({Texts::windowCaption(), kDesignedSize, QPoint(80, 30), true}),
       services_(services),
-      undoStack_(new QUndoStack(this))
+      actions_(createEditorActions(*this))
 {
     setMinimumSize(kSmallestSize);
     auto* content = new QWidget;
@@ -160,11 +134,15 @@ CardSetEditorWindow::CardSetEditorWindow(EditorServices services)
 
     connect(pairs_, &PairTable::cardEdited, this, &CardSetEditorWindow::typeCard);
     connect(pairs_, &PairTable::pairEntered, this, &CardSetEditorWindow::choosePair);
-    createShortcuts();
+    connect(&document_, &CardSetDocument::edited, this, &CardSetEditorWindow::showEdit);
+    // The stack says whether there is an edit to undo only once the edit is undone.
+    connect(&document_.undoStack(), &QUndoStack::canUndoChanged, this, &CardSetEditorWindow::enableActions);
+    connect(&document_.undoStack(), &QUndoStack::canRedoChanged, this, &CardSetEditorWindow::enableActions);
+    connectActions();
     // A small screen gets a window that fits it.
     if (const QScreen* shown = screen())
         resize(size().boundedTo(shown->availableGeometry().size()));
-    startEditing(CardSetDraft(), false, QString());
+    showOpened(QString());
 }
 
 QLayout* CardSetEditorWindow::createTitleControls()
@@ -191,46 +169,30 @@ QLayout* CardSetEditorWindow::createTitleControls()
 QLayout* CardSetEditorWindow::createButtons()
 {
     auto* buttons = new QVBoxLayout;
-    const auto button = [&](CaptionButton* made, const char* name, int height, const QKeySequence& keys,
-                            std::function<void()> action) {
+    const auto button = [&](CaptionButton* made, const char* name, int height, QAction* action) {
         made->setObjectName(QString::fromLatin1(name));
         made->setFixedSize(kButtonWidth, height);
         made->setCaptionWrap(Wrap::WholeWords);
-        if (!keys.isEmpty())
-            made->setToolTip(Texts::keysText(keys));
-        connect(made, &QPushButton::clicked, this, std::move(action));
+        showAction(*made, *action);
         buttons->addWidget(made);
         return made;
     };
-    addButton_ = button(new CaptionButton(Texts::addPairCaption(), this), "addPairButton", 30, kAddPairKeys,
-                        [this] { addPair(); });
-    removeButton_ = button(new CaptionButton(Texts::removePairCaption(), this), "removePairButton", 30,
-                           kRemovePairKeys, [this] { removePair(); });
-    upButton_ = button(new CaptionButton(Texts::moveUpCaption(), this), "moveUpButton", 30, kMoveUpKeys,
-                       [this] { movePair(-1); });
-    downButton_ = button(new CaptionButton(Texts::moveDownCaption(), this), "moveDownButton", 30, kMoveDownKeys,
-                         [this] { movePair(1); });
+    addButton_ = button(new CaptionButton(QString(), this), "addPairButton", 30, actions_.addPair);
+    button(new CaptionButton(QString(), this), "removePairButton", 30, actions_.removePair);
+    button(new CaptionButton(QString(), this), "moveUpButton", 30, actions_.moveUp);
+    button(new CaptionButton(QString(), this), "moveDownButton", 30, actions_.moveDown);
     buttons->addSpacing(8);
-    QPushButton* undoButton = button(new CaptionButton(Texts::undoCaption(), this), "undoButton", 30,
-                                     QKeySequence::Undo, [this] { undo(); });
-    QPushButton* redoButton = button(new CaptionButton(Texts::redoCaption(), this), "redoButton", 30,
-                                     QKeySequence::Redo, [this] { redo(); });
-    connect(undoStack_, &QUndoStack::canUndoChanged, undoButton, &QWidget::setEnabled);
-    connect(undoStack_, &QUndoStack::canRedoChanged, redoButton, &QWidget::setEnabled);
-    undoButton->setEnabled(false);
-    redoButton->setEnabled(false);
+    button(new CaptionButton(QString(), this), "undoButton", 30, actions_.undo);
+    button(new CaptionButton(QString(), this), "redoButton", 30, actions_.redo);
     buttons->addSpacing(8);
-    button(new CaptionButton(Texts::openCaption(), this), "openButton", 30, QKeySequence::Open,
-           [this] { chooseFile(); });
-    button(new CaptionButton(Texts::exampleCaption(), this), "exampleButton", 30, {}, [this] { chooseExample(); });
+    button(new CaptionButton(QString(), this), "openButton", 30, actions_.open);
+    button(new CaptionButton(QString(), this), "exampleButton", 30, actions_.example);
     buttons->addSpacing(8);
-    button(new FlatButton(Texts::saveCaption(), kFileButtonColor, this), "saveButton", 40, QKeySequence::Save,
-           [this] { save(); });
-    button(new CaptionButton(Texts::saveAsCaption(), this), "saveAsButton", 40, saveAsKeys(),
-           [this] { saveAs(); });
-    button(new FlatButton(Texts::playCaption(), kPlayButtonColor, this), "playButton", 48, {}, [this] { play(); });
+    button(new FlatButton(QString(), kFileButtonColor, this), "saveButton", 40, actions_.save);
+    button(new CaptionButton(QString(), this), "saveAsButton", 40, actions_.saveAs);
+    button(new FlatButton(QString(), kPlayButtonColor, this), "playButton", 48, actions_.play);
     buttons->addSpacing(8);
-    button(new CaptionButton(Texts::closeCaption(), this), "closeButton", 30, {}, [this] { close(); });
+    button(new CaptionButton(QString(), this), "closeButton", 30, actions_.close);
     buttons->addStretch(1);
     return buttons;
 }
@@ -249,11 +211,11 @@ QLayout* CardSetEditorWindow::createPreview()
         row->addWidget(card);
         previews_[side] = card;
     }
-    readingsButton_ = new CaptionButton(Texts::readingsCaption(), this);
-    readingsButton_->setObjectName("readingsButton");
-    readingsButton_->setFixedSize(kButtonWidth, 30);
-    connect(readingsButton_, &QPushButton::clicked, this, [this] { proposeReadings(); });
-    row->addWidget(readingsButton_, 0, Qt::AlignTop);
+    auto* readingsButton = new CaptionButton(QString(), this);
+    readingsButton->setObjectName("readingsButton");
+    readingsButton->setFixedSize(kButtonWidth, 30);
+    showAction(*readingsButton, *actions_.readings);
+    row->addWidget(readingsButton, 0, Qt::AlignTop);
     row->addStretch(1);
     return row;
 }
@@ -290,29 +252,26 @@ QLayout* CardSetEditorWindow::createCountControls()
     return lines;
 }
 
-void CardSetEditorWindow::createShortcuts()
+void CardSetEditorWindow::connectActions()
 {
-    const auto shortcut = [this](const QKeySequence& keys, std::function<void()> action) {
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, std::move(action));
-    };
-    shortcut(kAddPairKeys, [this] { addPair(); });
-    shortcut(kAddPairKeypadKeys, [this] { addPair(); });
-    shortcut(kRemovePairKeys, [this] { removePair(); });
-    shortcut(kMoveUpKeys, [this] { movePair(-1); });
-    shortcut(kMoveDownKeys, [this] { movePair(1); });
-    shortcut(QKeySequence::Undo, [this] { undo(); });
-    shortcut(QKeySequence::Redo, [this] { redo(); });
-    shortcut(QKeySequence::Open, [this] { chooseFile(); });
-    shortcut(QKeySequence::Save, [this] { save(); });
-    shortcut(saveAsKeys(), [this] { saveAs(); });
+    connect(actions_.addPair, &QAction::triggered, this, &CardSetEditorWindow::addPair);
+    connect(actions_.removePair, &QAction::triggered, this, &CardSetEditorWindow::removePair);
+    connect(actions_.moveUp, &QAction::triggered, this, [this] { movePair(-1); });
+    connect(actions_.moveDown, &QAction::triggered, this, [this] { movePair(1); });
+    connect(actions_.readings, &QAction::triggered, this, &CardSetEditorWindow::proposeReadings);
+    connect(actions_.undo, &QAction::triggered, &document_, &CardSetDocument::undo);
+    connect(actions_.redo, &QAction::triggered, &document_, &CardSetDocument::redo);
+    connect(actions_.open, &QAction::triggered, this, &CardSetEditorWindow::chooseFile);
+    connect(actions_.example, &QAction::triggered, this, &CardSetEditorWindow::chooseExample);
+    connect(actions_.save, &QAction::triggered, this, &CardSetEditorWindow::save);
+    connect(actions_.saveAs, &QAction::triggered, this, &CardSetEditorWindow::saveAs);
+    connect(actions_.play, &QAction::triggered, this, &CardSetEditorWindow::play);
+    connect(actions_.close, &QAction::triggered, this, &QWidget::close);
 }
 
-void CardSetEditorWindow::startEditing(CardSetDraft draft, bool isExample, const QString& status,
-                                       const QString& notice)
+// The set the document has just opened, from its first pair.
+void CardSetEditorWindow::showOpened(const QString& status, const QString& notice)
 {
-    draft_ = std::move(draft);
-    isExample_ = isExample;
-    undoStack_->clear();
     notice_->setText(notice);
     notice_->setVisible(!notice.isEmpty());
     showSet();
@@ -323,22 +282,20 @@ void CardSetEditorWindow::startEditing(CardSetDraft draft, bool isExample, const
 
 void CardSetEditorWindow::openFile(const std::filesystem::path& path)
 {
-    DraftOpening opening = openDraft(path);
+    const FileOpening opening = document_.open(path);
     const QString name = fileName(path);
-    if (!opening.draft) {
+    if (!opening.opened) {
         showStatus(Texts::cannotOpenStatus(name), true);
         return;
     }
-    const int pairs = int(opening.draft->set().pairs.size());
     QString notice;
-    if (const auto why = opening.draft->notReadWhole())
+    if (const auto why = draft().notReadWhole())
         notice = Texts::notReadWholeNotice(name, *why);
     else if (opening.refused)
-        notice = Texts::repairedNotice(name, *opening.refused, opening.draft->hasChanges());
-    else if (pairs > kMaxPairs)
-        notice = Texts::tooManyPairsNotice(name, pairs);
-    startEditing(std::move(*opening.draft), false,
-                 opening.isNewFile ? Texts::newFileStatus(name) : Texts::openedStatus(name), notice);
+        notice = Texts::repairedNotice(name, *opening.refused, draft().hasChanges());
+    else if (pairCount() > kMaxPairs)
+        notice = Texts::tooManyPairsNotice(name, pairCount());
+    showOpened(opening.isNewFile ? Texts::newFileStatus(name) : Texts::openedStatus(name), notice);
 }
 
 void CardSetEditorWindow::editFile(const std::filesystem::path& path)
@@ -362,40 +319,33 @@ void CardSetEditorWindow::chooseExample()
     const auto path = services_.dialogs.openCardSetFile(this, services_.examplesFolder);
     if (!path)
         return;
-    DraftOpening opening = openDraft(*path);
-    if (!opening.draft || opening.refused) {
-        showStatus(refusalReason(opening.refused ? *opening.refused->error : opening.error), true);
+    const FileOpening opening = document_.openExample(*path);
+    if (!opening.opened) {
+        showStatus(refusalReason(opening.error), true);
         return;
     }
-    const QString title = qs(opening.draft->set().title);
-    startEditing(std::move(*opening.draft), true, Texts::exampleStatus(title));
+    showOpened(Texts::exampleStatus(qs(draft().set().title)));
 }
 
 bool CardSetEditorWindow::save()
 {
-    if (draft_.path().empty() || isExample_ || !isEditable())
-        return saveAs();
-    return saveTo(draft_.path());
+    return document_.savesInPlace() ? saveTo(draft().path()) : saveAs();
 }
 
 bool CardSetEditorWindow::saveAs()
 {
-    // A set of the person's own goes beside its file; a new one or an
-    // example into their own folder of sets.
-    const bool hasOwnFile = !draft_.path().empty() && !isExample_;
-    const QString folder = hasOwnFile ? QFileInfo(toQString(draft_.path())).absolutePath() : services_.teacherFolder;
-    const std::filesystem::path path = askWhereToSave(folder);
+    const std::filesystem::path path = askWhereToSave(document_.saveFolder(services_.teacherFolder));
     return !path.empty() && saveTo(path);
 }
 
 std::filesystem::path CardSetEditorWindow::askWhereToSave(const QString& folder)
 {
-    if (const std::vector<SetProblem> stopping = problemsStoppingSave(draft_.set()); !stopping.empty()) {
+    if (const std::vector<SetProblem> stopping = problemsStoppingSave(draft().set()); !stopping.empty()) {
         showStatus(Texts::saveOutcome({.result = SaveOutcome::Result::Refused, .stoppingProblems = stopping}), true);
         return {};
     }
     QDir().mkpath(folder);
-    const QString title = qs(draft_.set().title).replace(QChar('/'), QChar('_'));
+    const QString title = qs(draft().set().title).replace(QChar('/'), QChar('_'));
     const auto chosen = services_.dialogs.saveCardSetFile(this, QDir(folder).filePath(Texts::suggestedFileName(title)));
     if (!chosen) {
         showStatus(Texts::notSavedStatus(), false);
@@ -406,12 +356,12 @@ std::filesystem::path CardSetEditorWindow::askWhereToSave(const QString& folder)
 
 bool CardSetEditorWindow::saveTo(const std::filesystem::path& path)
 {
-    if (pairCount() > kMaxPairs &&
+    if (document_.holdsMoreThanTheGamePlays() &&
         !services_.dialogs.confirmSaving(this, Texts::tooManyPairsQuestion(pairCount()))) {
         showStatus(Texts::notSavedStatus(), false);
         return false;
     }
-    const SaveOutcome outcome = draft_.save(path);
+    const SaveOutcome outcome = document_.saveTo(path);
     const bool saved = outcome.result == SaveOutcome::Result::Saved;
     if (outcome.result == SaveOutcome::Result::Failed) {
         // Another place may take it: the set stays as it is meanwhile.
@@ -421,7 +371,6 @@ bool CardSetEditorWindow::saveTo(const std::filesystem::path& path)
             showStatus(Texts::saveOutcome(outcome) + QChar('\n') + Texts::saveAsOffer(), true);
         return !elsewhere.empty() && saveTo(elsewhere);
     }
-    isExample_ = isExample_ && !saved;
     if (saved) {
         notice_->hide();
         showWhetherEditable();
@@ -433,18 +382,16 @@ bool CardSetEditorWindow::saveTo(const std::filesystem::path& path)
 
 void CardSetEditorWindow::play()
 {
-    // An example that has not changed plays from the game's own file.
-    const bool mustSave = draft_.hasChanges() || draft_.path().empty();
-    if (mustSave && !save())
+    if (document_.mustSaveBeforePlaying() && !save())
         return;
-    emit playAsked(draft_.path());
+    emit playAsked(draft().path());
 }
 
 // Whether the set may now make way for another or for none: its changes
 // were saved or let go, or it had none.
 bool CardSetEditorWindow::settleChanges()
 {
-    if (!draft_.hasChanges())
+    if (!document_.hasChanges())
         return true;
     switch (services_.dialogs.askAboutUnsavedChanges(this)) {
     case EditorDialogs::UnsavedChanges::Save:
@@ -478,38 +425,14 @@ bool CardSetEditorWindow::eventFilter(QObject* watched, QEvent* event)
     return GameWindow::eventFilter(watched, event);
 }
 
-void CardSetEditorWindow::edit(std::function<void()> make, std::function<void()> takeBack, int typedIn)
-{
-    if (!isEditable())
-        return;
-    undoStack_->push(new SetEdit(std::move(make), std::move(takeBack), {typedIn, typingRun_}));
-}
-
-void CardSetEditorWindow::undo()
-{
-    ++typingRun_;
-    undoStack_->undo();
-}
-
-void CardSetEditorWindow::redo()
-{
-    ++typingRun_;
-    undoStack_->redo();
-}
-
-std::function<void()> CardSetEditorWindow::cardSetter(int pair, int side, const std::string& card)
-{
-    return [this, pair, side, card] {
-        draft_.setCard(pair, side, card);
-        showEdit(pair, side);
-    };
-}
-
 void CardSetEditorWindow::typeCard(int pair, int side, const QString& text)
 {
-    const CardPair& cards = draft_.set().pairs.at(pair);
-    const std::string before = side == 0 ? cards.first : cards.second;
-    edit(cardSetter(pair, side, text.toStdString()), cardSetter(pair, side, before), cardField(pair, side));
+    document_.typeCard(pair, side, text.toStdString());
+}
+
+void CardSetEditorWindow::typeTitle(const QString& title)
+{
+    document_.typeTitle(title.toStdString());
 }
 
 void CardSetEditorWindow::proposeReadings()
@@ -520,7 +443,7 @@ void CardSetEditorWindow::proposeReadings()
         return;
     }
     const int pair = currentPair_;
-    const CardPair& cards = draft_.set().pairs.at(pair);
+    const CardPair& cards = draft().set().pairs.at(pair);
     const std::string before = *side == 0 ? cards.first : cards.second;
     const std::string after = withProposedReadings(before, japaneseWords());
     const QString shown = qs(withoutReadings(before));
@@ -529,83 +452,65 @@ void CardSetEditorWindow::proposeReadings()
         showStatus(Texts::noReadingsToProposeStatus(shown), false);
         return;
     }
-    // An edit of its own, never merged with what was typed before it.
-    edit(cardSetter(pair, *side, after), cardSetter(pair, *side, before));
+    document_.proposeReadings(pair, *side, after);
     showStatus(Texts::readingsProposedStatus(shown), false);
 }
 
-void CardSetEditorWindow::typeTitle(const QString& title)
-{
-    const auto setTitle = [this](const std::string& text) {
-        return [this, text] {
-            draft_.setTitle(text);
-            showEdit(currentPair_, std::nullopt);
-            if (titleEdit_->text() != qs(text))
-                titleEdit_->setText(qs(text));
-        };
-    };
-    edit(setTitle(title.toStdString()), setTitle(draft_.set().title), kTitleField);
-}
-
-void CardSetEditorWindow::showEdit(int pair, std::optional<int> side)
+void CardSetEditorWindow::showEdit(EditPlace place)
 {
     showSet();
-    choosePair(std::min(pair, pairCount() - 1));
-    if (side && currentPair_ >= 0)
-        pairs_->card(currentPair_, *side)->setFocus();
-    else if (side)
+    choosePair(std::min(place.pair.value_or(currentPair_), pairCount() - 1));
+    if (place.side && currentPair_ >= 0)
+        pairs_->card(currentPair_, *place.side)->setFocus();
+    else if (place.side)
         addButton_->setFocus();
 }
 
 void CardSetEditorWindow::addPair()
 {
-    const int at = currentPair_ < 0 ? pairCount() : currentPair_ + 1;
-    if (draft_.isFull())
-        return;
-    edit([this, at] { draft_.insertPair(at); showEdit(at, 0); },
-         [this, at] { draft_.removePair(at); showEdit(at - 1, 0); });
+    document_.addPair(currentPair_ < 0 ? pairCount() : currentPair_ + 1);
 }
 
 void CardSetEditorWindow::removePair()
 {
-    if (currentPair_ < 0)
-        return;
-    const int at = currentPair_;
-    const CardPair removed = draft_.set().pairs[at];
-    const std::optional<int> side = pairs_->focusedSide();
-    edit([this, at, side] { draft_.removePair(at); showEdit(at, side); },
-         [this, at, removed, side] { draft_.putBackPair(at, removed); showEdit(at, side.value_or(0)); });
+    if (currentPair_ >= 0)
+        document_.removePair(currentPair_, pairs_->focusedSide());
 }
 
 void CardSetEditorWindow::movePair(int by)
 {
     const int from = currentPair_;
     const int to = from + by;
-    if (from < 0 || to < 0 || to >= pairCount())
-        return;
-    const std::optional<int> side = pairs_->focusedSide();
-    edit([this, from, to, side] { draft_.movePair(from, to); showEdit(to, side); },
-         [this, from, to, side] { draft_.movePair(to, from); showEdit(from, side); });
+    if (from >= 0 && to >= 0 && to < pairCount())
+        document_.movePair(from, to, pairs_->focusedSide());
 }
 
 void CardSetEditorWindow::choosePair(int pair)
 {
     currentPair_ = pair;
     pairs_->markChosen(pair);
-    removeButton_->setEnabled(isEditable() && pair >= 0);
-    upButton_->setEnabled(isEditable() && pair > 0);
-    downButton_->setEnabled(isEditable() && pair >= 0 && pair + 1 < pairCount());
+    enableActions();
     showPreview();
+}
+
+void CardSetEditorWindow::enableActions()
+{
+    const bool editable = document_.isEditable();
+    actions_.addPair->setEnabled(editable && !draft().isFull());
+    actions_.removePair->setEnabled(editable && currentPair_ >= 0);
+    actions_.moveUp->setEnabled(editable && currentPair_ > 0);
+    actions_.moveDown->setEnabled(editable && currentPair_ >= 0 && currentPair_ + 1 < pairCount());
+    actions_.readings->setEnabled(editable);
+    actions_.undo->setEnabled(document_.undoStack().canUndo());
+    actions_.redo->setEnabled(document_.undoStack().canRedo());
 }
 
 // A set from a file the editor could not read whole is only looked at, until
 // it is saved under another name.
 void CardSetEditorWindow::showWhetherEditable()
 {
-    titleEdit_->setReadOnly(!isEditable());
-    pairs_->setReadOnly(!isEditable());
-    readingsButton_->setEnabled(isEditable());
-    addButton_->setEnabled(isEditable() && !draft_.isFull());
+    titleEdit_->setReadOnly(!document_.isEditable());
+    pairs_->setReadOnly(!document_.isEditable());
     choosePair(currentPair_);
 }
 
@@ -615,7 +520,7 @@ void CardSetEditorWindow::showPreview()
     const bool chosen = currentPair_ >= 0 && currentPair_ < pairCount();
     QStringList texts;
     for (int side = 0; side < 2; ++side) {
-        const CardPair* pair = chosen ? &draft_.set().pairs[currentPair_] : nullptr;
+        const CardPair* pair = chosen ? &draft().set().pairs[currentPair_] : nullptr;
         const QString text = pair ? qs(side == 0 ? pair->first : pair->second) : QString();
         previews_[side]->setText(text);
         previews_[side]->setAccessibleName(Texts::previewName(side, textAsRead(text)));
@@ -629,9 +534,9 @@ void CardSetEditorWindow::showPreview()
 
 void CardSetEditorWindow::showSet()
 {
-    if (titleEdit_->text() != qs(draft_.set().title))
-        titleEdit_->setText(qs(draft_.set().title));
-    pairs_->showPairs(draft_.set().pairs);
+    if (titleEdit_->text() != qs(draft().set().title))
+        titleEdit_->setText(qs(draft().set().title));
+    pairs_->showPairs(draft().set().pairs);
     showFileName();
     showProblems();
     showPreview();
@@ -639,24 +544,24 @@ void CardSetEditorWindow::showSet()
 
 void CardSetEditorWindow::showProblems()
 {
-    const std::vector<SetProblem> problems = checkCardSet(draft_.set());
+    const std::vector<SetProblem> problems = checkCardSet(draft().set());
     showProblemsBeside(titleProblems_, problemsAt(problems, ProblemPlace::Title), {titleEdit_});
     // The title's fit depends on the board's font, which the set's checks
     // know nothing of.
-    if (!BoardWindow::titleFitsDealButton(draft_.set().title)) {
+    if (!titleFitsDealButton(draft().set().title)) {
         const QString shown = titleProblems_->text();
         titleProblems_->setText((shown.isEmpty() ? shown : shown + QChar(' ')) + Texts::longTitleWarning());
     }
     for (int pair = 0; pair < pairCount(); ++pair)
         pairs_->showProblems(pair, problemsAt(problems, ProblemPlace::Pair, pair));
     showCounts(problems);
-    addButton_->setEnabled(isEditable() && !draft_.isFull());
+    enableActions();
 }
 
 // The counts the set fills, and what saving it will do.
 void CardSetEditorWindow::showCounts(const std::vector<SetProblem>& problems)
 {
-    const std::vector<int> fillable = fillableCounts(draft_.set());
+    const std::vector<int> fillable = fillableCounts(draft().set());
     QStringList playable;
     for (std::size_t i = 0; i < kCardCounts.size(); ++i) {
         const QString caption = cardCountCaption(kCardCounts[i]);
@@ -685,9 +590,9 @@ void CardSetEditorWindow::showCounts(const std::vector<SetProblem>& problems)
 
 void CardSetEditorWindow::showFileName()
 {
-    setWindowTitle(Texts::windowTitle(draft_.path().empty() ? Texts::newSetName() : fileName(draft_.path()),
-                                      isExample_));
-    setWindowModified(draft_.hasChanges());
+    setWindowTitle(Texts::windowTitle(draft().path().empty() ? Texts::newSetName() : fileName(draft().path()),
+                                      document_.isExample()));
+    setWindowModified(draft().hasChanges());
 }
 
 void CardSetEditorWindow::showStatus(const QString& text, bool isTrouble)

@@ -6,7 +6,8 @@
 // to the same cards, and plays the set in the title window.
 #pragma once
 
-#include "cards/card_set_draft.h"
+#include "card_set_editor/card_set_document.h"
+#include "card_set_editor/editor_actions.h"
 #include "widgets/game_window.h"
 
 #include <QString>
@@ -17,7 +18,6 @@
 
 class QLineEdit;
 class QPushButton;
-class QUndoStack;
 
 namespace numorika {
 
@@ -69,7 +69,7 @@ public:
     // being edited, an edit the teacher may change or undo.
     void proposeReadings();
 
-    const CardSetDraft& draft() const { return draft_; }
+    const CardSetDraft& draft() const { return document_.draft(); }
     // What the status line says after a save.
     static QString saveOutcomeText(const SaveOutcome& outcome);
 
@@ -89,26 +89,24 @@ private:
     QLayout* createButtons();
     QLayout* createCountControls();
     QLayout* createPreview();
-    void createShortcuts();
+    void connectActions();
 
-    void startEditing(CardSetDraft draft, bool isExample, const QString& status, const QString& notice = {});
+    void showOpened(const QString& status, const QString& notice = {});
     bool settleChanges();
     bool saveTo(const std::filesystem::path& path);
     std::filesystem::path askWhereToSave(const QString& folder);
-    int pairCount() const { return int(draft_.set().pairs.size()); }
-    bool isEditable() const { return !draft_.notReadWhole(); }
+    int pairCount() const { return document_.pairCount(); }
 
-    // Edits, kept on the undo stack; after each, the pair it concerns is
-    // chosen, and the card of side, if one is given, has the focus.
-    void edit(std::function<void()> make, std::function<void()> takeBack, int typedIn = -1);
-    void undo();
-    void redo();
     void typeCard(int pair, int side, const QString& text);
-    std::function<void()> cardSetter(int pair, int side, const std::string& card);
     void typeTitle(const QString& title);
-    void showEdit(int pair, std::optional<int> side);
+    // After each edit, done, undone or done again: the set as it now is, the
+    // pair the edit concerns chosen, and the card of its side, if it has one,
+    // with the focus.
+    void showEdit(EditPlace place);
 
     void choosePair(int pair);
+    // Which commands can be given now: the one place that enables them.
+    void enableActions();
     void showWhetherEditable();
     void showSet();
     void showProblems();
@@ -118,20 +116,14 @@ private:
     void showStatus(const QString& text, bool isTrouble);
 
     EditorServices services_;
-    CardSetDraft draft_;
-    bool isExample_ = false;
+    CardSetDocument document_;
+    EditorActions actions_;
     int currentPair_ = -1;
-    QUndoStack* undoStack_;
-    int typingRun_ = 0;  // what is typed after an undo or a redo is an edit of its own
     Label* notice_ = nullptr;
     QLineEdit* titleEdit_ = nullptr;
     Label* titleProblems_ = nullptr;
     PairTable* pairs_ = nullptr;
     QPushButton* addButton_ = nullptr;
-    QPushButton* removeButton_ = nullptr;
-    QPushButton* upButton_ = nullptr;
-    QPushButton* downButton_ = nullptr;
-    QPushButton* readingsButton_ = nullptr;
     std::array<CardButton*, 2> previews_{};
     std::array<Label*, kCardCounts.size()> countLabels_{};
     Label* summary_ = nullptr;

@@ -6,6 +6,7 @@
 #include "board/turns.h"
 #include "cards/card_set.h"
 
+#include <QByteArray>
 #include <QColor>
 
 #include <array>
@@ -15,24 +16,14 @@
 
 namespace numorika {
 
-// Where a board window lies on the screens, in pixels: its frame's place and
-// its client size, when not full screen.
-struct WindowPlace {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    bool fullScreen = false;
-
-    bool operator==(const WindowPlace&) const = default;
-};
-
 // How a board looks when it opens. Every board of a run opens the same way;
 // what the player chose on the last one is kept for the next run.
 struct BoardLook {
     // The game's own when not set, or when the board offers no such size.
     std::optional<int> letterPoints;
-    std::optional<WindowPlace> place;
+    // Where the board lies on the screens, how large, and whether full
+    // screen, as Qt saves a window's geometry; empty when not set.
+    QByteArray place;
 
     bool operator==(const BoardLook&) const = default;
 };

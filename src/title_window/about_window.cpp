@@ -38,7 +38,6 @@ QString howToPlay()
 AboutWindow::AboutWindow()
     : GameWindow({caption(), QSize(341, 278), std::nullopt})
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     auto* title = placed(new Label(caption(), Alignment::Left, this), "titleLabel", {32, 24, 289, 25});
     title->setFont(gameFont(kPGothic, 14.25));
     auto* summary = placed(new Label(summaryText(), Alignment::Left, this), "summaryLabel", {24, 64, 297, 41});

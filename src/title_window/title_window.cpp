@@ -83,12 +83,6 @@ TitleWindow::TitleWindow(GameServices services)
     services_.settings.cardCount = kCardCounts.front();
 }
 
-TitleWindow::~TitleWindow()
-{
-    delete board_;
-    delete about_;
-}
-
 void TitleWindow::createControls()
 {
     auto* title = placed(new Label(titleCaption(), Alignment::Centred, this), "titleLabel", {120, 8, 201, 41});
@@ -327,17 +321,32 @@ void TitleWindow::refuseStart(StartRefusal refusal)
         editCardSet(services_.settings.cardSetFile);
 }
 
+namespace {
+
+// How the game holds its windows: each top-level window is owned by a
+// std::unique_ptr in the window that opens it, and goes with it. A board or
+// the about window closed by the player goes at once from its owner, and
+// is deleted from the event loop, as it cannot be inside its own close; the
+// card-set editor only hides, and comes back as it was left.
+template <typename Window>
+void letGoWhenClosed(std::unique_ptr<Window>& owned, QObject* context)
+{
+    QObject::connect(owned.get(), &GameWindow::closed, context, [&owned] { owned.release()->deleteLater(); });
+}
+
+}  // namespace
+
 void TitleWindow::openBoard()
 {
-    board_ = new BoardWindow(services_);
-    connect(board_, &GameWindow::closed, this, [this] { board_ = nullptr; });
+    board_ = std::make_unique<BoardWindow>(services_);
+    letGoWhenClosed(board_, this);
 }
 
 void TitleWindow::showHelp()
 {
     if (!about_) {
-        about_ = new AboutWindow;
-        connect(about_, &GameWindow::closed, this, [this] { about_ = nullptr; });
+        about_ = std::make_unique<AboutWindow>();
+        letGoWhenClosed(about_, this);
     }
     about_->showInFront();
 }
@@ -362,6 +371,7 @@ void TitleWindow::editCardSet(const std::filesystem::path& path)
 CardSetEditorWindow& TitleWindow::editor()
 {
     if (!editor_) {
+        // Held as the boards are (see openBoard), but kept when closed.
         editor_ = std::make_unique<CardSetEditorWindow>(*editorServices_);
         connect(editor_.get(), &CardSetEditorWindow::playAsked, this, [this](const std::filesystem::path& path) {
             readCardSet(path);

@@ -10,8 +10,6 @@
 #include "title_window/about_window.h"
 #include "widgets/game_window.h"
 
-#include <QPointer>
-
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -31,7 +29,6 @@ class TitleWindow final : public GameWindow {
     Q_OBJECT
 public:
     explicit TitleWindow(GameServices services);
-    ~TitleWindow() override;
 
     void chooseCount(int count);
     void choosePlayers(int players);
@@ -60,8 +57,8 @@ public:
     CardSetEditorWindow& editor();
 
     // The board window and the about window, when they are open.
-    BoardWindow* board() const { return board_; }
-    AboutWindow* about() const { return about_; }
+    BoardWindow* board() const { return board_.get(); }
+    AboutWindow* about() const { return about_.get(); }
 
 private:
     void createControls();
@@ -84,8 +81,9 @@ private:
     QButtonGroup* playerButtons_ = nullptr;
     std::array<QLineEdit*, kMostPlayers> nameEdits_{};
     QCheckBox* mixBox_ = nullptr;
-    QPointer<BoardWindow> board_;
-    QPointer<AboutWindow> about_;
+    // The windows the title window opens, each its own (see openBoard).
+    std::unique_ptr<BoardWindow> board_;
+    std::unique_ptr<AboutWindow> about_;
     std::optional<EditorServices> editorServices_;
     std::unique_ptr<CardSetEditorWindow> editor_;
 };

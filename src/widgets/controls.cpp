@@ -80,9 +80,9 @@ CaptionButton::CaptionButton(const QString& caption, QWidget* parent, Overflow o
 {
 }
 
-QRect CaptionButton::faceRect() const
+QRect CaptionButton::faceRect(QSize size)
 {
-    return rect().adjusted(kButtonBorder, kButtonBorder, -kButtonBorder, -kButtonBorder);
+    return QRect(QPoint(), size).adjusted(kButtonBorder, kButtonBorder, -kButtonBorder, -kButtonBorder);
 }
 
 const TextBlock& CaptionButton::captionBlock()

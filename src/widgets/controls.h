@@ -19,7 +19,9 @@ class CaptionButton : public QPushButton {
 public:
     CaptionButton(const QString& caption, QWidget* parent, Overflow overflow = Overflow::Clip);
     // Where the caption goes: inside the button's border.
-    QRect faceRect() const;
+    QRect faceRect() const { return faceRect(size()); }
+    // The same on a button of size.
+    static QRect faceRect(QSize size);
     // The caption as the button sets it on its face.
     const TextBlock& captionBlock();
     // The box the caption is set in, and how it stands there.

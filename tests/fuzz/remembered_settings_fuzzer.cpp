@@ -51,8 +51,8 @@ void checkInRange(const GameSettings& settings, const QSettings& store)
     checkNames(settings, store);
     check(!settings.cardColor ||
           (settings.cardColor->isValid() && settings.cardColor->alpha() == 255 && *settings.cardColor != Qt::black));
-    const std::optional<WindowPlace>& place = settings.boardLook.place;
-    check(!place || (place->width > 0 && place->height > 0));
+    // The board's place is Qt's to read, when the board opens.
+    check(settings.boardLook.place == store.value(QStringLiteral("board/geometry")).toByteArray());
     check(settings.lastBoardLook == settings.boardLook);
 }
 

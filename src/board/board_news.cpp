@@ -1,0 +1,73 @@
+#include "board/board_news.h"
+
+#include "cards/card_readings.h"
+
+namespace numorika {
+namespace {
+
+std::string cardNameText(int slot, const std::string& shown)
+{
+    return std::to_string(slot + 1) + "まいめ　" + shown;
+}
+
+// The words after a turn's second card.
+std::string outcomeWord(TurnOutcome outcome)
+{
+    switch (outcome) {
+    case TurnOutcome::Miss: return "ざんねん";
+    case TurnOutcome::Pair: return "そろった！";
+    case TurnOutcome::FirstCard: return {};
+    }
+    return {};
+}
+
+std::string joined(const std::vector<std::string>& parts, const std::string& between)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : between) + part;
+    return text;
+}
+
+}  // namespace
+
+std::string faceUpCardName(int slot, const std::string& face)
+{
+    return cardNameText(slot, asRead(face));
+}
+
+std::string cardName(int slot, const CardSlot& state)
+{
+    return state.caption.empty() ? cardNameText(slot, "うら") : faceUpCardName(slot, state.caption);
+}
+
+News turnedCardsNews(const Board& board, const std::vector<CardTurned>& turned, bool voiceSaysFaces)
+{
+    News news;
+    for (const CardTurned& card : turned) {
+        std::vector<std::string> parts;
+        if (!voiceSaysFaces)
+            parts.push_back(faceUpCardName(card.slot, board.face(card.slot).text));
+        if (const std::string word = outcomeWord(card.outcome); !word.empty())
+            parts.push_back(word);
+        if (!parts.empty())
+            news.push_back(joined(parts, "。"));
+    }
+    return news;
+}
+
+News pauseEndNews(const Board& board, BeforePauseEnd before, const CalledNames& names)
+{
+    if (!before.won && board.winShown())
+        return {"やったね！　" + std::to_string(board.wonInSeconds()) + "びょう"};
+    if (const int now = board.turns().current(); now != before.player)
+        return {"つぎは　" + names[std::size_t(now)]};
+    return {};
+}
+
+std::string clockNews(const std::string& seconds)
+{
+    return seconds + "びょう";
+}
+
+}  // namespace numorika

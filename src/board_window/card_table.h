@@ -1,0 +1,90 @@
+// The cards on the board window's table: a slot for each card a game can
+// have, placed where the board's layout puts it at the window's size, each
+// showing the Board's slot. The cards are one stop of the tab order, and
+// the arrow keys move among the cards on the table; Enter turns one, as
+// Space does. One letter size fits every face a deal may bring.
+//
+// The card buttons are the window's own children, beside its other controls,
+// so that a screen reader finds them there.
+#pragma once
+
+#include "board/board.h"
+#include "widgets/fonts.h"
+#include "widgets/scaled_layout.h"
+
+#include <QColor>
+#include <QObject>
+
+#include <array>
+#include <optional>
+
+class QKeyEvent;
+class QWidget;
+
+namespace numorika {
+
+class CardButton;
+
+// The letter sizes a player can choose for the cards, in points at the
+// board's designed size.
+constexpr int kSmallestCardLetters = 7;
+constexpr int kLargestCardLetters = 100;
+
+// The smallest letters the cards may have, in pixels, at a layout's factor.
+int smallestCardLetterPixels(qreal factor);
+
+class CardTable final : public QObject {
+    Q_OBJECT
+public:
+    // The cards of board, on window, placed by layout. The keyboard goes
+    // on to afterLastCard once the last card leaves the table.
+    CardTable(QWidget& window, const Board& board, const ScaledLayout& layout, QWidget& afterLastCard,
+              const QColor& backColor);
+
+    CardButton* card(int slot) const { return cards_[std::size_t(slot)]; }
+
+    // Tab comes to the cards after before, as one stop.
+    void followInTabOrder(QWidget* before);
+    // Shows each slot as the board has it now.
+    void showBoard();
+    // Places the cards at the layout's size now, and their letters.
+    void place();
+    void setBackColor(const QColor& color);
+    // The letter size chosen, in points at the designed size.
+    void setLetterSize(int points);
+    // Fits the letters anew to every face the board may deal.
+    void fitLetters();
+    // The keyboard at the first card on the table, if any.
+    void focusFirstCard();
+
+signals:
+    void cardClicked(int slot);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createCards(QWidget& window, const QColor& backColor);
+    void showCard(int slot);
+    void placeCard(int slot);
+    int slotOf(const QObject* object) const;
+    bool onTable(int slot) const;
+    std::optional<int> nextCardOnTable(int from) const;
+    bool takeCardKey(int slot, const QKeyEvent& key);
+    void focusCard(int slot);
+    void makeTabStop(int slot);
+    void moveFocusOffTakenCard();
+    void keepTabStopOnTable();
+
+    QWidget& window_;
+    const Board& board_;
+    const ScaledLayout& layout_;
+    QWidget& afterLastCard_;
+    int letterPoints_ = kCardPoints;
+    // The one card Tab stops at: the cards are one stop in the tab order,
+    // and the arrow keys move among them.
+    int tabStop_ = 0;
+    std::array<CardButton*, kSetSize> cards_{};
+};
+
+}  // namespace numorika

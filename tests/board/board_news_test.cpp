@@ -1,0 +1,154 @@
+// What a screen reader's user is told of the board, made from the Board
+// alone: each card turned by its place and face and how its turn went,
+// the faces left out while the game's voice says them, the win and whose
+// turn it is after a pause, the clock.
+#include "board/board_news.h"
+#include "board_fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace numorika {
+namespace {
+
+// A board of eight cards dealt, for players taking turns.
+struct NewsRig : testing::BoardFixture {
+    explicit NewsRig(int players = 1)
+    {
+        open(testing::cardSetOf({"いぬ", "いぬ", "ねこ", "ねこ", "犬《いぬ》", "犬《いぬ》", "うし", "うし"}), 8);
+        board.setPlayers(players);
+        board.deal();
+    }
+    // The slots of each pair of the deal.
+    std::pair<int, int> pairOf(const std::string& face) const
+    {
+        std::vector<int> slots;
+        for (int i = 0; i < 8; ++i)
+            if (board.face(i).text == face)
+                slots.push_back(i);
+        return {slots.at(0), slots.at(1)};
+    }
+    News turn(int slot, bool voiceSaysFaces = false)
+    {
+        board.turnCard(slot);
+        return turnedCardsNews(board, board.takeTurnedCards(), voiceSaysFaces);
+    }
+};
+
+std::string place(int slot) { return std::to_string(slot + 1) + "まいめ　"; }
+
+TEST(BoardNews, ACardIsNamedByItsPlaceAndItsFaceAsRead)
+{
+    EXPECT_EQ(cardName(0, {"", true}), "1まいめ　うら");
+    EXPECT_EQ(cardName(11, {"ねこ", true}), "12まいめ　ねこ");
+    EXPECT_EQ(cardName(2, {"犬《いぬ》", true}), "3まいめ　いぬ");
+}
+
+struct TurnCase {
+    const char* name;
+    bool voiceSaysFaces;
+    bool secondMatches;
+    // What is said of the first card and of the second; "" for nothing.
+    const char* first;
+    const char* secondOutcome;
+};
+
+class TurnedCards : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(TurnedCards, TellEachCardAndHowTheTurnWent)
+{
+    const TurnCase& c = GetParam();
+    NewsRig rig;
+    const auto [dog, otherDog] = rig.pairOf("いぬ");
+    const int second = c.secondMatches ? otherDog : rig.pairOf("ねこ").first;
+    const std::string secondFace = c.secondMatches ? "いぬ" : "ねこ";
+
+    const News first = rig.turn(dog, c.voiceSaysFaces);
+    if (std::string(c.first).empty())
+        EXPECT_TRUE(first.empty());
+    else
+        EXPECT_EQ(first, News{place(dog) + c.first});
+
+    const News then = rig.turn(second, c.voiceSaysFaces);
+    const std::string facePart = c.voiceSaysFaces ? "" : place(second) + secondFace + "。";
+    EXPECT_EQ(then, News{facePart + c.secondOutcome});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, TurnedCards,
+    ::testing::Values(TurnCase{"Pair", false, true, "いぬ", "そろった！"},
+                      TurnCase{"Miss", false, false, "いぬ", "ざんねん"},
+                      TurnCase{"PairWhileTheVoiceSaysFaces", true, true, "", "そろった！"},
+                      TurnCase{"MissWhileTheVoiceSaysFaces", true, false, "", "ざんねん"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BoardNews, CardsTurnedTogetherAreToldInTheOrderTheyTurned)
+{
+    NewsRig rig;
+    const auto [cat, otherCat] = rig.pairOf("ねこ");
+    rig.board.turnCard(cat);
+    rig.board.turnCard(otherCat);
+    EXPECT_EQ(turnedCardsNews(rig.board, rig.board.takeTurnedCards(), false),
+              (News{place(cat) + "ねこ", place(otherCat) + "ねこ。そろった！"}));
+}
+
+TEST(BoardNews, AFaceWithReadingsIsToldAsRead)
+{
+    NewsRig rig;
+    const int kanji = rig.pairOf("犬《いぬ》").first;
+    EXPECT_EQ(rig.turn(kanji), News{place(kanji) + "いぬ"});
+}
+
+struct PauseCase {
+    const char* name;
+    int players;
+    bool miss;
+    const char* said;
+};
+
+class PauseEnd : public ::testing::TestWithParam<PauseCase> {};
+
+TEST_P(PauseEnd, TellsWhoseTurnItIsNowAfterAMissOfSeveral)
+{
+    const PauseCase& c = GetParam();
+    NewsRig rig(c.players);
+    const auto [dog, otherDog] = rig.pairOf("いぬ");
+    rig.turn(dog);
+    rig.turn(c.miss ? rig.pairOf("ねこ").first : otherDog);
+    const BeforePauseEnd before = BeforePauseEnd::of(rig.board);
+    rig.board.endPause();
+    const News said = pauseEndNews(rig.board, before, {"たろう", "はな", "", ""});
+    EXPECT_EQ(said, std::string(c.said).empty() ? News{} : News{c.said});
+}
+
+INSTANTIATE_TEST_SUITE_P(Pauses, PauseEnd,
+                         ::testing::Values(PauseCase{"MissOfTwo", 2, true, "つぎは　はな"},
+                                           PauseCase{"PairOfTwoKeepsTheTurn", 2, false, ""},
+                                           PauseCase{"MissOfOne", 1, true, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BoardNews, TheLastPairTellsTheWinWithItsSeconds)
+{
+    NewsRig rig(2);
+    rig.clock.now += 45.5;
+    for (const std::string face : {"いぬ", "ねこ", "犬《いぬ》", "うし"}) {
+        const auto [first, second] = rig.pairOf(face);
+        rig.turn(first);
+        rig.turn(second);
+        const BeforePauseEnd before = BeforePauseEnd::of(rig.board);
+        rig.board.endPause();
+        const News said = pauseEndNews(rig.board, before, {"", "", "", ""});
+        EXPECT_EQ(said, face == "うし" ? News{"やったね！　45びょう"} : News{}) << face;
+    }
+    // Once won, the next pause's end tells the win no more.
+    EXPECT_TRUE(pauseEndNews(rig.board, BeforePauseEnd::of(rig.board), {}).empty());
+}
+
+TEST(BoardNews, TheClockIsToldInSeconds)
+{
+    EXPECT_EQ(clockNews("12"), "12びょう");
+}
+
+}  // namespace
+}  // namespace numorika
