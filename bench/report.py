@@ -274,13 +274,36 @@ def voice_section(f, args):
             ""]
 
 
+TEXT_BENCHMARKS = ("faceTakenApartAtEachAsk", "faceOfATurn")
+
+
+def text_ratio(core_path):
+    """A turn's text work over taking the same faces apart at each ask (CPU
+    time, both in nanoseconds), or None when the text benchmarks did not run."""
+    cpu = {}
+    for line in open(core_path, encoding="utf-8"):
+        parts = line.split()
+        if len(parts) >= 5 and parts[0] in TEXT_BENCHMARKS:
+            cpu[parts[0]] = float(parts[3])
+    if len(cpu) < len(TEXT_BENCHMARKS):
+        return None
+    return cpu["faceOfATurn"] / cpu["faceTakenApartAtEachAsk"]
+
+
 def core_section(core_path):
     table = [line.rstrip() for line in open(core_path, encoding="utf-8")
-             if line.startswith(("Benchmark", "---", "readCardSet", "deal"))]
-    return ["## Core routines", "",
-            "Google Benchmark (`core_benchmarks`): reading a card set whose first item grows from 8 bytes "
-            "to 8 MB, and dealing 8 to 20 cards. `readCardSet_BigO` is the fitted growth; N means the "
-            "reader stays linear in its input.", "", "```", *table, "```", ""]
+             if line.startswith(("Benchmark", "---", "readCardSet", "deal", *TEXT_BENCHMARKS))]
+    lines = ["## Core routines", "",
+             "Google Benchmark (`core_benchmarks`, `text_benchmarks`): reading a card set whose first item "
+             "grows from 8 bytes to 8 MB, and dealing 8 to 20 cards. `readCardSet_BigO` is the fitted growth; "
+             "N means the reader stays linear in its input. `faceOfATurn` is what a turn asks of eight faces' "
+             "text (drawn, named, told), `faceTakenApartAtEachAsk` the baseline of taking them apart at each ask.",
+             "", "```", *table, "```", ""]
+    ratio = text_ratio(core_path)
+    if ratio is not None:
+        lines += [f"A turn's text work is {ratio:.2f} × taking its faces apart at each ask "
+                  f"(below 1: {met(ratio < 1)}, a face is looked up, not taken apart again).", ""]
+    return lines
 
 
 def main():

@@ -1,8 +1,8 @@
 #include "app/application.h"
 
+#include "text_layout/text_fitting.h"
 #include "widgets/accessibility.h"
 #include "widgets/fonts.h"
-#include "widgets/text.h"
 #include "words/word_finder.h"
 
 #include <QApplication>

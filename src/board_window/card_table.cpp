@@ -3,8 +3,8 @@
 #include "board/board_layout.h"
 #include "board/board_news.h"
 #include "board/pair_choice.h"
+#include "text_layout/text_fitting.h"
 #include "widgets/controls.h"
-#include "widgets/text.h"
 
 #include <QFontInfo>
 #include <QKeyEvent>

@@ -35,7 +35,7 @@ class ReadingParser {
 public:
     explicit ReadingParser(std::u32string_view text) : text_(text) {}
 
-    std::vector<TextWithReading> pieces()
+    std::vector<LettersWithReading> pieces()
     {
         for (std::size_t i = 0; i < text_.size();)
             i = take(i);
@@ -104,19 +104,19 @@ private:
 
     void addReading(std::u32string_view base, std::size_t open, std::size_t close)
     {
-        pieces_.push_back({encodedUtf8(base), encodedUtf8(text_.substr(open + 1, close - open - 1))});
+        pieces_.push_back({std::u32string(base), std::u32string(text_.substr(open + 1, close - open - 1))});
     }
 
     void flushPlain()
     {
         if (!plain_.empty())
-            pieces_.push_back({encodedUtf8(plain_), {}});
+            pieces_.push_back({plain_, {}});
         plain_.clear();
     }
 
     std::u32string_view text_;
     std::u32string plain_;
-    std::vector<TextWithReading> pieces_;
+    std::vector<LettersWithReading> pieces_;
 };
 
 template <typename Piece>
@@ -141,10 +141,17 @@ bool isKanji(char32_t c)
            (c >= 0x20000 && c <= 0x3FFFF) || c == U'々' || c == U'〆';
 }
 
+std::vector<LettersWithReading> readingsOf(std::u32string_view letters)
+{
+    return ReadingParser(letters).pieces();
+}
+
 std::vector<TextWithReading> readingsOf(std::string_view text)
 {
-    const std::u32string letters = decodedUtf8(text);
-    return ReadingParser(letters).pieces();
+    std::vector<TextWithReading> pieces;
+    for (const LettersWithReading& piece : readingsOf(decodedUtf8(text)))
+        pieces.push_back({encodedUtf8(piece.base), encodedUtf8(piece.reading)});
+    return pieces;
 }
 
 bool hasReadings(std::string_view text)

@@ -19,6 +19,15 @@ struct TextWithReading {
     bool operator==(const TextWithReading&) const = default;
 };
 
+// The same pieces, letter by letter: for a caller that holds its text in
+// another form than UTF-8 and converts it once each way.
+struct LettersWithReading {
+    std::u32string base;
+    std::u32string reading;
+
+    bool operator==(const LettersWithReading&) const = default;
+};
+
 // The text in pieces, in order; no piece is empty, and two pieces without a
 // reading never follow each other. Text without a reading is one piece, as
 // written (none when empty). A 《 that opens no reading stays as written:
@@ -26,6 +35,7 @@ struct TextWithReading {
 // before its 》, or nothing between. So does a ｜ before no reading, or
 // before another ｜. A reading and its base stay on one line.
 std::vector<TextWithReading> readingsOf(std::string_view text);
+std::vector<LettersWithReading> readingsOf(std::u32string_view letters);
 
 // Whether any piece of the text has a reading.
 bool hasReadings(std::string_view text);

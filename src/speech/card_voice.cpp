@@ -19,19 +19,25 @@ void CardVoice::setWanted(bool wanted)
 void CardVoice::prepare(const CardSet& cards)
 {
     setWords_.clear();
+    wordsOfCard_.clear();
     // The cards come before the end marker and the title.
     const int items = cards.titleIndex > 0 ? cards.titleIndex - 1 : kSetSize;
-    for (int i = 0; i < items; ++i)
-        if (!cards.items[i].empty())
-            setWords_.push_back(spokenWords(cards.items[i]));
+    for (int i = 0; i < items; ++i) {
+        if (cards.items[i].empty())
+            continue;
+        setWords_.push_back(spokenWords(cards.items[i]));
+        wordsOfCard_.emplace(cards.items[i], setWords_.back());
+    }
     if (speaks())
         output_.prepareWords(setWords_);
 }
 
 void CardVoice::sayCard(const std::string& cardText)
 {
-    if (speaks())
-        output_.sayWords(spokenWords(cardText));
+    if (!speaks())
+        return;
+    const auto known = wordsOfCard_.find(cardText);
+    output_.sayWords(known != wordsOfCard_.end() ? known->second : spokenWords(cardText));
 }
 
 }  // namespace numorika

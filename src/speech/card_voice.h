@@ -8,6 +8,7 @@
 #include "speech/words_output.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace numorika {
@@ -26,6 +27,7 @@ public:
     void setWanted(bool wanted);
     // The set the cards come from now: the words of its cards are made ahead.
     void prepare(const CardSet& cards);
+    // Says a card's words: those made for it ahead when it is of the set.
     void sayCard(const std::string& cardText);
 
 private:
@@ -33,6 +35,9 @@ private:
     MissingForSpeech missing_;
     bool wanted_;
     std::vector<std::string> setWords_;
+    // The words of each card of the set, found once when the set is loaded
+    // rather than again at every turn.
+    std::unordered_map<std::string, std::string> wordsOfCard_;
 };
 
 }  // namespace numorika

@@ -2,7 +2,7 @@
 // painted in one flat colour, count options, labels and the card slots.
 #pragma once
 
-#include "widgets/text.h"
+#include "text_layout/text_fitting.h"
 
 #include <QColor>
 #include <QLabel>

@@ -1,18 +1,11 @@
 #include "widgets/fonts.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QStringList>
 
-#include <map>
 #include <string_view>
 
 namespace numorika {
 namespace {
-
-// The largest pixel size at which Qt thickens the glyphs of a face without
-// bold itself; larger glyphs it draws as outlines, left thin.
-constexpr int kLargestThickenedPixels = 63;
 
 // Letter spacing, in percent, that brings the stand-in's full-width kana as
 // close together as the proportional gothic sets them.
@@ -20,27 +13,6 @@ constexpr qreal kProportionalSpacing = 92;
 
 // Points of the windows' default font.
 constexpr double kDefaultFontPoints = 9;
-
-bool lookUpBoldFace(const QString& family)
-{
-    const QStringList styles = QFontDatabase::styles(family);
-    for (const QString& style : styles)
-        if (QFontDatabase::weight(family, style) >= QFont::Bold)
-            return true;
-    return false;
-}
-
-// Asked for every caption set, so the font database is asked once a family.
-// The windows live on one thread, and fonts are not installed while the game
-// runs.
-bool hasBoldFace(const QString& family)
-{
-    static std::map<QString, bool> known;
-    const auto [place, isNew] = known.try_emplace(family, false);
-    if (isNew)
-        place->second = lookUpBoldFace(family);
-    return place->second;
-}
 
 }  // namespace
 
@@ -91,12 +63,6 @@ QFont clockFont()
 QFont cheerFont()
 {
     return gameFont(kPop, 80.25, true);
-}
-
-bool needsDrawnBold(const QFont& font)
-{
-    const QFontInfo info(font);
-    return font.bold() && info.pixelSize() > kLargestThickenedPixels && !hasBoldFace(info.family());
 }
 
 }  // namespace numorika

@@ -28,8 +28,4 @@ QFont boardButtonFont();
 QFont clockFont();
 QFont cheerFont();
 
-// Whether text in font needs bold drawn by hand: the family has no bold face
-// and the size is past the point where Qt thickens glyphs itself.
-bool needsDrawnBold(const QFont& font);
-
 }  // namespace numorika

@@ -1,6 +1,6 @@
 // The about window: its text, and how it closes.
 #include "title_window/about_window.h"
-#include "widgets/text.h"
+#include "text_layout/text_block.h"
 #include "window_test_support.h"
 
 #include <QLabel>

@@ -1,22 +1,17 @@
-#include "widgets/text.h"
+#include "text_layout/text_block.h"
 
-#include "cards/card_readings.h"
-#include "widgets/fonts.h"
-#include "words/word_finder.h"
-
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QHash>
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
-#include <QTextBoundaryFinder>
 #include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <map>
 
 namespace numorika {
 namespace {
@@ -30,160 +25,43 @@ constexpr qreal kReadingEms = 0.5;
 // Between two readings that would touch, in their own ems.
 constexpr qreal kReadingGapEms = 0.1;
 
-constexpr QSize kWarmingImageSize(16, 16);
-constexpr int kOneLine = 1 << 16;  // pixels: wide enough for any text
+// The largest pixel size at which Qt thickens the glyphs of a face without
+// bold itself; larger glyphs it draws as outlines, left thin.
+constexpr int kLargestThickenedPixels = 63;
 
-// Joins the letters on either side: no line breaks there.
-constexpr QChar kWordJoiner(0x2060);
-// Lets a line break where nothing else would.
-constexpr QChar kBreakHere(0x200B);
-
-// Words found for texts already set: a window sets the same texts at many
-// sizes while it looks for the one that fits.
-constexpr qsizetype kWholeWordsKept = 512;
-constexpr qsizetype kFitsKept = 4096;
-
-// More letters than any face holds at the smallest letters: the largest card
-// takes about 20 lines of 20 kana, or twice as many Latin letters. A longer
-// text is cut at the box's edges without looking for its words.
-constexpr qsizetype kMostLettersOnAFace = 1000;
-
-// Line breaks inside a text become line breaks of the layout.
-QString withLineSeparators(QString text)
+bool lookUpBoldFace(const QString& family)
 {
-    text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
-    text.replace(QChar('\n'), QChar::LineSeparator);
-    text.replace(QChar('\r'), QChar::LineSeparator);
-    return text;
+    const QStringList styles = QFontDatabase::styles(family);
+    for (const QString& style : styles)
+        if (QFontDatabase::weight(family, style) >= QFont::Bold)
+            return true;
+    return false;
 }
 
-bool isLineSeparator(QChar c)
+// Asked for every caption set, so the font database is asked once a family.
+// The windows live on one thread, and fonts are not installed while the game
+// runs.
+bool hasBoldFace(const QString& family)
 {
-    return c == QChar::LineSeparator;
+    static std::map<QString, bool> known;
+    const auto [place, isNew] = known.try_emplace(family, false);
+    if (isNew)
+        place->second = lookUpBoldFace(family);
+    return place->second;
 }
 
-// Where Japanese would let a line break.
-std::set<qsizetype> languageBreaks(const QString& text)
+// Whether text in font needs bold drawn by hand: the family has no bold face
+// and the size is past the point where Qt thickens glyphs itself.
+bool needsDrawnBold(const QFont& font)
 {
-    std::set<qsizetype> breaks;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
-    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary())
-        if (!isLineSeparator(text[at - 1]))
-            breaks.insert(at);
-    return breaks;
-}
-
-// Breaks inside the letters a reading stands over are no breaks: a reading
-// stays over its letters, on one line.
-void keepReadingsWhole(std::set<qsizetype>& breaks, const ShownText& shown)
-{
-    for (const ShownText::Reading& reading : shown.readings)
-        for (qsizetype at = reading.begin + 1; at < reading.end; ++at)
-            breaks.erase(at);
-}
-
-// The letters with a word joiner where Japanese would let a line break but
-// breaks has none, and a break where breaks has one that it would not.
-QString withBreaksAt(const QString& text, const std::set<qsizetype>& breaks)
-{
-    const std::set<qsizetype> allowed = languageBreaks(text);
-    QString joined;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (allowed.contains(i) && !breaks.contains(i))
-            joined += kWordJoiner;
-        else if (breaks.contains(i) && !allowed.contains(i))
-            joined += kBreakHere;
-        joined += text[i];
-    }
-    return joined;
-}
-
-// Lines break only between words.
-QString joinedIntoWords(const ShownText& shown)
-{
-    const std::vector<std::size_t> between = breaksBetweenWords(shown.letters.toStdU16String(), japaneseWords());
-    std::set<qsizetype> breaks(between.begin(), between.end());
-    keepReadingsWhole(breaks, shown);
-    return withBreaksAt(shown.letters, breaks);
-}
-
-QString withWholeWords(const QString& text, const ShownText& shown)
-{
-    static QHash<QString, QString> joined;
-    if (const auto found = joined.constFind(text); found != joined.cend())
-        return *found;
-    if (joined.size() >= kWholeWordsKept)
-        joined.clear();
-    return *joined.insert(text, joinedIntoWords(shown));
-}
-
-// The text the layout sets: the letters, with what keeps words or readings
-// whole on their lines.
-QString laidOutText(const QString& text, const ShownText& shown, Wrap wrap)
-{
-    if (wrap == Wrap::WholeWords)
-        return withWholeWords(text, shown);
-    if (shown.readings.empty())
-        return shown.letters;
-    std::set<qsizetype> breaks = languageBreaks(shown.letters);
-    keepReadingsWhole(breaks, shown);
-    return withBreaksAt(shown.letters, breaks);
-}
-
-// Where each of letters went in laidOut, which has word joiners and breaks
-// put between them; and where laidOut ends, after the last.
-std::vector<qsizetype> placesIn(const QString& laidOut, const QString& letters)
-{
-    std::vector<qsizetype> places;
-    qsizetype at = 0;
-    for (const QChar letter : letters) {
-        while (at < laidOut.size() && laidOut[at] != letter)
-            ++at;
-        places.push_back(at++);
-    }
-    places.push_back(laidOut.size());
-    return places;
+    const QFontInfo info(font);
+    return font.bold() && info.pixelSize() > kLargestThickenedPixels && !hasBoldFace(info.family());
 }
 
 QTextOption::WrapMode wrapMode(Wrap wrap)
 {
     return wrap == Wrap::AnywhereIfNeeded ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                           : QTextOption::WordWrap;
-}
-
-int emOf(const QFont& font)
-{
-    return QFontInfo(font).pixelSize();
-}
-
-QFont atPixels(QFont font, int pixels)
-{
-    font.setPixelSize(pixels);
-    return font;
-}
-
-// Whether block, laid out with its lines margin inside box, fits there.
-// The lines' extent is quick to tell; the ink is looked at only when they fit.
-bool fitsWithin(const TextBlock& block, QSize box, int margin)
-{
-    const qreal lineWidth = box.width() - 2 * margin;
-    const qreal height = box.height() - 2 * margin;
-    if (block.width() > lineWidth || block.height() - block.em() > height)
-        return false;
-    const QRectF ink = block.inkRect(QRect(QPoint(0, 0), box), Placement::InkCentred);
-    return ink.width() <= lineWidth && ink.height() <= height;
-}
-
-// How text is set at font's size: its words whole where that fits the box,
-// else broken where Japanese allows, else anywhere.
-Wrap wrapOfWholeWords(const QString& text, const QFont& font, QSize box, Alignment alignment, int margin)
-{
-    if (text.size() > kMostLettersOnAFace)
-        return Wrap::AnywhereIfNeeded;
-    for (Wrap wrap : {Wrap::WholeWords, Wrap::AllowedPoints})
-        if (fitsWithin(TextBlock(text, font, box.width(), alignment, wrap, margin), box, margin))
-            return wrap;
-    return Wrap::AnywhereIfNeeded;
 }
 
 // Where a layout's letters leave ink, drawn at the origin. A glyph run's own
@@ -223,24 +101,8 @@ std::unique_ptr<QTextLayout> kanaLine(const QString& kana, const QFont& font, qr
 
 }  // namespace
 
-ShownText shownText(const QString& text)
-{
-    // Most texts have no readings: they need no parsing.
-    if (!text.contains(QChar(u'《')))
-        return {withLineSeparators(text), {}};
-    ShownText shown;
-    for (const TextWithReading& piece : readingsOf(text.toStdString())) {
-        const QString letters = withLineSeparators(QString::fromStdString(piece.base));
-        if (!piece.reading.empty())
-            shown.readings.push_back(
-                {shown.letters.size(), shown.letters.size() + letters.size(), QString::fromStdString(piece.reading)});
-        shown.letters += letters;
-    }
-    return shown;
-}
-
 TextBlock::TextBlock(const QString& text, const QFont& font, int width, Alignment alignment, Wrap wrap, int margin)
-    : font_(font), em_(emOf(font)), drawnBold_(needsDrawnBold(font))
+    : font_(font), em_(QFontInfo(font).pixelSize()), drawnBold_(needsDrawnBold(font))
 {
     const ShownText shown = shownText(text);
     layout_.setText(laidOutText(text, shown, wrap));
@@ -316,7 +178,7 @@ QStringList TextBlock::lines() const
     QStringList lines;
     for (int i = 0; i < layout_.lineCount(); ++i) {
         const QTextLine line = layout_.lineAt(i);
-        lines << layout_.text().mid(line.textStart(), line.textLength()).remove(kWordJoiner).remove(kBreakHere);
+        lines << withoutBreakMarks(layout_.text().mid(line.textStart(), line.textLength()));
     }
     return lines;
 }
@@ -411,77 +273,6 @@ QRectF TextBlock::inkRect(const QRect& box, Placement placement) const
 {
     const QRectF& ink = this->ink();
     return ink.isEmpty() ? ink : ink.translated(origin(box, placement));
-}
-
-QString textAsRead(const QString& text)
-{
-    if (!text.contains(QChar(u'《')))
-        return text;
-    return QString::fromStdString(asRead(text.toStdString()));
-}
-
-bool fitsWhole(const QString& text, const QFont& font, QSize box, int margin)
-{
-    if (text.size() > kMostLettersOnAFace)
-        return false;
-    // A board asks again for the same faces each time it opens or grows.
-    static QHash<QString, bool> known;
-    const QString key = QStringLiteral("%1|%2|%3x%4|%5").arg(text, font.key()).arg(box.width()).arg(box.height()).arg(margin);
-    if (const auto found = known.constFind(key); found != known.cend())
-        return *found;
-    if (known.size() >= kFitsKept)
-        known.clear();
-    return *known.insert(
-        key, fitsWithin(TextBlock(text, font, box.width(), Alignment::Centred, Wrap::WholeWords, margin), box, margin));
-}
-
-int largestWholeWordsPixels(const QStringList& texts, const QFont& font, QSize box, int margin, int smallestPixels)
-{
-    const auto allFitAt = [&](int pixels) {
-        const QFont letters = atPixels(font, pixels);
-        return std::all_of(texts.begin(), texts.end(),
-                           [&](const QString& text) { return fitsWhole(text, letters, box, margin); });
-    };
-    // Most faces fit at the size chosen; a smaller size never needs more room.
-    int low = smallestPixels;
-    int high = std::max(smallestPixels, emOf(font));
-    if (allFitAt(high))
-        return high;
-    --high;
-    while (low < high) {
-        const int middle = (low + high + 1) / 2;
-        if (allFitAt(middle))
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    return low;
-}
-
-void warmText(const QString& text, const QFont& font)
-{
-    // Qt loads every glyph of a line it draws, those that fall outside the
-    // image too: a small image is enough.
-    QImage image(kWarmingImageSize, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    const QRect box(QPoint(0, 0), kWarmingImageSize);
-    TextBlock(text, font, kOneLine, Alignment::Left).draw(painter, box, Placement::Top);
-}
-
-const TextBlock& CachedTextBlock::get(const QString& text, const QFont& font, QSize box, int margin)
-{
-    if (block_ && text == text_ && font == font_ && box == box_ && margin == margin_)
-        return *block_;
-    if (overflow_ == Overflow::WholeWords)
-        block_.emplace(text, font, box.width(), alignment_, wrapOfWholeWords(text, font, box, alignment_, margin),
-                       margin);
-    else
-        block_.emplace(text, font, box.width(), alignment_, wrap_);
-    text_ = text;
-    font_ = font;
-    box_ = box;
-    margin_ = margin;
-    return *block_;
 }
 
 }  // namespace numorika
