@@ -1,6 +1,4 @@
-#include "board/board.h"
 #include "board/turns.h"
-#include "board_fakes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,9 +11,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using testing::BoardFixture;
-using testing::cardSetOf;
-using testing::numberedItems;
 
 // A game's turns as letters: p a pair found, m a miss.
 struct TurnsCase {
@@ -87,138 +82,6 @@ TEST(TurnsOfTwoPlayers, OnlyThePlayersOfTheGameLead)
     turns.missed();
     turns.missed();
     EXPECT_THAT(turns.leaders(), ElementsAre(0, 1));
-}
-
-// Slot of the card that pairs with slot, among the dealt count.
-int partnerOf(const Board& board, int slot)
-{
-    for (int i = 0; i < board.count(); ++i)
-        if (i != slot && board.face(i).pair == board.face(slot).pair)
-            return i;
-    return -1;
-}
-
-// A card on the table that is no partner of slot.
-int strangerOf(const Board& board, int slot)
-{
-    for (int i = 0; i < board.count(); ++i)
-        if (i != slot && board.slot(i).visible && board.face(i).pair != board.face(slot).pair)
-            return i;
-    return -1;
-}
-
-int firstOnTable(const Board& board)
-{
-    for (int i = 0; i < board.count(); ++i)
-        if (board.slot(i).visible)
-            return i;
-    return -1;
-}
-
-class PlayersOnTheBoard : public ::testing::Test {
-protected:
-    BoardFixture f;
-    Board& board = f.board;
-
-    void turnPair(int first, int second)
-    {
-        board.turnCard(first);
-        board.turnCard(second);
-        board.endPause();
-    }
-    void findAPair()
-    {
-        const int first = firstOnTable(board);
-        turnPair(first, partnerOf(board, first));
-    }
-    void miss()
-    {
-        const int first = firstOnTable(board);
-        turnPair(first, strangerOf(board, first));
-    }
-};
-
-TEST_F(PlayersOnTheBoard, TwoPlayersTakeTurnsToTheEnd)
-{
-    f.open(cardSetOf(numberedItems(8)), 8);
-    board.setPlayers(2);
-    board.deal();
-    EXPECT_EQ(board.turns().players(), 2);
-    EXPECT_EQ(board.turns().current(), 0);
-
-    miss();
-    EXPECT_EQ(board.turns().current(), 1);
-    findAPair();
-    EXPECT_EQ(board.turns().current(), 1);
-    // The same card twice, as a double click, is one card: the turn goes on
-    // to its second card.
-    const int doubleClicked = firstOnTable(board);
-    board.turnCard(doubleClicked);
-    board.turnCard(doubleClicked);
-    EXPECT_FALSE(board.isPausing());
-    EXPECT_EQ(board.turns().current(), 1);
-    board.turnCard(strangerOf(board, doubleClicked));
-    board.endPause();
-    EXPECT_EQ(board.turns().current(), 0);
-    findAPair();
-    miss();
-    findAPair();
-    EXPECT_FALSE(board.winShown());
-    findAPair();
-
-    ASSERT_TRUE(board.winShown());
-    EXPECT_EQ(board.turns().pairsOf(0), 1);
-    EXPECT_EQ(board.turns().pairsOf(1), 3);
-    EXPECT_EQ(board.turns().misses(), 3);
-    EXPECT_EQ(board.turns().turns(), 7);
-    EXPECT_THAT(board.turns().leaders(), ElementsAre(1));
-}
-
-TEST_F(PlayersOnTheBoard, HalfATurnIsNoTurn)
-{
-    f.open(cardSetOf(numberedItems(8)), 8);
-    board.setPlayers(3);
-    board.deal();
-    board.turnCard(0);
-    EXPECT_EQ(board.turns().turns(), 0);
-    EXPECT_EQ(board.turns().current(), 0);
-}
-
-TEST_F(PlayersOnTheBoard, EachDealStartsAFreshGameOfTheChosenPlayers)
-{
-    f.open(cardSetOf(numberedItems(8)), 8);
-    board.setPlayers(4);
-    EXPECT_EQ(board.turns().players(), 4) << "before the first deal, at once";
-    board.deal();
-    miss();
-    findAPair();
-    board.setPlayers(2);
-    EXPECT_EQ(board.turns().players(), 4) << "the game being played keeps its players";
-    EXPECT_EQ(board.turns().current(), 1);
-
-    board.deal();
-    EXPECT_EQ(board.turns().players(), 2);
-    EXPECT_EQ(board.turns().current(), 0);
-    EXPECT_EQ(board.turns().pairsOf(1), 0);
-    EXPECT_EQ(board.turns().turns(), 0);
-    EXPECT_EQ(board.turns().misses(), 0);
-}
-
-TEST_F(PlayersOnTheBoard, TheWinKeepsTheGamesWholeSeconds)
-{
-    f.open(cardSetOf(numberedItems(8)), 8);
-    board.deal();
-    findAPair();
-    f.clock.now += 41.9;
-    board.tick();
-    f.clock.now += 0.8;
-    for (int pair = 1; pair < 4; ++pair) {
-        EXPECT_EQ(board.wonInSeconds(), 0);
-        findAPair();
-    }
-    EXPECT_EQ(board.wonInSeconds(), 42);
-    board.deal();
-    EXPECT_EQ(board.wonInSeconds(), 0);
 }
 
 }  // namespace

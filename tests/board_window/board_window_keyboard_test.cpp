@@ -1,7 +1,6 @@
 // The game played from the keyboard alone: on the board the arrow keys
 // among the cards on the table, Space and Enter to turn one, Tab taking the
-// cards as one stop, and the frame that shows the keyboard's card; on the
-// title window the arrow keys through the card counts.
+// cards as one stop, and the frame that shows the keyboard's card.
 #include "board/board_layout.h"
 #include "window_test_support.h"
 
@@ -17,7 +16,6 @@ namespace numorika {
 namespace {
 
 using testing::BoardRig;
-using testing::GameRig;
 using testing::kKanji;
 using testing::click;
 using testing::control;
@@ -287,24 +285,6 @@ TEST(BoardKeys, TheFrameShowsOnceTheKeyboardIsUsedAndGoesWithAClick)
     EXPECT_EQ(cornerOf(rig.card(4)), edge);
     rig.deal();  // by the mouse: the focus stays where the click put it
     EXPECT_EQ(rig.focus(), control(&rig.board(), "dealButton"));
-}
-
-// On the title window, the arrow keys move through the card counts and
-// choose the one they reach, as with radio buttons.
-TEST(TitleKeys, ArrowKeysChooseTheCardCount)
-{
-    GameRig rig;
-    rig.title.show();
-    rig.title.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.title));
-    control(&rig.title, "countButton8")->setFocus(Qt::TabFocusReason);
-    for (int count : {10, 12}) {
-        QTest::keyClick(rig.title.focusWidget(), Qt::Key_Down);
-        EXPECT_EQ(rig.settings.cardCount, count);
-        EXPECT_TRUE(control(&rig.title, QString("countButton%1").arg(count))->isChecked());
-    }
-    QTest::keyClick(rig.title.focusWidget(), Qt::Key_Up);
-    EXPECT_EQ(rig.settings.cardCount, 10);
 }
 
 }  // namespace

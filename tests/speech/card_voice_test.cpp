@@ -11,6 +11,39 @@ namespace {
 
 using ::testing::ElementsAre;
 
+TEST(CardVoice, SaysAndPreparesTheWordsOnlyWhenWantedAndPossible)
+{
+    const CardSet set = testing::cardSetOf({"猫《ねこ》", "いぬ"});
+    for (bool wanted : {false, true}) {
+        for (MissingForSpeech missing : {MissingForSpeech::Nothing, MissingForSpeech::Program,
+                                         MissingForSpeech::Dictionary, MissingForSpeech::Voice}) {
+            testing::RecordingWords output;
+            CardVoice voice(output, missing, wanted);
+            voice.prepare(set);
+            voice.sayCard("猫《ねこ》");
+            const bool speaks = wanted && missing == MissingForSpeech::Nothing;
+            EXPECT_EQ(voice.speaks(), speaks);
+            EXPECT_EQ(output.said, speaks ? std::vector<std::string>{"ねこ"} : std::vector<std::string>{});
+            using Prepared = std::vector<std::vector<std::string>>;
+            const Prepared expected = speaks ? Prepared{{"ねこ", "いぬ"}} : Prepared{};
+            EXPECT_EQ(output.prepared, expected);
+        }
+    }
+}
+
+TEST(CardVoice, SwitchedOnPreparesTheSetAlreadyLoaded)
+{
+    testing::RecordingWords output;
+    CardVoice voice(output, MissingForSpeech::Nothing, false);
+    voice.prepare(testing::cardSetOf({"猫《ねこ》", "いぬ"}));
+    voice.setWanted(true);
+    EXPECT_THAT(output.prepared, ElementsAre(ElementsAre("ねこ", "いぬ")));
+    voice.setWanted(false);
+    voice.sayCard("いぬ");
+    EXPECT_TRUE(output.said.empty());
+    EXPECT_EQ(output.prepared.size(), 1u);
+}
+
 TEST(CardVoice, SaysEachCardByItsOwnWordsInTheSetOrNot)
 {
     testing::RecordingWords output;

@@ -11,8 +11,11 @@
 #include "widgets/controls.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTest>
 
@@ -95,6 +98,31 @@ inline bool showsKeyboardFrame(QWidget* control)
 inline void click(QAbstractButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// What a screen reader says a control is called.
+inline QString accessibleName(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+// The title window's button for a game of players.
+inline QAbstractButton* playersButton(const TitleWindow& title, int players)
+{
+    return control(&title, QString("playersButton%1").arg(players));
+}
+
+// Clicks the title window's 「まぜる」 box on the box itself, where a click checks it.
+inline void clickMixBox(const TitleWindow& title)
+{
+    auto* box = control<QCheckBox>(&title, "mixBox");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+}
+
+// The title window's field for the name of player (counted from 0).
+inline QLineEdit* nameEdit(const TitleWindow& title, int player)
+{
+    return control<QLineEdit>(&title, QString("nameEdit%1").arg(player));
 }
 
 // The dealt slots, two by two: the two slots of each pair.

@@ -1,5 +1,6 @@
-// The title window: count options, reading card sets through the file
-// dialog, the start checks, help and the end of the game.
+// The title window: count options, chosen by a click or the arrow keys,
+// reading card sets through the file dialog, the start checks, help and the
+// end of the game.
 #include "cards/card_set_reader.h"
 #include "temp_files.h"
 #include "window_test_support.h"
@@ -348,6 +349,24 @@ TEST(TitleWindow, EndLeavesTheEventLoopWithEveryWindowGone)
     EXPECT_FALSE(rig.title.isVisible());
     EXPECT_FALSE(rig.board().isVisible());
     EXPECT_FALSE(rig.title.about()->isVisible());
+}
+
+// On the title window, the arrow keys move through the card counts and
+// choose the one they reach, as with radio buttons.
+TEST(TitleKeys, ArrowKeysChooseTheCardCount)
+{
+    GameRig rig;
+    rig.title.show();
+    rig.title.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.title));
+    control(&rig.title, "countButton8")->setFocus(Qt::TabFocusReason);
+    for (int count : {10, 12}) {
+        QTest::keyClick(rig.title.focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(rig.settings.cardCount, count);
+        EXPECT_TRUE(control(&rig.title, QString("countButton%1").arg(count))->isChecked());
+    }
+    QTest::keyClick(rig.title.focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(rig.settings.cardCount, 10);
 }
 
 }  // namespace

@@ -1,13 +1,11 @@
-// Players taking turns on the windows: how many play and their names on
-// the title window, whose turn it is and each one's pile on the board, and
-// the result at the end of a game.
+// Players taking turns on the board window: whose turn it is and each
+// one's pile, the result at the end of a game and the records it tells.
 #include "board_window/game_result.h"
 #include "board_window/player_marks.h"
 #include "temp_files.h"
 #include "window_test_support.h"
 
-#include <QAccessible>
-#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <gmock/gmock.h>
@@ -19,122 +17,18 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using testing::GameRig;
+using testing::accessibleName;
 using testing::kAnimals;
 using testing::click;
+using testing::clickMixBox;
 using testing::control;
+using testing::nameEdit;
 using testing::pairsOnBoard;
-
-QAbstractButton* playersButton(const TitleWindow& title, int players)
-{
-    return control(&title, QString("playersButton%1").arg(players));
-}
-
-QLineEdit* nameEdit(const TitleWindow& title, int player)
-{
-    return control<QLineEdit>(&title, QString("nameEdit%1").arg(player));
-}
-
-QString accessibleName(QWidget* widget)
-{
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
-}
-
-// On its box, where a click checks it.
-void clickMixBox(const TitleWindow& title)
-{
-    auto* box = control<QCheckBox>(&title, "mixBox");
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-}
+using testing::playersButton;
 
 std::string resultText(BoardWindow& board)
 {
     return control<QLabel>(&board, "resultLabel")->text().toStdString();
-}
-
-TEST(TitleWindowPlayers, FourRadioButtonsOneOfThemPressedAndAloneByDefault)
-{
-    GameRig rig;
-    const char* captions[] = {"ひとりで", "ふたりで", "さんにんで", "よにんで"};
-    for (int players = 1; players <= 4; ++players) {
-        QAbstractButton* button = playersButton(rig.title, players);
-        ASSERT_NE(button, nullptr) << players;
-        EXPECT_EQ(accessibleName(button), captions[players - 1]);
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->role(), QAccessible::RadioButton);
-        EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus) << players;
-        EXPECT_EQ(button->isChecked(), players == 1) << players;
-    }
-    EXPECT_EQ(rig.settings.players, 1);
-    EXPECT_FALSE(control<QCheckBox>(&rig.title, "mixBox")->isChecked());
-}
-
-TEST(TitleWindowPlayers, ChoosingPlayersOpensTheirNamesOnly)
-{
-    GameRig rig;
-    for (int players : {3, 2, 4, 1}) {
-        click(playersButton(rig.title, players));
-        EXPECT_EQ(rig.settings.players, players);
-        for (int player = 0; player < kMostPlayers; ++player)
-            EXPECT_EQ(nameEdit(rig.title, player)->isEnabled(), player < players) << players << " " << player;
-        for (int other = 1; other <= 4; ++other)
-            EXPECT_EQ(playersButton(rig.title, other)->isChecked(), other == players);
-    }
-}
-
-TEST(TitleWindowPlayers, ArrowKeysMoveAmongThePlayerButtons)
-{
-    GameRig rig;
-    rig.title.show();
-    rig.title.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.title));
-    playersButton(rig.title, 1)->setFocus();
-    QTest::keyClick(playersButton(rig.title, 1), Qt::Key_Right);
-    ASSERT_EQ(QApplication::focusWidget(), playersButton(rig.title, 2));
-    QTest::keyClick(playersButton(rig.title, 2), Qt::Key_Space);
-    EXPECT_EQ(rig.settings.players, 2);
-}
-
-TEST(TitleWindowPlayers, NamesAndMixingGoToTheSettings)
-{
-    GameRig rig;
-    click(playersButton(rig.title, 2));
-    QTest::keyClicks(nameEdit(rig.title, 1), "hana");
-    EXPECT_EQ(rig.settings.playerNames[1], "hana");
-    nameEdit(rig.title, 1)->setText("はな");
-    EXPECT_EQ(rig.settings.playerNames[1], "はな");
-    EXPECT_EQ(rig.settings.playerNames[0], "");
-    EXPECT_EQ(accessibleName(nameEdit(rig.title, 0)), "いぬさんの なまえ");
-    EXPECT_EQ(nameEdit(rig.title, 0)->placeholderText(), "いぬさん");
-    clickMixBox(rig.title);
-    EXPECT_TRUE(rig.settings.pairsMixed);
-}
-
-// The end of a game played together: the winner, or the names of those
-// who share the draw, or everyone's draw; a name of blanks is the animal's.
-TEST(GameResultLines, TellTheWinnerOrWhoShareTheDraw)
-{
-    struct Case {
-        std::vector<int> pairs;  // of each player
-        std::array<std::string, kMostPlayers> names;
-        const char* endLine;
-    };
-    const Case cases[] = {
-        {{1, 3}, {"たろう", "　 "}, "ねこさんの かち！"},
-        {{2, 2, 0}, {"", " はな "}, "いぬさんと はなの ひきわけ！"},
-        {{0, 2, 2}, {"たろう"}, "ねこさんと うさぎさんの ひきわけ！"},
-        {{3, 0, 3, 3}, {}, "いぬさんと うさぎさんと くまさんの ひきわけ！"},
-        {{1, 1, 1, 1}, {}, "みんな おなじ！ ひきわけ！"},
-    };
-    for (const Case& c : cases) {
-        Turns turns(int(c.pairs.size()));
-        for (int pairs : c.pairs) {
-            for (int pair = 0; pair < pairs; ++pair)
-                turns.pairFound();
-            turns.missed();
-        }
-        const QStringList lines = resultLines({turns, 60, c.names, std::nullopt, std::nullopt});
-        ASSERT_EQ(lines.size(), 3);
-        EXPECT_EQ(lines[1].toStdString(), c.endLine) << lines[0].toStdString();
-    }
 }
 
 // The title window with a set read, players chosen and a board started.
