@@ -2,6 +2,7 @@
 #include "board/board_layout.h"
 #include "board/start_refusal.h"
 #include "board_fakes.h"
+#include "cards_on_board.h"
 #include "services/current_directory.h"
 
 #include <gmock/gmock.h>
@@ -19,25 +20,10 @@ namespace {
 using ::testing::ElementsAre;
 using testing::BoardFixture;
 using testing::cardSetOf;
+using testing::firstOnTable;
 using testing::numberedItems;
+using testing::partnerOf;
 using namespace std::chrono_literals;
-
-// Slot of the card that pairs with slot, among the dealt count.
-int partnerOf(const Board& board, int slot, int count)
-{
-    for (int i = 0; i < count; ++i)
-        if (i != slot && board.face(i).pair == board.face(slot).pair)
-            return i;
-    return -1;
-}
-
-int firstVisible(const Board& board, int count)
-{
-    for (int i = 0; i < count; ++i)
-        if (board.slot(i).visible)
-            return i;
-    return -1;
-}
 
 // Turns the two cards of a turn and lets its pause run out.
 void turnPair(Board& board, int first, int second)
@@ -48,10 +34,10 @@ void turnPair(Board& board, int first, int second)
 }
 
 // Finds the next pair still on the table and turns its two cards.
-void findNextPair(Board& board, int count)
+void findNextPair(Board& board)
 {
-    const int first = firstVisible(board, count);
-    turnPair(board, first, partnerOf(board, first, count));
+    const int first = firstOnTable(board);
+    turnPair(board, first, partnerOf(board, first));
 }
 
 std::string cueName(const std::string& path)
@@ -114,7 +100,7 @@ TEST_F(BoardGame, AWholeGameToTheWin)
     EXPECT_THAT(cues(), ElementsAre("snd011.wav"));
 
     // Two cards of different pairs: both faces up during the pause, then face down.
-    const int other = partnerOf(board, 0, 8) == 1 ? 2 : 1;
+    const int other = partnerOf(board, 0) == 1 ? 2 : 1;
     board.turnCard(other);
     EXPECT_THAT(f.pause.started, ElementsAre(800ms));
     EXPECT_EQ(board.slot(0).caption, board.face(0).text);
@@ -128,8 +114,8 @@ TEST_F(BoardGame, AWholeGameToTheWin)
     // Every pair in turn: both faces up during the short pause, then both leave.
     for (int pairsLeft = 4; pairsLeft > 0; --pairsLeft) {
         EXPECT_FALSE(board.winShown());
-        const int first = firstVisible(board, 8);
-        const int second = partnerOf(board, first, 8);
+        const int first = firstOnTable(board);
+        const int second = partnerOf(board, first);
         f.sound.played.clear();
         board.turnCard(first);
         board.turnCard(second);
@@ -150,7 +136,7 @@ TEST_F(BoardGame, AWholeGameToTheWin)
 TEST_F(BoardGame, ACardClickedTwiceInThePauseTurnsOnce)
 {
     board.deal();
-    const int partner = partnerOf(board, 0, 8);
+    const int partner = partnerOf(board, 0);
     const int miss = partner == 1 ? 2 : 1;
     const int third = partner == 3 || miss == 3 ? 4 : 3;
     board.turnCard(0);
@@ -175,7 +161,7 @@ TEST_F(BoardGame, EachTurnedCardTellsHowItsTurnWent)
     };
     board.deal();
     EXPECT_THAT(taken(), ElementsAre());
-    const int partner = partnerOf(board, 0, 8);
+    const int partner = partnerOf(board, 0);
     const int miss = partner == 1 ? 2 : 1;
     board.turnCard(0);
     board.turnCard(miss);
@@ -187,8 +173,8 @@ TEST_F(BoardGame, EachTurnedCardTellsHowItsTurnWent)
     EXPECT_THAT(taken(), ElementsAre(std::pair(partner, TurnOutcome::Pair)));
     board.endPause();
     for (int pairsLeft = 3; pairsLeft > 0; --pairsLeft) {
-        const int first = firstVisible(board, 8);
-        const int second = partnerOf(board, first, 8);
+        const int first = firstOnTable(board);
+        const int second = partnerOf(board, first);
         turnPair(board, first, second);
         EXPECT_THAT(taken(), ElementsAre(std::pair(first, TurnOutcome::FirstCard),
                                          std::pair(second, TurnOutcome::Pair)));
@@ -212,8 +198,8 @@ TEST_F(BoardGame, CardsMatchByPairNotByText)
 TEST_F(BoardGame, ADealInTheMiddleOfAGameBringsEverythingBack)
 {
     board.deal();
-    turnPair(board, 0, partnerOf(board, 0, 8));
-    board.turnCard(firstVisible(board, 8));  // half a turn
+    turnPair(board, 0, partnerOf(board, 0));
+    board.turnCard(firstOnTable(board));  // half a turn
     f.clock.now += 12;
     board.tick();
     EXPECT_EQ(board.clockText(), "12");
@@ -234,7 +220,7 @@ TEST_F(BoardGame, ADealAfterAWinHidesTheWinAndRestartsTheClock)
 {
     board.deal();
     for (int pair = 0; pair < 4; ++pair)
-        findNextPair(board, 8);
+        findNextPair(board);
     ASSERT_TRUE(board.winShown());
     board.deal();
     EXPECT_FALSE(board.winShown());
@@ -274,7 +260,7 @@ TEST_F(BoardGame, AGameWonBeforeThirtySecondsNeverCheers)
 {
     board.deal();
     for (int pair = 0; pair < 4; ++pair) {
-        findNextPair(board, 8);
+        findNextPair(board);
         f.clock.now += 5;
         board.tick();
     }
@@ -291,14 +277,14 @@ TEST_F(BoardGame, TheWinTellsTheSecondsTheClockShowedAtTheLastPair)
 {
     board.deal();
     for (int pair = 0; pair < 3; ++pair)
-        findNextPair(board, 8);
+        findNextPair(board);
     f.clock.now += 27.5;
     board.tick();
     EXPECT_EQ(board.clockText(), "27");
     f.clock.now += 0.45;  // the last pair's cards turn at 27.95 seconds
-    const int first = firstVisible(board, 8);
+    const int first = firstOnTable(board);
     board.turnCard(first);
-    board.turnCard(partnerOf(board, first, 8));
+    board.turnCard(partnerOf(board, first));
     EXPECT_EQ(board.clockText(), "27");
     EXPECT_FALSE(board.clockRunning()) << "the pause that shows the last pair is no part of the game";
     f.clock.now += 0.4;
@@ -315,7 +301,7 @@ TEST_F(BoardGame, TheWinTellsTheSecondsTheClockShowedAtTheLastPair)
 TEST_F(BoardGame, WhatComesDuringThePauseWaitsAndFollowsInOrder)
 {
     board.deal();
-    const int first = 0, second = partnerOf(board, 0, 8);
+    const int first = 0, second = partnerOf(board, 0);
     const int third = second == 1 ? 2 : 1;
     board.turnCard(first);
     board.turnCard(second);
@@ -342,7 +328,7 @@ TEST_F(BoardGame, EachCardTurnedIsReadAloudWhenItTurns)
 {
     board.turnCard(2);  // before the deal
     board.deal();
-    const int first = 0, second = partnerOf(board, 0, 8);
+    const int first = 0, second = partnerOf(board, 0);
     const int third = second == 1 ? 2 : 1;
     board.turnCard(first);
     board.turnCard(second);
@@ -357,7 +343,7 @@ TEST_F(BoardGame, EachCardTurnedIsReadAloudWhenItTurns)
 TEST_F(BoardGame, ADealDuringThePauseComesAfterIt)
 {
     board.deal();
-    const int first = 0, second = partnerOf(board, 0, 8);
+    const int first = 0, second = partnerOf(board, 0);
     board.turnCard(first);
     board.turnCard(second);
     f.clock.now += 7;
@@ -372,11 +358,11 @@ TEST_F(BoardGame, ADealDuringThePauseComesAfterIt)
 TEST_F(BoardGame, AClickThatWaitedCanStartTheNextPause)
 {
     board.deal();
-    const int other = partnerOf(board, 0, 8) == 1 ? 2 : 1;
+    const int other = partnerOf(board, 0) == 1 ? 2 : 1;
     board.turnCard(0);
     board.turnCard(other);                     // mismatch
     board.turnCard(0);
-    board.turnCard(partnerOf(board, 0, 8));    // a match, once its turn comes
+    board.turnCard(partnerOf(board, 0));    // a match, once its turn comes
     board.turnCard(other);                     // waits for the second pause
     board.endPause();
     EXPECT_TRUE(board.isPausing());
@@ -440,7 +426,7 @@ TEST(BoardLayout, AnotherCountEndsTheGameAndTheNextDealPlaysIt)
     for (int i = 0; i < 20; ++i)
         EXPECT_TRUE(f.board.slot(i).visible) << i;
     for (int pair = 0; pair < 10; ++pair)
-        findNextPair(f.board, 20);
+        findNextPair(f.board);
     EXPECT_TRUE(f.board.winShown());
 }
 
@@ -450,7 +436,7 @@ TEST(BoardLayout, AnotherCountDuringAPauseForgetsThePause)
 {
     EightOfTwenty f;
     f.board.turnCard(0);
-    f.board.turnCard(partnerOf(f.board, 0, 8));
+    f.board.turnCard(partnerOf(f.board, 0));
     ASSERT_TRUE(f.board.isPausing());
     f.board.layOut(f.twenty, 20);
     EXPECT_FALSE(f.board.isPausing());
@@ -496,7 +482,7 @@ TEST(BoardLayout, AnotherSetEndsTheGameAndLiesFaceUpWithItsTitle)
         f.board.tick();
         if (won)
             for (int pair = 0; pair < 4; ++pair)
-                findNextPair(f.board, 8);
+                findNextPair(f.board);
         else
             f.board.turnCard(0);
         f.board.layOut(cardSetOf({"a", "a", "b", "b", "c", "c", "d", "d", "e", "e"}, "new"), 10);
@@ -548,7 +534,7 @@ TEST(BoardDeal, AGameWithEmptyItemsCanBeWon)
     f.open(cardSetOf({"", "", "a", "b", "", "c", "d", "e"}), 8);
     f.board.deal();
     for (int pair = 0; pair < 4; ++pair)
-        findNextPair(f.board, 8);
+        findNextPair(f.board);
     EXPECT_TRUE(f.board.winShown());
 }
 
@@ -697,28 +683,11 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"NoEndMarker", 32, false, 8, StartRefusal::TooFewCards}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Slot of the card that pairs with slot, among the dealt count.
-int partnerOf(const Board& board, int slot)
-{
-    for (int i = 0; i < board.count(); ++i)
-        if (i != slot && board.face(i).pair == board.face(slot).pair)
-            return i;
-    return -1;
-}
-
 // A card on the table that is no partner of slot.
 int strangerOf(const Board& board, int slot)
 {
     for (int i = 0; i < board.count(); ++i)
         if (i != slot && board.slot(i).visible && board.face(i).pair != board.face(slot).pair)
-            return i;
-    return -1;
-}
-
-int firstOnTable(const Board& board)
-{
-    for (int i = 0; i < board.count(); ++i)
-        if (board.slot(i).visible)
             return i;
     return -1;
 }

@@ -7,8 +7,10 @@
 #include "card_set_editor/card_set_editor_window.h"
 #include "card_set_editor/editor_dialogs.h"
 #include "cards/card_set_draft.h"
+#include "environment_guard.h"
 #include "line_breaks.h"
 #include "sample_sets.h"
+#include "scripted_answers.h"
 #include "temp_files.h"
 #include "widgets/controls.h"
 #include "window_test_support.h"
@@ -54,41 +56,23 @@ public:
     std::optional<std::filesystem::path> openCardSetFile(QWidget*, const QString& folder) override
     {
         openedIn.push_back(folder);
-        return next(filesToOpen);
+        return testing::nextFile(filesToOpen);
     }
     std::optional<std::filesystem::path> saveCardSetFile(QWidget*, const QString& suggestedPath) override
     {
         ++saveDialogs;
         suggested.push_back(suggestedPath);
-        return next(filesToSave);
+        return testing::nextFile(filesToSave);
     }
     bool confirmSaving(QWidget*, const QString&) override
     {
         ++warnings;
-        const bool answer = !savingAnswers.empty() && savingAnswers.front();
-        if (!savingAnswers.empty())
-            savingAnswers.pop_front();
-        return answer;
+        return testing::nextAnswer(savingAnswers, false);
     }
     UnsavedChanges askAboutUnsavedChanges(QWidget*) override
     {
         ++questions;
-        const Answer answer = answers.empty() ? Answer::Cancel : answers.front();
-        if (!answers.empty())
-            answers.pop_front();
-        return answer;
-    }
-
-private:
-    static std::optional<std::filesystem::path> next(std::deque<std::string>& answers)
-    {
-        if (answers.empty())
-            return std::nullopt;
-        const std::string answer = answers.front();
-        answers.pop_front();
-        if (answer.empty())
-            return std::nullopt;
-        return answer;
+        return testing::nextAnswer(answers, Answer::Cancel);
     }
 };
 
@@ -405,13 +389,11 @@ TEST(CardSetEditorWindow, AnExampleOpensFromTheGamesOwnSetsPlaysAsItIsAndSavesAs
 // The person's own folder of sets, in a scratch folder for the test.
 class OwnDataFolder {
 public:
-    OwnDataFolder() : before_(qgetenv("XDG_DATA_HOME")) { qputenv("XDG_DATA_HOME", dir_.path().c_str()); }
-    ~OwnDataFolder() { qputenv("XDG_DATA_HOME", before_); }
     std::filesystem::path cardSets() const { return dir_.path() / "numorika" / "crdir"; }
 
 private:
     testing::TempDir dir_;
-    QByteArray before_;
+    testing::EnvironmentGuard dataHome_{"XDG_DATA_HOME", dir_.path().string()};
 };
 
 TEST(CardSetEditorWindow, AFileThatCannotBeOpenedLeavesTheSetAndAFailedSaveOffersAnotherPlace)

@@ -18,16 +18,10 @@ namespace fs = std::filesystem;
 const std::string kEightCards = "a,b,c,d,e,f,g,h,end,やさい,";
 const std::string kTenCards = "a,b,c,d,e,f,g,h,i,j,end,くだもの,";
 
-fs::path folder(const TempDir& dir, const std::string& name)
-{
-    fs::create_directory(dir.path() / name);
-    return dir.path() / name;
-}
-
 TEST(CardSetList, ReadsEachSetsTitleAndCounts)
 {
     TempDir dir;
-    const fs::path sets = folder(dir, "sets");
+    const fs::path sets = dir.folder("sets");
     dir.write("sets/a.txt", kTenCards);
     dir.write("sets/b.txt", kEightCards);
     dir.writeCp932("sets/c.txt", "いぬ、犬、ねこ、猫、うし、牛、うま、馬、ｅｎｄ、\r\n どうぶつ \r\n、");
@@ -58,7 +52,7 @@ TEST(CardSetList, ReadsEachSetsTitleAndCounts)
 TEST(CardSetList, ListsSetsThatCannotBePlayedWithWhy)
 {
     TempDir dir;
-    const fs::path sets = folder(dir, "sets");
+    const fs::path sets = dir.folder("sets");
     dir.write("sets/a-no-delimiter.txt", "a,b,c,d,e,f,g,h,end,title");
     dir.write("sets/b-small.txt", "a,b,c,d,end,ちいさい,");
     dir.write("sets/c-not-text.txt", std::string("a,b,\0,d,", 8));

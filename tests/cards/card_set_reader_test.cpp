@@ -1,4 +1,5 @@
 #include "cards/card_set_reader.h"
+#include "sample_sets.h"
 #include "temp_files.h"
 
 #include <gmock/gmock.h>
@@ -9,15 +10,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-
-// "c0,c1,...," with n card items.
-std::string cardItems(int n, const std::string& delimiter = ",")
-{
-    std::string text;
-    for (int i = 0; i < n; ++i)
-        text += "c" + std::to_string(i) + delimiter;
-    return text;
-}
+using testing::cardItems;
 
 CardSetFile readOk(const std::filesystem::path& path)
 {

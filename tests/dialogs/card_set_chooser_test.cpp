@@ -5,6 +5,7 @@
 #include "app/data_paths.h"
 #include "dialogs/card_set_chooser.h"
 #include "dialogs/qt_dialogs.h"
+#include "environment_guard.h"
 #include "messages/card_set_messages.h"
 #include "temp_files.h"
 #include "services/file_paths.h"
@@ -26,6 +27,7 @@
 namespace numorika {
 namespace {
 
+using testing::EnvironmentGuard;
 using testing::click;
 using testing::TempDir;
 namespace fs = std::filesystem;
@@ -214,29 +216,6 @@ TEST(CardSetChooser, ScrollsToTheKeyboardsSet)
     EXPECT_GT(list->verticalScrollBar()->value(), 0);
 }
 
-// Sets the environment variable while it lives, then puts it back.
-class Environment {
-public:
-    Environment(const char* name, const std::optional<std::string>& value) : name_(name)
-    {
-        if (const char* before = std::getenv(name))
-            before_ = before;
-        set(value);
-    }
-    ~Environment() { set(before_); }
-
-private:
-    void set(const std::optional<std::string>& value)
-    {
-        if (value)
-            setenv(name_, value->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    const char* name_;
-    std::optional<std::string> before_;
-};
-
 TEST(CardSetChooser, LooksForTheSetsInstalledForEveryUser)
 {
     struct Case {
@@ -248,7 +227,7 @@ TEST(CardSetChooser, LooksForTheSetsInstalledForEveryUser)
         {"/opt/school/share:relative/share::/srv/", {"/opt/school/share/numorika/crdir", "/srv/numorika/crdir"}},
     };
     for (const Case& c : cases) {
-        Environment dataDirs("XDG_DATA_DIRS", c.dataDirs);
+        EnvironmentGuard dataDirs("XDG_DATA_DIRS", c.dataDirs);
         EXPECT_EQ(installedCardSetFolders(), c.folders) << c.dataDirs.value_or("(unset)");
     }
 }
@@ -259,7 +238,7 @@ TEST(CardSetChooser, ListsEveryFolderTheGameKnows)
 {
     TempDir current;
     testing::InDirectory here(current.path());
-    Environment dataDirs("XDG_DATA_DIRS", "/opt/a:/opt/b");
+    EnvironmentGuard dataDirs("XDG_DATA_DIRS", "/opt/a:/opt/b");
     std::vector<fs::path> expected{current.path() / "crdir", toPath(teacherCardSetFolder()),
                                    "/opt/a/numorika/crdir", "/opt/b/numorika/crdir",
                                    toPath(bundledCardSetFolder())};
@@ -452,7 +431,7 @@ TEST(CardSetChooser, ListsTheSetsInstalledForEveryUser)
     TempDir share;
     fs::create_directories(share.path() / "numorika/crdir");
     share.write("numorika/crdir/school.txt", "a,b,c,d,e,f,g,h,i,j,k,l,end,がっこう,");
-    Environment dataDirs("XDG_DATA_DIRS", share.path().string());
+    EnvironmentGuard dataDirs("XDG_DATA_DIRS", share.path().string());
     TitleRig rig(knownCardSetFolders());
     {
         ModalAnswers answers({chooseSet("がっこう")});

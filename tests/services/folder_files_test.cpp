@@ -26,17 +26,11 @@ std::vector<std::string> names(const std::vector<fs::path>& files)
     return result;
 }
 
-fs::path folder(const TempDir& dir, const std::string& name)
-{
-    fs::create_directory(dir.path() / name);
-    return dir.path() / name;
-}
-
 TEST(FolderFiles, ListsTextFilesFolderByFolderAndByNameWithin)
 {
     TempDir dir;
-    const fs::path first = folder(dir, "first");
-    const fs::path second = folder(dir, "second");
+    const fs::path first = dir.folder("first");
+    const fs::path second = dir.folder("second");
     for (const char* name : {"b.txt", "a.txt", "NOTES.TXT", "picture.png", "txt", ".hidden.txt", "a.txt~"})
         dir.write("first/" + std::string(name), kEightCards);
     dir.write("second/0.txt", kEightCards);
@@ -52,8 +46,8 @@ TEST(FolderFiles, ListsTextFilesFolderByFolderAndByNameWithin)
 TEST(FolderFiles, ListsAFileReachedTwiceOnce)
 {
     TempDir dir;
-    const fs::path sets = folder(dir, "sets");
-    const fs::path other = folder(dir, "other");
+    const fs::path sets = dir.folder("sets");
+    const fs::path other = dir.folder("other");
     dir.write("sets/a.txt", kEightCards);
     fs::create_directory_symlink(sets, dir.path() / "linked");
     fs::create_hard_link(sets / "a.txt", other / "hard.txt");
@@ -82,7 +76,7 @@ TEST(FolderFiles, PassesOverFoldersThatCannotBeListed)
     };
     for (const Case& c : cases) {
         TempDir dir;
-        const fs::path sets = folder(dir, "sets");
+        const fs::path sets = dir.folder("sets");
         dir.write("sets/a.txt", kEightCards);
         EXPECT_EQ(names(plainFilesIn({c.make(dir), sets}, ".txt")), std::vector<std::string>{"sets/a.txt"}) << c.name;
     }
@@ -92,8 +86,8 @@ TEST(FolderFiles, PassesOverAFolderNobodyMayRead)
 {
     TempDir dir;
     chmod(dir.path().c_str(), 0755);
-    const fs::path locked = folder(dir, "locked");
-    const fs::path sets = folder(dir, "sets");
+    const fs::path locked = dir.folder("locked");
+    const fs::path sets = dir.folder("sets");
     dir.write("locked/a.txt", kEightCards);
     dir.write("sets/b.txt", kEightCards);
     chmod(locked.c_str(), 0);
@@ -109,7 +103,7 @@ TEST(FolderFiles, PassesOverAFolderNobodyMayRead)
 TEST(FolderFiles, ListsNoPipesNorDevices)
 {
     TempDir dir;
-    const fs::path sets = folder(dir, "sets");
+    const fs::path sets = dir.folder("sets");
     mkfifo((sets / "pipe.txt").c_str(), 0600);
     fs::create_symlink("/dev/zero", sets / "zero.txt");
     fs::create_symlink(sets / "missing", sets / "dangling.txt");

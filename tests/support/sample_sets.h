@@ -23,6 +23,15 @@ inline std::string numberedPairsText(int pairs, const std::string& title)
     return text + "end、" + title + "、";
 }
 
+// "c0,c1,...," with n card items, each ended by delimiter.
+inline std::string cardItems(int n, const std::string& delimiter = ",")
+{
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += "c" + std::to_string(i) + delimiter;
+    return text;
+}
+
 // 3,000 bytes of every value, NULs among them: no text at all.
 inline std::string binaryFileBytes()
 {

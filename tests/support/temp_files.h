@@ -38,6 +38,13 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
+    // A new folder of that name in it.
+    std::filesystem::path folder(const std::string& name) const
+    {
+        std::filesystem::create_directory(path_ / name);
+        return path_ / name;
+    }
+
     // Writes bytes as they are.
     std::filesystem::path write(const std::string& name, std::string_view bytes) const
     {

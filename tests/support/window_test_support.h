@@ -7,6 +7,7 @@
 #include "board/board.h"
 #include "board_fakes.h"
 #include "dialogs/dialogs.h"
+#include "scripted_answers.h"
 #include "title_window/title_window.h"
 #include "widgets/controls.h"
 
@@ -38,32 +39,18 @@ public:
 
     std::optional<std::filesystem::path> openCardSetFile(QWidget*) override
     {
-        const std::string file = next(files, std::string());
-        if (file.empty())
-            return std::nullopt;
-        return file;
+        return nextFile(files);
     }
     std::optional<QColor> chooseColor(QWidget*, const QColor&) override
     {
-        return next(colors, std::optional<QColor>());
+        return nextAnswer(colors, std::optional<QColor>());
     }
     void message(QWidget*, const QString& text) override { messages.push_back(text.toStdString()); }
     bool offer(QWidget* parent, const QString& text, const QString& action) override
     {
         message(parent, text);
         offered.push_back(action.toStdString());
-        return next(offersTaken, false);
-    }
-
-private:
-    template <typename T>
-    static T next(std::deque<T>& answers, T whenNone)
-    {
-        if (answers.empty())
-            return whenNone;
-        T answer = answers.front();
-        answers.pop_front();
-        return answer;
+        return nextAnswer(offersTaken, false);
     }
 };
 

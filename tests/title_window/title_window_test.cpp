@@ -2,6 +2,7 @@
 // reading card sets through the file dialog, the start checks, help and the
 // end of the game.
 #include "cards/card_set_reader.h"
+#include "sample_sets.h"
 #include "temp_files.h"
 #include "window_test_support.h"
 
@@ -15,20 +16,13 @@ namespace numorika {
 namespace {
 
 using testing::GameRig;
+using testing::cardItems;
 using testing::click;
 using testing::control;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 constexpr const char* kNothingChosen = "カードのしゅるいをえらんでください。";
-
-std::string cardItems(int n)
-{
-    std::string text;
-    for (int i = 0; i < n; ++i)
-        text += "c" + std::to_string(i) + "、";
-    return text;
-}
 
 QAbstractButton* countButton(const TitleWindow& title, int count)
 {
@@ -90,7 +84,7 @@ TEST_P(TitleWindowReads, EnablesTheCountsTheSetCanFill)
 {
     testing::TempDir dir;
     GameRig rig;
-    rig.loadCardSet(dir.writeCp932("set.txt", cardItems(GetParam().cardItems) + "end、どうぶつ、"));
+    rig.loadCardSet(dir.writeCp932("set.txt", cardItems(GetParam().cardItems, "、") + "end、どうぶつ、"));
     EXPECT_THAT(rig.dialogs.messages, IsEmpty());
     EXPECT_EQ(enabledCounts(rig.title), GetParam().enabled);
     EXPECT_EQ(rig.settings.cards.title, "どうぶつ");
@@ -121,7 +115,7 @@ TEST_P(TitleWindowGreyCount, GivesWayToTheLargestCountTheSetFills)
     testing::TempDir dir;
     GameRig rig;
     rig.chooseCount(c.chosen);
-    rig.loadCardSet(dir.writeCp932("set.txt", cardItems(c.setCards) + "end、t、"));
+    rig.loadCardSet(dir.writeCp932("set.txt", cardItems(c.setCards, "、") + "end、t、"));
 
     EXPECT_EQ(checkedCount(rig.title), c.chosenAfter);
     EXPECT_EQ(rig.settings.cardCount, c.chosenAfter);
@@ -143,8 +137,8 @@ TEST(TitleWindow, SetWithoutEndMarkerHasNoTitleAndStartRefusesItsGreyCount)
 {
     testing::TempDir dir;
     GameRig rig;
-    rig.loadCardSet(dir.writeCp932("good.txt", cardItems(8) + "end、まえのセット、"));
-    rig.loadCardSet(dir.writeCp932("open.txt", cardItems(32)));
+    rig.loadCardSet(dir.writeCp932("good.txt", cardItems(8, "、") + "end、まえのセット、"));
+    rig.loadCardSet(dir.writeCp932("open.txt", cardItems(32, "、")));
     EXPECT_THAT(enabledCounts(rig.title), ElementsAre(false, false, false, false, false));
     EXPECT_EQ(checkedCount(rig.title), 8);
     EXPECT_EQ(rig.settings.cards.title, "");
@@ -161,7 +155,7 @@ TEST(TitleWindow, GreyCountsLookGreyAndTheChosenCountWearsAFrame)
 {
     testing::TempDir dir;
     GameRig rig;
-    rig.loadCardSet(dir.writeCp932("ten.txt", cardItems(10) + "end、t、"));
+    rig.loadCardSet(dir.writeCp932("ten.txt", cardItems(10, "、") + "end、t、"));
     const QImage chosen = countButton(rig.title, 8)->grab().toImage();
     const QImage free = countButton(rig.title, 10)->grab().toImage();
     const QImage grey = countButton(rig.title, 12)->grab().toImage();
@@ -192,7 +186,7 @@ TEST_P(TitleWindowRefuses, ShowsWhyAndChangesNothing)
     const RefusalCase& c = GetParam();
     testing::TempDir dir;
     GameRig rig;
-    rig.loadCardSet(dir.writeCp932("good.txt", cardItems(10) + "end、よいセット、"));
+    rig.loadCardSet(dir.writeCp932("good.txt", cardItems(10, "、") + "end、よいセット、"));
     rig.chooseCount(10);
     const CardSet before = rig.settings.cards;
 
@@ -216,9 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
     Refusals, TitleWindowRefuses,
     ::testing::Values(
         RefusalCase{"Cancelled", "", true, kNothingChosen},
-        RefusalCase{"NoEndMarker", cardItems(12), false, badFile("さいごに「end、だいめい、」がありません。")},
-        RefusalCase{"OddEndMarker", cardItems(9) + "end、t、", false, badFile("「end」のまえのカードが、ペアになっていません。")},
-        RefusalCase{"MissingDelimiter", cardItems(8) + "end、t", false, badFile("さいごのことばのあとに「、」がありません。")},
+        RefusalCase{"NoEndMarker", cardItems(12, "、"), false, badFile("さいごに「end、だいめい、」がありません。")},
+        RefusalCase{"OddEndMarker", cardItems(9, "、") + "end、t、", false, badFile("「end」のまえのカードが、ペアになっていません。")},
+        RefusalCase{"MissingDelimiter", cardItems(8, "、") + "end、t", false, badFile("さいごのことばのあとに「、」がありません。")},
         RefusalCase{"NotText", std::string("a、b、") + std::string(2, '\0') + "、", false, badFile("よめないもじがあります。")}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -253,8 +247,8 @@ TEST(TitleWindow, SetTooLargeOrTooSmallSaysSo)
 {
     testing::TempDir dir;
     GameRig rig;
-    rig.loadCardSet(dir.writeCp932("small.txt", cardItems(4) + "end、t、"));
-    rig.loadCardSet(dir.writeCp932("large.txt", cardItems(34) + "end、t、"));
+    rig.loadCardSet(dir.writeCp932("small.txt", cardItems(4, "、") + "end、t、"));
+    rig.loadCardSet(dir.writeCp932("large.txt", cardItems(34, "、") + "end、t、"));
     EXPECT_THAT(rig.dialogs.messages,
                 ElementsAre("８まいで あそぶには、ペアが あと 2こ いります。",
                             "1つの セットは 15ペア（30まい）までです。32ばんめの「c31」で よむのを やめました。"));
@@ -340,7 +334,7 @@ TEST(TitleWindow, EndLeavesTheEventLoopWithEveryWindowGone)
     testing::TempDir dir;
     GameRig rig;
     rig.title.show();
-    rig.loadCardSet(dir.writeCp932("set.txt", cardItems(8) + "end、t、"));
+    rig.loadCardSet(dir.writeCp932("set.txt", cardItems(8, "、") + "end、t、"));
     rig.start();
     click(control(&rig.title, "helpButton"));
 

@@ -12,6 +12,7 @@
 #include "services/current_directory.h"
 #include "services/process_end.h"
 #include "speech/card_voice.h"
+#include "cards_on_board.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -25,6 +26,8 @@
 namespace {
 
 using namespace numorika;
+using testing::firstOnTable;
+using testing::partnerOf;
 
 // As many cards as a board takes: every cue is played again and again.
 constexpr int kGameCards = 20;
@@ -75,22 +78,6 @@ public:
     Board* board = nullptr;
 };
 
-int partnerOf(const Board& board, int slot)
-{
-    for (int i = 0; i < kSetSize; ++i)
-        if (i != slot && board.slot(i).visible && board.face(i).pair == board.face(slot).pair)
-            return i;
-    return -1;
-}
-
-int firstVisible(const Board& board)
-{
-    for (int i = 0; i < kSetSize; ++i)
-        if (board.slot(i).visible)
-            return i;
-    return -1;
-}
-
 // Plays the cues of mode; all is closed when this returns, as in the game.
 int playCues(int argc, char** argv)
 {
@@ -125,7 +112,7 @@ int playCues(int argc, char** argv)
         // Every turn a pair: the next click comes its gap after the pause.
         const int afterPauseMs = int(kMatchPause.count()) + kClickGapMs;
         for (int pair = 0; pair < kGameCards / 2; ++pair) {
-            steps.push_back({[&board] { board.turnCard(firstVisible(board)); }, kClickGapMs});
+            steps.push_back({[&board] { board.turnCard(firstOnTable(board)); }, kClickGapMs});
             steps.push_back({[&board] { board.turnCard(partnerOf(board, *board.firstPick())); }, afterPauseMs});
         }
     } else if (mode == "read-aloud" || mode == "read-aloud-off") {
