@@ -1,6 +1,7 @@
 #include "board/board.h"
 
 #include "board/pair_choice.h"
+#include "cards/card_readings.h"
 
 #include <utility>
 
@@ -23,7 +24,7 @@ void Board::prepare(const CardSet& cards, int count)
     count_ = count;
     for (int i = 0; i < kSetSize; ++i) {
         slots_[i].visible = i < count;
-        slots_[i].caption = i < count ? cards.items[i] : std::string();
+        showCaption(i, i < count ? cards.items[i] : std::string());
     }
     title_ = cards.title;
     clockText_ = std::to_string(0);
@@ -61,7 +62,7 @@ void Board::setPairsMixed(bool mixed)
 void Board::endGame()
 {
     for (int i = 0; i < gameCount_; ++i)
-        slots_[i].caption.clear();
+        showCaption(i, {});
     gameCount_ = 0;
     clockRunning_ = false;
     firstPick_.reset();
@@ -139,7 +140,7 @@ void Board::shuffleFaces()
     const std::vector<Face> items = itemsToDeal();
     std::array<bool, kSetSize> taken{};
     for (int i = 0; i < gameCount_; ++i) {
-        slots_[i].caption.clear();
+        showCaption(i, {});
         slots_[i].visible = true;
         int slot;
         do {
@@ -148,6 +149,12 @@ void Board::shuffleFaces()
         taken[slot] = true;
         faces_[slot] = items[i];
     }
+}
+
+void Board::showCaption(int slot, const std::string& caption)
+{
+    slots_[slot].caption = caption;
+    slots_[slot].spoken = asRead(caption);
 }
 
 void Board::turnCard(int slot)
@@ -163,7 +170,7 @@ void Board::turnCardNow(int slot)
     if (slot < 0 || slot >= gameCount_ || !slots_[slot].visible || slot == firstPick_)
         return;
     services_.cues.play(Cue::CardTurned);
-    slots_[slot].caption = faces_[slot].text;
+    showCaption(slot, faces_[slot].text);
     if (services_.voice)
         services_.voice->sayCard(faces_[slot].text);
     if (!firstPick_) {
@@ -196,8 +203,8 @@ void Board::endPause()
 void Board::turnBack(const PausedTurn& turn)
 {
     turns_.missed();
-    slots_[turn.second].caption.clear();
-    slots_[turn.first].caption.clear();
+    showCaption(turn.second, {});
+    showCaption(turn.first, {});
 }
 
 void Board::takeAway(const PausedTurn& turn)

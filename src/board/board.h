@@ -28,6 +28,9 @@ struct Face {
 
 struct CardSlot {
     std::string caption;  // empty when face down
+    // The caption as it is read: its readings in place of the kanji they
+    // stand over, worked out once as the caption is shown.
+    std::string spoken;
     bool visible = false;
 };
 
@@ -113,6 +116,8 @@ private:
     void shuffleFaces();
     std::vector<Face> itemsToDeal();
     void turnCardNow(int slot);
+    // Shows caption on the card in slot, or its back when empty.
+    void showCaption(int slot, const std::string& caption);
     void turnBack(const PausedTurn& turn);
     void takeAway(const PausedTurn& turn);
     void tickNow();

@@ -1,7 +1,5 @@
 #include "board/board_news.h"
 
-#include "cards/card_readings.h"
-
 namespace numorika {
 namespace {
 
@@ -31,14 +29,9 @@ std::string joined(const std::vector<std::string>& parts, const std::string& bet
 
 }  // namespace
 
-std::string faceUpCardName(int slot, const std::string& face)
-{
-    return cardNameText(slot, asRead(face));
-}
-
 std::string cardName(int slot, const CardSlot& state)
 {
-    return state.caption.empty() ? cardNameText(slot, "うら") : faceUpCardName(slot, state.caption);
+    return cardNameText(slot, state.caption.empty() ? "うら" : state.spoken);
 }
 
 News turnedCardsNews(const Board& board, const std::vector<CardTurned>& turned, bool voiceSaysFaces)
@@ -47,7 +40,7 @@ News turnedCardsNews(const Board& board, const std::vector<CardTurned>& turned, 
     for (const CardTurned& card : turned) {
         std::vector<std::string> parts;
         if (!voiceSaysFaces)
-            parts.push_back(faceUpCardName(card.slot, board.face(card.slot).text));
+            parts.push_back(cardName(card.slot, board.slot(card.slot)));
         if (const std::string word = outcomeWord(card.outcome); !word.empty())
             parts.push_back(word);
         if (!parts.empty())

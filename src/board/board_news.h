@@ -22,7 +22,6 @@ using CalledNames = std::array<std::string, kMostPlayers>;
 // "3まいめ　いぬ": a card by its place in the game, then what it shows, as
 // read; "3まいめ　うら" while it lies face down.
 std::string cardName(int slot, const CardSlot& state);
-std::string faceUpCardName(int slot, const std::string& face);
 
 // Each card in turned, by its place and face, and how its turn went:
 // "5まいめ　ねこ。ざんねん", "5まいめ　いぬ。そろった！". While the game's own

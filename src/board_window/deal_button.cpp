@@ -16,9 +16,9 @@ bool titleFitsDealButton(const std::string& title)
 {
     // What a push button would make of the board's font and of its size:
     // the font completed from the application's font for push buttons, and
-    // the face inside the border. Found once.
-    static const QFont font = boardButtonFont().resolve(QApplication::font("QPushButton"));
-    static const QRect face = CaptionButton::faceRect(kDealButtonSize);
+    // the face inside the border; no button is built.
+    const QFont font = boardButtonFont().resolve(QApplication::font("QPushButton"));
+    const QRect face = CaptionButton::faceRect(kDealButtonSize);
     const TextBlock caption(dealCaption(title), font, face.width(), Alignment::Centred);
     return caption.height() <= face.height();
 }

@@ -38,11 +38,19 @@ struct NewsRig : testing::BoardFixture {
 
 std::string place(int slot) { return std::to_string(slot + 1) + "まいめ　"; }
 
-TEST(BoardNews, ACardIsNamedByItsPlaceAndItsFaceAsRead)
+TEST(BoardNews, ACardIsNamedByItsPlaceAndWhatItShowsAsRead)
 {
-    EXPECT_EQ(cardName(0, {"", true}), "1まいめ　うら");
-    EXPECT_EQ(cardName(11, {"ねこ", true}), "12まいめ　ねこ");
-    EXPECT_EQ(cardName(2, {"犬《いぬ》", true}), "3まいめ　いぬ");
+    testing::BoardFixture laidOut;
+    laidOut.open(testing::cardSetOf({"いぬ", "いぬ", "ねこ", "ねこ", "犬《いぬ》", "犬《いぬ》", "うし", "うし"}), 8);
+    // Before the deal the cards lie face up in the set's order.
+    EXPECT_EQ(cardName(2, laidOut.board.slot(2)), "3まいめ　ねこ");
+    EXPECT_EQ(cardName(4, laidOut.board.slot(4)), "5まいめ　いぬ");
+
+    NewsRig rig;
+    const int kanji = rig.pairOf("犬《いぬ》").first;
+    EXPECT_EQ(cardName(kanji, rig.board.slot(kanji)), place(kanji) + "うら");
+    rig.turn(kanji);
+    EXPECT_EQ(cardName(kanji, rig.board.slot(kanji)), place(kanji) + "いぬ");
 }
 
 struct TurnCase {
