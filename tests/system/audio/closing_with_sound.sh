@@ -69,8 +69,12 @@ for _ in $(seq 300); do
     pactl list clients | grep -q "application.process.id = \"$game\"" && break
     sleep 0.1
 done
-pactl list clients | grep -q "application.process.id = \"$game\"" ||
-    { kill -KILL "$game"; fail "the game never connected to the sound server"; }
+if ! pactl list clients | grep -q "application.process.id = \"$game\""; then
+    kill -KILL "$game" 2>/dev/null || true
+    wait
+    cat game.log
+    fail "the game never connected to the sound server"
+fi
 kill -INT "$game"
 wait
 ended_cleanly game.log "the game"
