@@ -192,9 +192,25 @@ def give_the_speech_server_a_silent_module(scratch):
                    'DefaultModule "silent"\n')
 
 
-def start_orca(session, run_orca):
+def give_the_speech_server_espeak_ng(scratch):
+    """Sets up the speech server Orca starts to speak aloud, in Japanese,
+    with espeak-ng, on the sound server the session started, and to log
+    each utterance's start, end and cancellation into scratch."""
+    folder = os.path.join(os.environ["XDG_CONFIG_HOME"], "speech-dispatcher")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "speechd.conf"), "w") as conf:
+        conf.write(f'LogDir "{scratch}"\n'
+                   'LogLevel 5\n'
+                   'AudioOutputMethod "pulse"\n'
+                   'DefaultLanguage "ja"\n'
+                   'AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modules/espeak-ng.conf"\n'
+                   'DefaultModule "espeak-ng"\n')
+
+
+def start_orca(session, run_orca, aloud=False):
     """Starts the sound server, the window manager and Orca with its speech
-    server, and returns Orca's ears once it has spoken."""
+    server, and returns Orca's ears once it has spoken. Aloud, the speech
+    server speaks with espeak-ng; otherwise with a module that is silent."""
     session.start("pulseaudio", ["pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1",
                                  "--load=module-native-protocol-unix",
                                  "--load=module-null-sink sink_name=numorika"])
@@ -206,7 +222,10 @@ def start_orca(session, run_orca):
         time.sleep(0.05)
     os.environ["PULSE_SERVER"] = "unix:" + socket
     session.start("openbox", ["openbox"])
-    give_the_speech_server_a_silent_module(session.scratch)
+    if aloud:
+        give_the_speech_server_espeak_ng(session.scratch)
+    else:
+        give_the_speech_server_a_silent_module(session.scratch)
     orca = Orca(session.log("orca-speech"))
     session.start("orca", ["/usr/bin/python3", run_orca, orca.log, os.path.join(session.scratch, "orca-settings")])
     orca.wait_for(0, r".", "anything: Orca did not start")

@@ -39,17 +39,20 @@ class Table:
     """The cards as a listener knows them: where the keyboard is, what each
     card turned so far showed, and which have left."""
 
-    def __init__(self, orca, focus):
+    def __init__(self, orca, focus, keys=press):
         self.orca = orca
+        self.press = keys
         self.focus = focus
         self.count = 8
         self.known = {}
         self.taken = set()
+        # Each card turned: when its key went down, and the news it brought.
+        self.turned = []
 
     def move_to(self, place):
         while self.focus != place:
             mark = self.orca.mark()
-            press(RIGHT if place > self.focus else LEFT)
+            self.press(RIGHT if place > self.focus else LEFT)
             self.focus = int(self.orca.wait_for(mark, r"^(\d+)まいめ　うら", "the card the keyboard went to").group(1))
 
     def turn(self, place, second):
@@ -59,11 +62,13 @@ class Table:
         looked at is heard after it."""
         self.move_to(place)
         mark = self.orca.mark()
-        press(SPACE)
+        self.press(SPACE)
+        pressed = time.time()
         outcome = r"。(ざんねん|そろった！)$" if second else r"$"
         said, after = self.orca.wait_for_mark(mark, rf"^{NEWS}{place}まいめ　(.+?){outcome}",
                                               f"the face of card {place}")
         self.known[place] = said.group(1)
+        self.turned.append((pressed, said.group(0)[len(NEWS):], second))
         return (said.group(2) if second else None), after
 
     def waiting(self):
@@ -131,6 +136,36 @@ def turn_off_the_games_voice():
         remembered.write("[board]\nreadAloud=false\n")
 
 
+def play_a_game(session, numorika, card_set, players, orca, keys=press):
+    """Starts the game with card_set in session, where orca listens, and
+    plays it by keys (typed by keys) and ear to the win. Returns the table
+    as the game left it."""
+    title = read_title(card_set)
+    items = re.split("[、，,]", open(card_set, "rb").read().decode("cp932"))
+    pairs = {item: i // 2 for i, item in enumerate(items[:8])}
+    turn_off_the_games_voice()
+    mark = orca.mark()
+    session.start("numorika", [numorika, card_set], cwd=session.scratch)
+    orca.wait_for(mark, rf"^{NEWS}{re.escape(title)} の カードに したよ$", "the set read")
+    orca.wait_for(mark, r"ファイルからさがす", "the title window's first button")
+    for stop in ("8まい", "スタート"):
+        tab_to(orca, TAB, stop)
+    if players > 1:
+        choose_players(orca, players)
+    mark = orca.mark()
+    press(SPACE)
+    orca.wait_for(mark, rf"^{re.escape(title)}　スタート", "the board's deal button")
+    mark = orca.mark()
+    press(SPACE)
+    focus = int(orca.wait_for(mark, r"^(\d+)まいめ　うら", "the first card face down").group(1))
+    mark = orca.mark()
+    table = Table(orca, focus, keys)
+    found, misses = play(orca, table, pairs, players)
+    seconds = orca.wait_for(mark, rf"^{NEWS}やったね！　(\d+)びょう$", "the win").group(1)
+    print(f"won by ear: {found} pairs, {misses} misses, {seconds} seconds")
+    return table
+
+
 def main():
     numorika, run_orca, card_set = map(os.path.abspath, sys.argv[1:4])
     players = int(sys.argv[4]) if len(sys.argv) > 4 else 1
@@ -138,32 +173,11 @@ def main():
     if tool:
         print(f"FAIL: no {tool}: install the packages of scripts/debian-packages.txt")
         return 1
-    title = read_title(card_set)
-    items = re.split("[、，,]", open(card_set, "rb").read().decode("cp932"))
-    pairs = {item: i // 2 for i, item in enumerate(items[:8])}
     with tempfile.TemporaryDirectory() as scratch:
         session = Session(scratch)
         try:
             orca = start_orca(session, run_orca)
-            turn_off_the_games_voice()
-            mark = orca.mark()
-            session.start("numorika", [numorika, card_set], cwd=scratch)
-            orca.wait_for(mark, rf"^{NEWS}{re.escape(title)} の カードに したよ$", "the set read")
-            orca.wait_for(mark, r"ファイルからさがす", "the title window's first button")
-            for stop in ("8まい", "スタート"):
-                tab_to(orca, TAB, stop)
-            if players > 1:
-                choose_players(orca, players)
-            mark = orca.mark()
-            press(SPACE)
-            orca.wait_for(mark, rf"^{re.escape(title)}　スタート", "the board's deal button")
-            mark = orca.mark()
-            press(SPACE)
-            focus = int(orca.wait_for(mark, r"^(\d+)まいめ　うら", "the first card face down").group(1))
-            mark = orca.mark()
-            found, misses = play(orca, Table(orca, focus), pairs, players)
-            seconds = orca.wait_for(mark, rf"^{NEWS}やったね！　(\d+)びょう$", "the win").group(1)
-            print(f"won by ear: {found} pairs, {misses} misses, {seconds} seconds")
+            play_a_game(session, numorika, card_set, players, orca)
             print("Orca said:", *orca.listen(), sep="\n  ")
             return 0
         except Failure as failure:
@@ -172,7 +186,6 @@ def main():
             return 1
         finally:
             session.stop()
-
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -1,0 +1,178 @@
+#!/usr/bin/python3
+"""Plays a game of two by keys with the screen reader Orca speaking aloud,
+in Japanese, with espeak-ng, at a child's pace: each key 2.5 s after the
+last. Run inside tests/system/accessibility/with_atspi.sh:
+
+    play_at_a_childs_pace_with_orca.py NUMORIKA RUN_ORCA CARD_SET_FILE [TIMINGS_FILE]
+
+Fails when the sound server heard nothing while Orca said it spoke, and
+when any turn's result (「…そろった！」, 「…ざんねん」) or whose turn it is
+(「つぎは …」) was cut short by the next key, as speech-dispatcher's own
+log tells: an utterance the voice finished, or one it was stopped in (or
+never came to). Prints, and writes to TIMINGS_FILE when given, how long
+after its Space a face began to be spoken, and how long after the second
+card's Space the turn's news ended."""
+import os
+import re
+import statistics
+import sys
+import tempfile
+import time
+import wave
+from array import array
+from datetime import datetime
+
+from orca_session import Failure, Session, missing_tool, press, start_orca
+from play_by_ear_with_orca import play_a_game
+
+PACE = 2.5
+PLAYERS = 2
+# Loudest sample, as a share of full scale, that counts as heard.
+AUDIBLE = 0.05
+# "[Mon Dec 14 01:32:26 2026 : 659702] speechd: ..." (microseconds unpadded)
+STAMP = re.compile(r"^\[(\w{3} \w{3} +\d+ [\d:]+ \d{4}) : (\d+)\] speechd:\s+(.*)")
+SENT = re.compile(r"Command sent to output module: \|<speak>(.*?)</speak>")
+OUTCOMES = {"got end": "whole", "got stopped": "cut"}
+TURN_NEWS = re.compile(r"そろった！|ざんねん|つぎは")
+
+
+class ChildsKeys:
+    """Presses each key no sooner than PACE seconds after the last."""
+
+    def __init__(self):
+        self.last = 0.0
+
+    def __call__(self, keysym):
+        time.sleep(max(0.0, self.last + PACE - time.time()))
+        press(keysym)
+        self.last = time.time()
+
+
+class Utterance:
+    def __init__(self, text, sent):
+        self.text = text
+        self.sent = sent
+        self.begun = None
+        self.ended = None
+        self.outcome = "never finished"
+
+
+def plain(text):
+    """Text as Orca gave it, without marks, spaces or the closing full stop."""
+    return re.sub(r"\s+", "", re.sub(r"<[^>]*>", "", text)).rstrip(".")
+
+
+def voiced(log):
+    """What speech-dispatcher gave its voice, in order, from its log: each
+    utterance's text, when the voice began it, and when and how it ended."""
+    said = []
+    with open(log, encoding="utf-8", errors="replace") as lines:
+        for line in lines:
+            stamped = STAMP.match(line)
+            if not stamped:
+                continue
+            when = datetime.strptime(stamped.group(1), "%a %b %d %H:%M:%S %Y").timestamp() \
+                + int(stamped.group(2)) / 1e6
+            event = stamped.group(3)
+            sent = SENT.search(event)
+            if sent:
+                said.append(Utterance(plain(sent.group(1)), when))
+            elif said and event == "got begin":
+                said[-1].begun = when
+            elif said and event in OUTCOMES:
+                said[-1].ended, said[-1].outcome = when, OUTCOMES[event]
+    return said
+
+
+def loudest(recording):
+    """The loudest sample of a 16-bit WAV, as a share of full scale."""
+    with wave.open(recording) as sound:
+        samples = array("h", sound.readframes(sound.getnframes()))
+    return max(map(abs, samples), default=0) / 32768
+
+
+def check_heard_whole(news, said):
+    """Each piece of a turn's news Orca gave was spoken to its end."""
+    cut = []
+    for text in news:
+        outcomes = [u.outcome for u in said if plain(text) in u.text]
+        if "whole" not in outcomes:
+            cut.append(f"{text} ({', '.join(outcomes) or 'never voiced'})")
+    if cut:
+        raise Failure("cut short or never heard: " + "; ".join(cut))
+
+
+def timings(table, said):
+    """Seconds from each first card's Space to its face begun, and from each
+    second card's Space to the end of the last news of that turn (its
+    result, and whose turn it is)."""
+    face, turn = [], []
+    presses = [pressed for pressed, _, _ in table.turned] + [float("inf")]
+    for (pressed, news, second), following in zip(table.turned, presses[1:]):
+        brought = [u for u in said if pressed <= u.sent < following]
+        if not second:
+            spoken = next((u for u in brought if plain(news) in u.text and u.begun), None)
+            if spoken:
+                face.append(spoken.begun - pressed)
+            continue
+        ends = [u.ended for u in brought if TURN_NEWS.search(u.text) and u.ended]
+        if ends:
+            turn.append(max(ends) - pressed)
+    return face, turn
+
+
+def describe(name, seconds):
+    if not seconds:
+        return f"{name}: none measured"
+    return (f"{name}: median {statistics.median(seconds):.2f} s, "
+            f"max {max(seconds):.2f} s ({len(seconds)} turns)")
+
+
+def main():
+    numorika, run_orca, card_set = map(os.path.abspath, sys.argv[1:4])
+    timings_file = sys.argv[4] if len(sys.argv) > 4 else None
+    tool = missing_tool("parecord")
+    if tool:
+        print(f"FAIL: no {tool}: install the packages of scripts/debian-packages.txt")
+        return 1
+    # Orca speaks Japanese, to the Japanese voice, as a Japanese child's does.
+    os.environ["LANG"] = os.environ["LC_ALL"] = "ja_JP.UTF-8"
+    with tempfile.TemporaryDirectory() as scratch:
+        session = Session(scratch)
+        recording = os.path.join(scratch, "heard.wav")
+        orca = None
+        try:
+            orca = start_orca(session, run_orca, aloud=True)
+            recorder = session.start("parecord", ["parecord", "-d", "numorika.monitor", "--latency-msec=20",
+                                                  "--file-format=wav", recording])
+            table = play_a_game(session, numorika, card_set, PLAYERS, orca, ChildsKeys())
+            orca.wait_until_quiet(3)
+            recorder.terminate()
+            recorder.wait()
+            said = voiced(session.log("speech-dispatcher"))
+            heard = orca.listen()
+            level = loudest(recording)
+            if level < AUDIBLE:
+                raise Failure(f"nothing audible on the sound server (loudest {level:.3f}) "
+                              f"while Orca said {len(heard)} things")
+            face, turn = timings(table, said)
+            report = (f"{describe('Space to the face begun', face)}\n"
+                      f"{describe('second card to the turn news ended', turn)}\n")
+            print(report, end="")
+            if timings_file:
+                with open(timings_file, "w") as out:
+                    out.write(report)
+            check_heard_whole([text for text in heard if TURN_NEWS.search(text)], said)
+            return 0
+        except Failure as failure:
+            print(f"FAIL: {failure}")
+            if orca:
+                print("Orca said:", *orca.listen()[-40:], sep="\n  ")
+            session.print_logs("orca", "numorika")
+            return 1
+        finally:
+            session.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
