@@ -304,9 +304,12 @@ void BoardWindow::showResult()
     againButton_->setVisible(resultShown_);
     if (!resultShown_)
         return;
-    const QString text = resultLines(wonGameResult()).join('\n');
-    resultLabel_->setText(text);
-    againButton_->setAccessibleDescription(text);
+    const GameResult result = wonGameResult();
+    resultLabel_->setText(resultLines(result, fullWidthNumber).join('\n'));
+    // Read with ASCII digits, which a screen reader's voice says.
+    const QString asRead = resultLines(result, asciiNumber).join('\n');
+    resultLabel_->setAccessibleName(asRead);
+    againButton_->setAccessibleDescription(asRead);
 }
 
 GameResult BoardWindow::wonGameResult()

@@ -1,15 +1,14 @@
 #include "board_window/game_result.h"
 
 #include "board_window/player_marks.h"
-#include "widgets/full_width.h"
 
 namespace numorika {
 namespace {
 
-QString secondsText(int seconds) { return QStringLiteral("%1びょう").arg(fullWidthNumber(seconds)); }
-QString timesText(int times) { return QStringLiteral("%1かい").arg(fullWidthNumber(times)); }
+QString secondsText(int seconds, NumberText number) { return QStringLiteral("%1びょう").arg(number(seconds)); }
+QString timesText(int times, NumberText number) { return QStringLiteral("%1かい").arg(number(times)); }
 
-QString recordLine(const RecordsBeaten& beaten, const std::optional<Record>& bestBefore)
+QString recordLine(const RecordsBeaten& beaten, const std::optional<Record>& bestBefore, NumberText number)
 {
     if (beaten.first)
         return QStringLiteral("はじめての きろく！");
@@ -20,17 +19,17 @@ QString recordLine(const RecordsBeaten& beaten, const std::optional<Record>& bes
     if (beaten.turns)
         return QStringLiteral("いままでで いちばん すくない かいすう！");
     if (bestBefore)
-        return QStringLiteral("いちばんは %1、%2").arg(secondsText(bestBefore->seconds), timesText(bestBefore->turns));
+        return QStringLiteral("いちばんは %1、%2").arg(secondsText(bestBefore->seconds, number), timesText(bestBefore->turns, number));
     return {};
 }
 
-QStringList onePlayersLines(const GameResult& result)
+QStringList onePlayersLines(const GameResult& result, NumberText number)
 {
-    QStringList lines{QStringLiteral("じかん　%1").arg(secondsText(result.seconds)),
+    QStringList lines{QStringLiteral("じかん　%1").arg(secondsText(result.seconds, number)),
                       QStringLiteral("かいすう　%1（はずれ　%2）")
-                          .arg(timesText(result.turns.turns()), timesText(result.turns.misses()))};
+                          .arg(timesText(result.turns.turns(), number), timesText(result.turns.misses(), number))};
     if (result.beaten)
-        lines << recordLine(*result.beaten, result.bestBefore);
+        lines << recordLine(*result.beaten, result.bestBefore, number);
     return lines;
 }
 
@@ -48,19 +47,19 @@ QString endLine(const GameResult& result)
     return QStringLiteral("%1の ひきわけ！").arg(names.join(QStringLiteral("と ")));
 }
 
-QStringList severalPlayersLines(const GameResult& result)
+QStringList severalPlayersLines(const GameResult& result, NumberText number)
 {
     QStringList pairs;
     for (int player = 0; player < result.turns.players(); ++player)
-        pairs << QStringLiteral("%1　%2くみ").arg(playerName(result.names, player), fullWidthNumber(result.turns.pairsOf(player)));
+        pairs << QStringLiteral("%1　%2くみ").arg(playerName(result.names, player), number(result.turns.pairsOf(player)));
     return {pairs.join(QStringLiteral("　　")), endLine(result), QStringLiteral("みんな よく がんばったね！")};
 }
 
 }  // namespace
 
-QStringList resultLines(const GameResult& result)
+QStringList resultLines(const GameResult& result, NumberText number)
 {
-    return result.turns.players() == 1 ? onePlayersLines(result) : severalPlayersLines(result);
+    return result.turns.players() == 1 ? onePlayersLines(result, number) : severalPlayersLines(result, number);
 }
 
 }  // namespace numorika

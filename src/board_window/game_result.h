@@ -25,7 +25,12 @@ struct GameResult {
     std::optional<Record> bestBefore;
 };
 
+// How the lines write a number: fullWidthNumber as the screen shows it, or
+// ASCII digits for a screen reader's voice, which passes full-width ones
+// over in silence.
+using NumberText = QString (*)(int);
+
 // The lines of the result, as the child reads them.
-QStringList resultLines(const GameResult& result);
+QStringList resultLines(const GameResult& result, NumberText number);
 
 }  // namespace numorika

@@ -103,4 +103,9 @@ void readAsNotification(QLabel& label)
     replaceInterface(new QAccessibleWidget(&label, QAccessible::Notification));
 }
 
+void readAsStatusBar(QWidget& widget)
+{
+    replaceInterface(new QAccessibleWidget(&widget, QAccessible::StatusBar));
+}
+
 }  // namespace numorika

@@ -29,6 +29,10 @@ void readAsAlert(QLabel& label);
 // each time it is shown.
 void readAsNotification(QLabel& label);
 
+// Lets screen readers read widget as a status bar. Orca says a notification
+// inside one without the role's name before it.
+void readAsStatusBar(QWidget& widget);
+
 // Where the words of a text are found; asked only when a screen reader asks
 // for a word, so that nothing loads its dictionary before then.
 using WordsOfText = const WordFinder& (*)();

@@ -14,10 +14,28 @@ bool screenReaderRunning()
 
 namespace {
 
+// Heard, never seen: the status bar the news labels sit in. It stays shown,
+// so that a label's showing is an object shown to screen readers.
+class NewsBar final : public QWidget {
+public:
+    explicit NewsBar(QWidget& window) : QWidget(&window)
+    {
+        setObjectName(QStringLiteral("newsBar"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 1, 1);
+        setAccessibleName(QStringLiteral("おしらせ"));
+        readAsStatusBar(*this);
+        show();  // with the window, or now if the window is up already
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
 // Heard, never seen.
 class NewsLabel final : public QLabel {
 public:
-    explicit NewsLabel(QWidget& window) : QLabel(&window)
+    explicit NewsLabel(QWidget& bar) : QLabel(&bar)
     {
         setObjectName(QStringLiteral("announcer"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -34,8 +52,9 @@ protected:
 
 Announcer::Announcer(QWidget& window) : QObject(&window)
 {
+    auto* bar = new NewsBar(window);
     for (QLabel*& label : labels_)
-        label = new NewsLabel(window);
+        label = new NewsLabel(*bar);
 }
 
 // Shown anew, with the text as its name: what the screen reader speaks.

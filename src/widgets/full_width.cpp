@@ -10,6 +10,11 @@ QString fullWidthNumber(int number)
     return digits;
 }
 
+QString asciiNumber(int number)
+{
+    return QString::number(number);
+}
+
 QString cardCountCaption(int count)
 {
     return QStringLiteral("%1まい").arg(fullWidthNumber(count));
@@ -17,7 +22,7 @@ QString cardCountCaption(int count)
 
 QString cardCountName(int count)
 {
-    return QStringLiteral("%1まい").arg(count);
+    return QStringLiteral("%1まい").arg(asciiNumber(count));
 }
 
 }  // namespace numorika

@@ -76,8 +76,9 @@ TEST(BoardWindowPlayers, TwoPlayersPlayToTheResultAndAgain)
     rig.findAPair();
     rig.findAPair();
     EXPECT_EQ(rig.turnLabel()->text(), "はな") << "a pair keeps the turn";
-    EXPECT_EQ(accessibleName(rig.pile(1)), "はな　２くみ");
-    EXPECT_EQ(accessibleName(rig.pile(0)), "いぬさん　０くみ");
+    // Named with ASCII digits, which a screen reader's voice says.
+    EXPECT_EQ(accessibleName(rig.pile(1)), "はな　2くみ");
+    EXPECT_EQ(accessibleName(rig.pile(0)), "いぬさん　0くみ");
     rig.miss();
     EXPECT_EQ(rig.turnLabel()->text(), "いぬさん");
     rig.findAPair();
@@ -93,6 +94,10 @@ TEST(BoardWindowPlayers, TwoPlayersPlayToTheResultAndAgain)
     EXPECT_THAT(resultText(board), HasSubstr("はな　２くみ"));
     EXPECT_THAT(resultText(board), HasSubstr("ひきわけ"));
     EXPECT_THAT(resultText(board), HasSubstr("みんな よく がんばったね！"));
+    // Read with ASCII digits; shown as above.
+    const QString resultRead = accessibleName(control<QLabel>(&board, "resultLabel"));
+    EXPECT_THAT(resultRead.toStdString(), HasSubstr("いぬさん　2くみ　　はな　2くみ"));
+    EXPECT_EQ(control(&board, "againButton")->accessibleDescription(), resultRead);
     EXPECT_THAT(rig.sound.played.back(), HasSubstr("やったね.wav"));
     EXPECT_FALSE(rig.turnLabel()->isVisible()) << "nobody is next";
     EXPECT_TRUE(rig.records.records == GameRecords()) << "a game played together is nobody's record";
@@ -103,7 +108,7 @@ TEST(BoardWindowPlayers, TwoPlayersPlayToTheResultAndAgain)
     EXPECT_EQ(board.board().pairsLeft(), 4);
     EXPECT_EQ(rig.turnLabel()->text(), "いぬさん");
     EXPECT_TRUE(rig.turnLabel()->isVisible());
-    EXPECT_EQ(accessibleName(rig.pile(1)), "はな　０くみ");
+    EXPECT_EQ(accessibleName(rig.pile(1)), "はな　0くみ");
 }
 
 TEST(BoardWindowPlayers, TheOneWithMostPairsWins)

@@ -26,8 +26,9 @@ from orca_session import Failure, Session, missing_tool, press, start_orca
 TAB, SPACE, LEFT, RIGHT = 0xff09, 0x20, 0xff51, 0xff53
 SHIFT_TAB = 0xfe20  # ISO_Left_Tab, what Shift+Tab sends
 ANIMALS = ["いぬさん", "ねこさん"]
-# Orca says what the game announces after the word "notification".
-NEWS = "notification "
+# Orca says what the game announces as it is, with no role's name before it
+# (「通知」, "notification").
+NEWS = ""
 
 
 def read_title(path):
