@@ -18,21 +18,19 @@ import statistics
 import sys
 import tempfile
 import time
-import wave
-from array import array
 from datetime import datetime
 
-from orca_session import Failure, Session, missing_tool, press, start_orca
+from orca_session import Failure, Recording, Session, missing_tool, press, start_orca
 from play_by_ear_with_orca import play_a_game
 
 PACE = 2.5
 PLAYERS = 2
-# Loudest sample, as a share of full scale, that counts as heard.
-AUDIBLE = 0.05
 # "[Mon Dec 14 01:32:26 2026 : 659702] speechd: ..." (microseconds unpadded)
 STAMP = re.compile(r"^\[(\w{3} \w{3} +\d+ [\d:]+ \d{4}) : (\d+)\] speechd:\s+(.*)")
 SENT = re.compile(r"Command sent to output module: \|<speak>(.*?)</speak>")
-OUTCOMES = {"got end": "whole", "got stopped": "cut"}
+# The voice's first sound, and how it ended: played to its end, or cut.
+FIRST_SOUND = "speak_queue Sending"
+OUTCOMES = {"speak_queue playback thread reporting end.": "whole", "Audio interrupted": "cut"}
 TURN_NEWS = re.compile(r"そろった！|ざんねん|つぎは")
 
 
@@ -77,18 +75,11 @@ def voiced(log):
             sent = SENT.search(event)
             if sent:
                 said.append(Utterance(plain(sent.group(1)), when))
-            elif said and event == "got begin":
+            elif said and said[-1].begun is None and event.startswith(FIRST_SOUND):
                 said[-1].begun = when
-            elif said and event in OUTCOMES:
+            elif said and said[-1].ended is None and event in OUTCOMES:
                 said[-1].ended, said[-1].outcome = when, OUTCOMES[event]
     return said
-
-
-def loudest(recording):
-    """The loudest sample of a 16-bit WAV, as a share of full scale."""
-    with wave.open(recording) as sound:
-        samples = array("h", sound.readframes(sound.getnframes()))
-    return max(map(abs, samples), default=0) / 32768
 
 
 def check_heard_whole(news, said):
@@ -115,7 +106,7 @@ def timings(table, said):
             if spoken:
                 face.append(spoken.begun - pressed)
             continue
-        ends = [u.ended for u in brought if TURN_NEWS.search(u.text) and u.ended]
+        ends = [u.ended for u in brought if TURN_NEWS.search(u.text) and u.outcome == "whole"]
         if ends:
             turn.append(max(ends) - pressed)
     return face, turn
@@ -135,26 +126,18 @@ def main():
     if tool:
         print(f"FAIL: no {tool}: install the packages of scripts/debian-packages.txt")
         return 1
-    # Orca speaks Japanese, to the Japanese voice, as a Japanese child's does.
-    os.environ["LANG"] = os.environ["LC_ALL"] = "ja_JP.UTF-8"
     with tempfile.TemporaryDirectory() as scratch:
         session = Session(scratch)
-        recording = os.path.join(scratch, "heard.wav")
         orca = None
         try:
             orca = start_orca(session, run_orca, aloud=True)
-            recorder = session.start("parecord", ["parecord", "-d", "numorika.monitor", "--latency-msec=20",
-                                                  "--file-format=wav", recording])
+            recording = Recording(session)
             table = play_a_game(session, numorika, card_set, PLAYERS, orca, ChildsKeys())
             orca.wait_until_quiet(3)
-            recorder.terminate()
-            recorder.wait()
+            recording.stop()
             said = voiced(session.log("speech-dispatcher"))
             heard = orca.listen()
-            level = loudest(recording)
-            if level < AUDIBLE:
-                raise Failure(f"nothing audible on the sound server (loudest {level:.3f}) "
-                              f"while Orca said {len(heard)} things")
+            recording.check_audible(heard)
             face, turn = timings(table, said)
             report = (f"{describe('Space to the face begun', face)}\n"
                       f"{describe('second card to the turn news ended', turn)}\n")

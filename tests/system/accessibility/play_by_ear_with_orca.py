@@ -4,10 +4,12 @@ with the screen reader Orca, and by ear: what each card shows, whether a
 turn made a pair, the win and the set read are learnt only from what Orca
 speaks. Run inside tests/system/accessibility/with_atspi.sh:
 
-    play_by_ear_with_orca.py NUMORIKA RUN_ORCA CARD_SET_FILE [PLAYERS]
+    play_by_ear_with_orca.py NUMORIKA RUN_ORCA CARD_SET_FILE [PLAYERS [aloud]]
 
 With PLAYERS 2, two play, chosen by keys on the title window, and each miss
-must be followed by whose turn it is now.
+must be followed by whose turn it is now. Aloud, Orca speaks through
+espeak-ng, the sound server is recorded, and the test fails when nothing
+audible came out while Orca said it spoke.
 
 Starts, in the session with_atspi.sh made, a private sound server with a
 null sink, the window manager openbox and Orca (through RUN_ORCA, which
@@ -21,7 +23,7 @@ import sys
 import tempfile
 import time
 
-from orca_session import Failure, Session, missing_tool, press, start_orca
+from orca_session import Failure, Recording, Session, missing_tool, press, start_orca
 
 TAB, SPACE, LEFT, RIGHT = 0xff09, 0x20, 0xff51, 0xff53
 SHIFT_TAB = 0xfe20  # ISO_Left_Tab, what Shift+Tab sends
@@ -170,15 +172,22 @@ def play_a_game(session, numorika, card_set, players, orca, keys=press):
 def main():
     numorika, run_orca, card_set = map(os.path.abspath, sys.argv[1:4])
     players = int(sys.argv[4]) if len(sys.argv) > 4 else 1
-    tool = missing_tool()
+    aloud = sys.argv[5:6] == ["aloud"]
+    tool = missing_tool(*(["parecord"] if aloud else []))
     if tool:
         print(f"FAIL: no {tool}: install the packages of scripts/debian-packages.txt")
         return 1
     with tempfile.TemporaryDirectory() as scratch:
         session = Session(scratch)
         try:
-            orca = start_orca(session, run_orca)
+            orca = start_orca(session, run_orca, aloud)
+            recording = Recording(session) if aloud else None
             play_a_game(session, numorika, card_set, players, orca)
+            if recording:
+                orca.wait_until_quiet(2)
+                recording.stop()
+                recording.check_audible(orca.listen())
+                print(f"heard on the sound server: loudest {recording.loudest():.2f} of full scale")
             print("Orca said:", *orca.listen(), sep="\n  ")
             return 0
         except Failure as failure:
