@@ -46,13 +46,29 @@ class ChildsKeys:
         self.last = time.time()
 
 
+MARK = re.compile(r'<mark name="([^"]+)"/>([^<]*)')
+MARK_PLAYED = re.compile(r"speak_queue reporting index mark \|(.+)\|\.")
+
+
 class Utterance:
-    def __init__(self, text, sent):
-        self.text = text
+    def __init__(self, ssml, sent):
+        self.text = plain(ssml)
+        # Orca marks each word; the sound server tells when each mark plays.
+        self.words = MARK.findall(ssml)
+        self.marks_played = {}
         self.sent = sent
         self.begun = None
         self.ended = None
         self.outcome = "never finished"
+
+    def begins(self, text):
+        """When the voice began text within the utterance: the mark of its
+        first word, after any role's name Orca said before it; None when the
+        voice was stopped before it."""
+        for mark, word in self.words:
+            if plain(word) and plain(text).startswith(plain(word)):
+                return self.marks_played.get(mark)
+        return self.begun
 
 
 def plain(text):
@@ -73,8 +89,11 @@ def voiced(log):
                 + int(stamped.group(2)) / 1e6
             event = stamped.group(3)
             sent = SENT.search(event)
+            played = MARK_PLAYED.search(event)
             if sent:
-                said.append(Utterance(plain(sent.group(1)), when))
+                said.append(Utterance(sent.group(1), when))
+            elif said and played:
+                said[-1].marks_played.setdefault(played.group(1), when)
             elif said and said[-1].begun is None and event.startswith(FIRST_SOUND):
                 said[-1].begun = when
             elif said and said[-1].ended is None and event in OUTCOMES:
@@ -94,29 +113,34 @@ def check_heard_whole(news, said):
 
 
 def timings(table, said):
-    """Seconds from each first card's Space to its face begun, and from each
+    """Seconds from each first card's Space to its face begun (after any
+    role's name said before it), and from each
     second card's Space to the end of the last news of that turn (its
     result, and whose turn it is)."""
     face, turn = [], []
+    turns = sum(1 for _, _, second in table.turned if second)
     presses = [pressed for pressed, _, _ in table.turned] + [float("inf")]
     for (pressed, news, second), following in zip(table.turned, presses[1:]):
         brought = [u for u in said if pressed <= u.sent < following]
         if not second:
-            spoken = next((u for u in brought if plain(news) in u.text and u.begun), None)
+            spoken = next((u for u in brought if plain(news) in u.text and u.begins(news)), None)
             if spoken:
-                face.append(spoken.begun - pressed)
+                face.append(spoken.begins(news) - pressed)
             continue
         ends = [u.ended for u in brought if TURN_NEWS.search(u.text) and u.outcome == "whole"]
         if ends:
             turn.append(max(ends) - pressed)
-    return face, turn
+    return (face, len(table.turned) - turns), (turn, turns)
 
 
-def describe(name, seconds):
+def describe(name, measured):
+    """The times measured, of how many there were to measure: those never
+    heard, or cut short, have none."""
+    seconds, of = measured
     if not seconds:
-        return f"{name}: none measured"
+        return f"{name}: none heard of {of}"
     return (f"{name}: median {statistics.median(seconds):.2f} s, "
-            f"max {max(seconds):.2f} s ({len(seconds)} turns)")
+            f"max {max(seconds):.2f} s ({len(seconds)} heard of {of})")
 
 
 def main():
