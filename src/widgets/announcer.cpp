@@ -14,38 +14,40 @@ bool screenReaderRunning()
 
 namespace {
 
-// Heard, never seen: the status bar the news labels sit in. It stays shown,
-// so that a label's showing is an object shown to screen readers.
-class NewsBar final : public QWidget {
+// Heard, never seen: drawn nowhere, and no obstacle to the mouse.
+template <class Widget>
+class Unseen : public Widget {
 public:
-    explicit NewsBar(QWidget& window) : QWidget(&window)
+    Unseen(QWidget& parent, const QString& name) : Widget(&parent)
     {
-        setObjectName(QStringLiteral("newsBar"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(0, 0, 1, 1);
-        setAccessibleName(QStringLiteral("おしらせ"));
-        readAsStatusBar(*this);
-        show();  // with the window, or now if the window is up already
+        this->setObjectName(name);
+        this->setAttribute(Qt::WA_TransparentForMouseEvents);
+        this->setGeometry(0, 0, 1, 1);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {}
 };
 
-// Heard, never seen.
-class NewsLabel final : public QLabel {
+// The status bar the news labels sit in. It stays shown, so that a label's
+// showing is an object shown to screen readers.
+class NewsBar final : public Unseen<QWidget> {
 public:
-    explicit NewsLabel(QWidget& bar) : QLabel(&bar)
+    explicit NewsBar(QWidget& window) : Unseen(window, QStringLiteral("newsBar"))
     {
-        setObjectName(QStringLiteral("announcer"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(0, 0, 1, 1);
+        setAccessibleName(QStringLiteral("おしらせ"));
+        readAsStatusBar(*this);
+        show();  // with the window, or now if the window is up already
+    }
+};
+
+class NewsLabel final : public Unseen<QLabel> {
+public:
+    explicit NewsLabel(QWidget& bar) : Unseen(bar, QStringLiteral("announcer"))
+    {
         hide();
         readAsNotification(*this);
     }
-
-protected:
-    void paintEvent(QPaintEvent*) override {}
 };
 
 }  // namespace

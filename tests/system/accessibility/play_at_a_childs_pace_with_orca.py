@@ -3,7 +3,7 @@
 in Japanese, with espeak-ng, at a child's pace: each key 2.5 s after the
 last. Run inside tests/system/accessibility/with_atspi.sh:
 
-    play_at_a_childs_pace_with_orca.py NUMORIKA RUN_ORCA CARD_SET_FILE [TIMINGS_FILE]
+    play_at_a_childs_pace_with_orca.py NUMORIKA RUN_ORCA CARD_SET_FILE [TIMINGS_FILE [PACE]]
 
 Fails when the sound server heard nothing while Orca said it spoke, and
 when any turn's result (「…そろった！」, 「…ざんねん」) or whose turn it is
@@ -11,7 +11,8 @@ when any turn's result (「…そろった！」, 「…ざんねん」) or whos
 log tells: an utterance the voice finished, or one it was stopped in (or
 never came to). Prints, and writes to TIMINGS_FILE when given, how long
 after its Space a face began to be spoken, and how long after the second
-card's Space the turn's news ended."""
+card's Space the turn's news ended. PACE, in seconds, sets another pace
+for the timings: a slower one lets the turn's news end."""
 import os
 import re
 import statistics
@@ -35,13 +36,14 @@ TURN_NEWS = re.compile(r"そろった！|ざんねん|つぎは")
 
 
 class ChildsKeys:
-    """Presses each key no sooner than PACE seconds after the last."""
+    """Presses each key no sooner than pace seconds after the last."""
 
-    def __init__(self):
+    def __init__(self, pace):
+        self.pace = pace
         self.last = 0.0
 
     def __call__(self, keysym):
-        time.sleep(max(0.0, self.last + PACE - time.time()))
+        time.sleep(max(0.0, self.last + self.pace - time.time()))
         press(keysym)
         self.last = time.time()
 
@@ -146,6 +148,7 @@ def describe(name, measured):
 def main():
     numorika, run_orca, card_set = map(os.path.abspath, sys.argv[1:4])
     timings_file = sys.argv[4] if len(sys.argv) > 4 else None
+    pace = float(sys.argv[5]) if len(sys.argv) > 5 else PACE
     tool = missing_tool("parecord")
     if tool:
         print(f"FAIL: no {tool}: install the packages of scripts/debian-packages.txt")
@@ -156,15 +159,16 @@ def main():
         try:
             orca = start_orca(session, run_orca, aloud=True)
             recording = Recording(session)
-            table = play_a_game(session, numorika, card_set, PLAYERS, orca, ChildsKeys())
+            table = play_a_game(session, numorika, card_set, PLAYERS, orca, ChildsKeys(pace))
             orca.wait_until_quiet(3)
             recording.stop()
             said = voiced(session.log("speech-dispatcher"))
             heard = orca.listen()
             recording.check_audible(heard)
             face, turn = timings(table, said)
-            report = (f"{describe('Space to the face begun', face)}\n"
-                      f"{describe('second card to the turn news ended', turn)}\n")
+            report = (f"each key {pace:g} s after the last:\n"
+                      f"  {describe('Space to the face begun', face)}\n"
+                      f"  {describe('second card to the turn news ended', turn)}\n")
             print(report, end="")
             if timings_file:
                 with open(timings_file, "w") as out:
