@@ -40,4 +40,12 @@ void CardVoice::sayCard(const std::string& cardText)
     output_.sayWords(known != wordsOfCard_.end() ? known->second : spokenWords(cardText));
 }
 
+void CardVoice::sayNews(const std::vector<std::string>& news)
+{
+    if (!speaks())
+        return;
+    for (const std::string& words : news)
+        output_.sayNews(words);
+}
+
 }  // namespace numorika

@@ -1,6 +1,6 @@
 // Reading the cards aloud: a card's words are said when it turns face up,
 // made ahead when its set is loaded, while the player wants them and the
-// engine can say them.
+// engine can say them. The same voice then says the game's news.
 #pragma once
 
 #include "cards/card_set.h"
@@ -29,6 +29,9 @@ public:
     void prepare(const CardSet& cards);
     // Says a card's words: those made for it ahead when it is of the set.
     void sayCard(const std::string& cardText);
+    // Says the game's news, in kana, one after another after the card's
+    // words; nothing while the cards are not read aloud.
+    void sayNews(const std::vector<std::string>& news);
 
 private:
     WordsOutput& output_;
