@@ -63,4 +63,24 @@ std::string clockNews(const std::string& seconds)
     return seconds + "びょう";
 }
 
+std::string stateNews(const Board& board, const CalledNames& names)
+{
+    const Turns& turns = board.turns();
+    std::vector<std::string> parts;
+    if (board.winShown())
+        parts.push_back("おわり");
+    if (turns.players() == 1) {
+        parts.push_back(std::to_string(turns.pairsOf(0)) + "くみ　そろった");
+    } else {
+        if (!board.winShown())
+            parts.push_back("つぎは　" + names[std::size_t(turns.current())]);
+        std::vector<std::string> pairs;
+        for (int player = 0; player < turns.players(); ++player)
+            pairs.push_back(names[std::size_t(player)] + "　" + std::to_string(turns.pairsOf(player)) + "くみ");
+        parts.push_back(joined(pairs, "、"));
+    }
+    parts.push_back(clockNews(board.clockText()));
+    return joined(parts, "。");
+}
+
 }  // namespace numorika

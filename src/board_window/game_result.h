@@ -25,7 +25,12 @@ struct GameResult {
     std::optional<Record> bestBefore;
 };
 
-// The lines of the result, as the child reads them.
-QStringList resultLines(const GameResult& result);
+// How the numbers of the result are written: full-width, as the child reads
+// them on the board, or in ASCII digits, which speech engines read (espeak-ng
+// passes full-width digits over in silence).
+enum class Digits { FullWidth, Ascii };
+
+// The lines of the result.
+QStringList resultLines(const GameResult& result, Digits digits = Digits::FullWidth);
 
 }  // namespace numorika

@@ -120,7 +120,8 @@ void PairPile::showPairs(const QString& name, int pairs, bool playing)
     name_ = name;
     pairs_ = pairs;
     playing_ = playing;
-    setAccessibleName(QStringLiteral("%1　%2くみ").arg(name, fullWidthNumber(pairs)));
+    // ASCII digits: a screen reader's Japanese voice reads no full-width ones.
+    setAccessibleName(QStringLiteral("%1　%2くみ").arg(name, QString::number(pairs)));
     update();
 }
 

@@ -86,7 +86,7 @@ TEST(ReadAloudSwitch, TurnedByKeyboardAndRememberedForTheNextRun)
 }
 
 // Turned off, a card turned says nothing; turned on again, the set's words
-// are made ready and the next card is said.
+// are made ready and the next card is said, and the turn's news.
 TEST(ReadAloudSwitch, OffSaysNothingAndOnAgainPreparesTheSet)
 {
     GameRig rig(MissingForSpeech::Nothing, false);
@@ -101,7 +101,10 @@ TEST(ReadAloudSwitch, OffSaysNothingAndOnAgainPreparesTheSet)
     ASSERT_EQ(rig.words.prepared.size(), 1u);
     EXPECT_EQ(rig.words.prepared[0].front(), rig.settings.cards.items[0]);
     click(rig.card(1));
-    EXPECT_THAT(rig.words.said, ElementsAre(rig.board().board().face(1).text));
+    // The face, then how the turn went, by the same voice.
+    const Board& board = rig.board().board();
+    const bool pair = board.face(0).pair == board.face(1).pair;
+    EXPECT_THAT(rig.words.said, ElementsAre(board.face(1).text, pair ? "そろった！" : "ざんねん"));
 }
 
 // Without the engine, its dictionary or the voice, the switch is grey and

@@ -76,8 +76,8 @@ TEST(BoardWindowPlayers, TwoPlayersPlayToTheResultAndAgain)
     rig.findAPair();
     rig.findAPair();
     EXPECT_EQ(rig.turnLabel()->text(), "はな") << "a pair keeps the turn";
-    EXPECT_EQ(accessibleName(rig.pile(1)), "はな　２くみ");
-    EXPECT_EQ(accessibleName(rig.pile(0)), "いぬさん　０くみ");
+    EXPECT_EQ(accessibleName(rig.pile(1)), "はな　2くみ");
+    EXPECT_EQ(accessibleName(rig.pile(0)), "いぬさん　0くみ");
     rig.miss();
     EXPECT_EQ(rig.turnLabel()->text(), "いぬさん");
     rig.findAPair();
@@ -103,7 +103,7 @@ TEST(BoardWindowPlayers, TwoPlayersPlayToTheResultAndAgain)
     EXPECT_EQ(board.board().pairsLeft(), 4);
     EXPECT_EQ(rig.turnLabel()->text(), "いぬさん");
     EXPECT_TRUE(rig.turnLabel()->isVisible());
-    EXPECT_EQ(accessibleName(rig.pile(1)), "はな　０くみ");
+    EXPECT_EQ(accessibleName(rig.pile(1)), "はな　0くみ");
 }
 
 TEST(BoardWindowPlayers, TheOneWithMostPairsWins)

@@ -43,5 +43,45 @@ TEST(GameResultLines, TellTheWinnerOrWhoShareTheDraw)
     }
 }
 
+// The result as the board shows it, in full-width digits, and as a voice
+// says it, every number in ASCII digits and nothing else changed.
+TEST(GameResultLines, AreShownInFullWidthDigitsAndSpokenInAsciiDigits)
+{
+    struct Case {
+        const char* name;
+        int players;
+        std::vector<bool> turnsFound;  // each turn: a pair, or a miss
+        std::optional<RecordsBeaten> beaten;
+        std::optional<Record> bestBefore;
+        std::vector<std::string> shown;
+        std::vector<std::string> spoken;
+    };
+    const Case cases[] = {
+        {"one player, no record beaten", 1, {true, false, true, false, false, true, true, false, false, false, true},
+         RecordsBeaten{}, Record{45, 10},
+         {"じかん　１０７びょう", "かいすう　１１かい（はずれ　６かい）", "いちばんは ４５びょう、１０かい"},
+         {"じかん　107びょう", "かいすう　11かい（はずれ　6かい）", "いちばんは 45びょう、10かい"}},
+        {"two players", 2, {true, true, false, true, true, true, true, true, true, true, true, true, true},
+         std::nullopt, std::nullopt,
+         {"いぬさん　２くみ　　ねこさん　１０くみ", "ねこさんの かち！", "みんな よく がんばったね！"},
+         {"いぬさん　2くみ　　ねこさん　10くみ", "ねこさんの かち！", "みんな よく がんばったね！"}},
+    };
+    const std::array<std::string, kMostPlayers> names{};
+    for (const Case& c : cases) {
+        Turns turns(c.players);
+        for (bool pair : c.turnsFound)
+            pair ? turns.pairFound() : turns.missed();
+        const GameResult result{turns, 107, names, c.beaten, c.bestBefore};
+        const auto asStrings = [](const QStringList& lines) {
+            std::vector<std::string> strings;
+            for (const QString& line : lines)
+                strings.push_back(line.toStdString());
+            return strings;
+        };
+        EXPECT_EQ(asStrings(resultLines(result)), c.shown) << c.name;
+        EXPECT_EQ(asStrings(resultLines(result, Digits::Ascii)), c.spoken) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace numorika
