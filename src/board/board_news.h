@@ -43,6 +43,10 @@ struct BeforePauseEnd {
 // a miss ("つぎは　ねこさん").
 News pauseEndNews(const Board& board, BeforePauseEnd before, const CalledNames& names);
 
+// The news a game says again and again, for a voice to make ahead: how a
+// turn went, and whose turn it is for each of the players.
+News recurringNews(int players, const CalledNames& names);
+
 // The clock's seconds, asked for by key: "12びょう".
 std::string clockNews(const std::string& seconds);
 

@@ -181,8 +181,10 @@ void BoardWindow::createControls()
     announcer_ = new Announcer(*this);
     readShownControlsOnly(*this);
 
-    if (voice_)
+    if (voice_) {
         createReadAloudSwitch();
+        voice_->prepareNews(recurringNews(players_, namesCalled()));
+    }
 
     clockTimer_ = new QTimer(this);
     clockTimer_->setObjectName(QStringLiteral("clockTimer"));

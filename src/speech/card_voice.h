@@ -32,12 +32,16 @@ public:
     // Says the game's news, in kana, one after another after the card's
     // words; nothing while the cards are not read aloud.
     void sayNews(const std::vector<std::string>& news);
+    // News the game says often, made ahead as the set's words are, so that
+    // they start as soon as the words before them end.
+    void prepareNews(const std::vector<std::string>& news);
 
 private:
     WordsOutput& output_;
     MissingForSpeech missing_;
     bool wanted_;
     std::vector<std::string> setWords_;
+    std::vector<std::string> newsWords_;
     // The words of each card of the set, found once when the set is loaded
     // rather than again at every turn.
     std::unordered_map<std::string, std::string> wordsOfCard_;

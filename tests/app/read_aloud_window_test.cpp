@@ -134,13 +134,14 @@ TEST(ReadAloudSwitch, GreyAndTellsWhyWhenTheCardsCannotBeRead)
     }
 }
 
-// A set read is made ready to say, every card of it; each card clicked face
-// up is said.
+// A set read is made ready to say, every card of it, and the board the news
+// it says often; each card clicked face up is said.
 TEST(ReadAloudSwitch, ASetReadIsPreparedAndEachCardTurnedIsSaid)
 {
     GameRig rig;
     rig.startBoard(kKanji, 8);
-    ASSERT_EQ(rig.words.prepared.size(), 1u);
+    ASSERT_EQ(rig.words.prepared.size(), 2u);
+    EXPECT_EQ(rig.words.prepared[1], (std::vector<std::string>{"そろった！", "ざんねん"}));
     const std::vector<std::string>& prepared = rig.words.prepared[0];
     EXPECT_EQ(int(prepared.size()), rig.settings.cards.titleIndex - 1);
     EXPECT_EQ(prepared.front(), rig.settings.cards.items[0]);

@@ -158,6 +158,15 @@ TEST(BoardNews, TheClockIsToldInSeconds)
     EXPECT_EQ(clockNews("12"), "12びょう");
 }
 
+// Made ahead for a voice: how a turn went, and each one's turn when several
+// play.
+TEST(BoardNews, TheRecurringNewsAreTheOutcomesAndEachPlayersTurn)
+{
+    const CalledNames names{"たろう", "はな", "うさぎさん", "くまさん"};
+    EXPECT_EQ(recurringNews(1, names), (News{"そろった！", "ざんねん"}));
+    EXPECT_EQ(recurringNews(3, names), (News{"そろった！", "ざんねん", "つぎは　たろう", "つぎは　はな", "つぎは　うさぎさん"}));
+}
+
 // Where the game is, told by key, after the pairs given were found (and the
 // misses, which pass the turn among several).
 struct StateCase {

@@ -73,6 +73,9 @@ TEST(BoardWindowNews, TheVoiceSaysATwoPlayersGameInOrderAndTheScreenReaderNothin
     }
     EXPECT_EQ(rig.words.said, heard);
     EXPECT_TRUE(rig.nothingAnnounced());
+    // The news said again and again were made ahead, as the board opened.
+    EXPECT_EQ(rig.words.prepared.back(),
+              (std::vector<std::string>{"そろった！", "ざんねん", "つぎは　いぬさん", "つぎは　はな"}));
 
     // Told once: a later pause's end and the clock say it no more.
     rig.endPause();

@@ -21,6 +21,7 @@ TEST(CardVoice, SaysAndPreparesTheWordsOnlyWhenWantedAndPossible)
             testing::RecordingWords output;
             CardVoice voice(output, missing, wanted);
             voice.prepare(set);
+            voice.prepareNews({"ざんねん"});
             voice.sayCard("猫《ねこ》");
             voice.sayNews({"ざんねん", "つぎは　ねこさん"});
             const bool speaks = wanted && missing == MissingForSpeech::Nothing;
@@ -32,19 +33,21 @@ TEST(CardVoice, SaysAndPreparesTheWordsOnlyWhenWantedAndPossible)
             const Said news = speaks ? Said{"ざんねん", "つぎは　ねこさん"} : Said{};
             EXPECT_EQ(output.news, news);
             using Prepared = std::vector<std::vector<std::string>>;
-            const Prepared expected = speaks ? Prepared{{"ねこ", "いぬ"}} : Prepared{};
+            const Prepared expected = speaks ? Prepared{{"ねこ", "いぬ"}, {"ざんねん"}} : Prepared{};
             EXPECT_EQ(output.prepared, expected);
         }
     }
 }
 
-TEST(CardVoice, SwitchedOnPreparesTheSetAlreadyLoaded)
+TEST(CardVoice, SwitchedOnPreparesTheSetAndTheNewsAlreadyGiven)
 {
     testing::RecordingWords output;
     CardVoice voice(output, MissingForSpeech::Nothing, false);
     voice.prepare(testing::cardSetOf({"猫《ねこ》", "いぬ"}));
+    voice.prepareNews({"そろった！", "ざんねん"});
+    EXPECT_TRUE(output.prepared.empty());
     voice.setWanted(true);
-    EXPECT_THAT(output.prepared, ElementsAre(ElementsAre("ねこ", "いぬ")));
+    EXPECT_THAT(output.prepared, ElementsAre(ElementsAre("ねこ", "いぬ", "そろった！", "ざんねん")));
     voice.setWanted(false);
     voice.sayCard("いぬ");
     EXPECT_TRUE(output.said.empty());
