@@ -3,8 +3,8 @@
 // size, and the switch that reads the cards aloud. It shows the Board, hands
 // it every click, key and tick, and tells the board's news (board_news.h)
 // by the game's own voice, or to a screen reader; keys tell the last news
-// again (R) and where the game is (S). It can be made any size, or full screen (F11, Esc to
-// leave): everything on it grows alike, centred. Players who take turns see
+// again (R) and where the game is (S). It can be made any size, or full
+// screen (F11, Esc to leave): everything on it grows alike, centred. Players who take turns see
 // whose turn it is below the board, in the frame around it, and their piles
 // of pairs; at the end of a game the result shows above the cheer.
 #pragma once
