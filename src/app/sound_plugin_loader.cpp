@@ -59,4 +59,11 @@ void SoundPluginOutput::sayWords(const std::string& words)
         output_->sayWords(words);
 }
 
+void SoundPluginOutput::sayNews(const std::string& words)
+{
+    load({});
+    if (output_)
+        output_->sayNews(words);
+}
+
 }  // namespace numorika

@@ -32,6 +32,7 @@ public:
     void play(const std::string& path) override;
     void prepareWords(const std::vector<std::string>& words) override;
     void sayWords(const std::string& words) override;
+    void sayNews(const std::string& words) override;
 
 private:
     QPluginLoader loader_;

@@ -19,6 +19,11 @@ std::string outcomeWord(TurnOutcome outcome)
     return {};
 }
 
+std::string nextTurnNews(const std::string& name)
+{
+    return "つぎは　" + name;
+}
+
 std::string joined(const std::vector<std::string>& parts, const std::string& between)
 {
     std::string text;
@@ -54,13 +59,42 @@ News pauseEndNews(const Board& board, BeforePauseEnd before, const CalledNames& 
     if (!before.won && board.winShown())
         return {"やったね！　" + std::to_string(board.wonInSeconds()) + "びょう"};
     if (const int now = board.turns().current(); now != before.player)
-        return {"つぎは　" + names[std::size_t(now)]};
+        return {nextTurnNews(names[std::size_t(now)])};
     return {};
+}
+
+News recurringNews(int players, const CalledNames& names)
+{
+    News news{outcomeWord(TurnOutcome::Pair), outcomeWord(TurnOutcome::Miss)};
+    if (players > 1)
+        for (int player = 0; player < players; ++player)
+            news.push_back(nextTurnNews(names[std::size_t(player)]));
+    return news;
 }
 
 std::string clockNews(const std::string& seconds)
 {
     return seconds + "びょう";
+}
+
+std::string stateNews(const Board& board, const CalledNames& names)
+{
+    const Turns& turns = board.turns();
+    std::vector<std::string> parts;
+    if (board.winShown())
+        parts.push_back("おわり");
+    if (turns.players() == 1) {
+        parts.push_back(std::to_string(turns.pairsOf(0)) + "くみ　そろった");
+    } else {
+        if (!board.winShown())
+            parts.push_back(nextTurnNews(names[std::size_t(turns.current())]));
+        std::vector<std::string> pairs;
+        for (int player = 0; player < turns.players(); ++player)
+            pairs.push_back(names[std::size_t(player)] + "　" + std::to_string(turns.pairsOf(player)) + "くみ");
+        parts.push_back(joined(pairs, "、"));
+    }
+    parts.push_back(clockNews(board.clockText()));
+    return joined(parts, "。");
 }
 
 }  // namespace numorika

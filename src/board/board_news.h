@@ -1,8 +1,8 @@
 // What a screen reader's user is told of the board, as short messages in
 // the order they are said: each card turned and how its turn went, whose
-// turn it is after a miss, the win, the clock. Made from the Board alone, so
-// that any voice can say them; the board window hands them to the screen
-// reader.
+// turn it is after a miss, the win, the clock, where the game is. Made from
+// the Board alone, so that any voice can say them; the board window hands
+// them to the game's voice, or to the screen reader.
 #pragma once
 
 #include "board/board.h"
@@ -43,7 +43,16 @@ struct BeforePauseEnd {
 // a miss ("つぎは　ねこさん").
 News pauseEndNews(const Board& board, BeforePauseEnd before, const CalledNames& names);
 
+// The news a game says again and again, for a voice to make ahead: how a
+// turn went, and whose turn it is for each of the players.
+News recurringNews(int players, const CalledNames& names);
+
 // The clock's seconds, asked for by key: "12びょう".
 std::string clockNews(const std::string& seconds);
+
+// Where the game is, asked for by key: whose turn it is (or that the game is
+// over), each player's pairs, the clock. "つぎは　ねこさん。いぬさん　2くみ、
+// ねこさん　1くみ。12びょう"; for one player "3くみ　そろった。12びょう".
+std::string stateNews(const Board& board, const CalledNames& names);
 
 }  // namespace numorika

@@ -181,8 +181,10 @@ void BoardWindow::createControls()
     announcer_ = new Announcer(*this);
     readShownControlsOnly(*this);
 
-    if (voice_)
+    if (voice_) {
         createReadAloudSwitch();
+        voice_->prepareNews(recurringNews(players_, namesCalled()));
+    }
 
     clockTimer_ = new QTimer(this);
     clockTimer_->setObjectName(QStringLiteral("clockTimer"));
@@ -305,11 +307,14 @@ void BoardWindow::showResult()
     if (!resultShown_)
         return;
     const GameResult result = wonGameResult();
-    resultLabel_->setText(resultLines(result, fullWidthNumber).join('\n'));
-    // Read with ASCII digits, which a screen reader's voice says.
-    const QString asRead = resultLines(result, asciiNumber).join('\n');
-    resultLabel_->setAccessibleName(asRead);
-    againButton_->setAccessibleDescription(asRead);
+    resultLabel_->setText(resultLines(result).join('\n'));
+    // Read by a voice, every number heard.
+    const QStringList spokenLines = resultLines(result, Digits::Ascii);
+    resultLabel_->setAccessibleName(spokenLines.join('\n'));
+    againButton_->setAccessibleDescription(spokenLines.join('\n'));
+    spokenResult_.clear();
+    for (const QString& line : spokenLines)
+        spokenResult_.push_back(line.toStdString());
 }
 
 GameResult BoardWindow::wonGameResult()
@@ -379,7 +384,7 @@ void BoardWindow::turnCard(int slot)
 {
     board_.turnCard(slot);
     showState();
-    announce(turnedCardsNews());
+    tell(turnedCardsNews());
 }
 
 void BoardWindow::endPause()
@@ -392,7 +397,11 @@ void BoardWindow::endPause()
     News news = pauseEndNews(board_, before, namesCalled());
     const News turned = turnedCardsNews();
     news.insert(news.end(), turned.begin(), turned.end());
-    announce(news);
+    tell(news);
+    // The win brings the result, told unasked, once, as news of its own: a
+    // screen reader says the cheer whole before it.
+    if (!before.won && board_.winShown())
+        tell(spokenResult_);
 }
 
 // While the game's own voice says each face as it turns, the news leaves
@@ -410,15 +419,22 @@ CalledNames BoardWindow::namesCalled() const
     return names;
 }
 
-void BoardWindow::announce(const News& news)
+void BoardWindow::tell(const News& news)
 {
-    if (!news.empty())
-        announcer_->announce(spoken(news));
+    if (news.empty())
+        return;
+    lastNews_ = news;
+    say(news);
 }
 
-void BoardWindow::announceClock()
+void BoardWindow::say(const News& news)
 {
-    announce({clockNews(clockLabel_->text().toStdString())});
+    if (news.empty())
+        return;
+    if (voice_ && voice_->speaks())
+        voice_->sayNews(news);
+    else
+        announcer_->announce(spoken(news));
 }
 
 // A tick changes only the clock, so only the clock is redrawn.
@@ -510,7 +526,11 @@ void BoardWindow::keyPressEvent(QKeyEvent* event)
     else if (event->matches(QKeySequence::Cancel))
         setWindowState(windowState() & ~Qt::WindowFullScreen);
     else if (event->key() == Qt::Key_T)
-        announceClock();
+        say({clockNews(clockLabel_->text().toStdString())});
+    else if (event->key() == Qt::Key_R)
+        say(lastNews_);
+    else if (event->key() == Qt::Key_S)
+        say({stateNews(board_, namesCalled())});
     else
         GameWindow::keyPressEvent(event);
 }

@@ -1,9 +1,10 @@
 // The board window: the cards on their table (card_table.h) and around
 // them the deal button, the clock, the way back, the card colour and letter
 // size, and the switch that reads the cards aloud. It shows the Board, hands
-// it every click, key and tick, and tells a screen reader the board's news
-// (board_news.h). It can be made any size, or full screen (F11, Esc to
-// leave): everything on it grows alike, centred. Players who take turns see
+// it every click, key and tick, and tells the board's news (board_news.h)
+// by the game's own voice, or to a screen reader; keys tell the last news
+// again (R) and where the game is (S). It can be made any size, or full
+// screen (F11, Esc to leave): everything on it grows alike, centred. Players who take turns see
 // whose turn it is below the board, in the frame around it, and their piles
 // of pairs; at the end of a game the result shows above the cheer.
 #pragma once
@@ -82,9 +83,11 @@ private:
     void showClock();
     News turnedCardsNews();
     CalledNames namesCalled() const;
-    // Tells a screen reader's user what happened.
-    void announce(const News& news);
-    void announceClock();
+    // Tells what happened, kept for the key that tells it again.
+    void tell(const News& news);
+    // Says news by the game's own voice while it reads the cards aloud, so
+    // that one voice says everything in turn; by the screen reader otherwise.
+    void say(const News& news);
     void showTurn();
     void showResult();
     GameResult wonGameResult();
@@ -123,6 +126,9 @@ private:
     Label* resultLabel_ = nullptr;
     FlatButton* againButton_ = nullptr;
     bool resultShown_ = false;
+    // The result as a voice reads it, told with the win.
+    News spokenResult_;
+    News lastNews_;
 };
 
 }  // namespace numorika

@@ -25,12 +25,12 @@ struct GameResult {
     std::optional<Record> bestBefore;
 };
 
-// How the lines write a number: fullWidthNumber as the screen shows it, or
-// ASCII digits for a screen reader's voice, which passes full-width ones
-// over in silence.
-using NumberText = QString (*)(int);
+// How the numbers of the result are written: full-width, as the child reads
+// them on the board, or in ASCII digits, which speech engines read (espeak-ng
+// passes full-width digits over in silence).
+enum class Digits { FullWidth, Ascii };
 
-// The lines of the result, as the child reads them.
-QStringList resultLines(const GameResult& result, NumberText number);
+// The lines of the result.
+QStringList resultLines(const GameResult& result, Digits digits = Digits::FullWidth);
 
 }  // namespace numorika

@@ -120,8 +120,8 @@ void PairPile::showPairs(const QString& name, int pairs, bool playing)
     name_ = name;
     pairs_ = pairs;
     playing_ = playing;
-    // ASCII digits: a screen reader's voice passes full-width ones over.
-    setAccessibleName(QStringLiteral("%1　%2くみ").arg(name, asciiNumber(pairs)));
+    // ASCII digits: a screen reader's Japanese voice reads no full-width ones.
+    setAccessibleName(QStringLiteral("%1　%2くみ").arg(name, QString::number(pairs)));
     update();
 }
 

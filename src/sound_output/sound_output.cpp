@@ -79,12 +79,24 @@ public:
     void sayWords(const std::string& words)
     {
         words_.want(words);
+        sayNow(words);
+    }
+
+    void sayNews(const std::string& words)
+    {
+        words_.wantNews(words);
+        sayNow(words);
+    }
+
+private:
+    // Words just wanted are made before the set's.
+    void sayNow(const std::string& words)
+    {
         for (const std::string& fresh : words_.toMake({words}))
             make(fresh, kTurnedCardFirst);
         sayNext();
     }
 
-private:
     void make(const std::string& words, int priority)
     {
         wordsMaking_.start(
@@ -244,6 +256,11 @@ void QtSoundOutput::prepareWords(const std::vector<std::string>& words)
 void QtSoundOutput::sayWords(const std::string& words)
 {
     QMetaObject::invokeMethod(player_, [player = player_, words] { player->sayWords(words); });
+}
+
+void QtSoundOutput::sayNews(const std::string& words)
+{
+    QMetaObject::invokeMethod(player_, [player = player_, words] { player->sayNews(words); });
 }
 
 }  // namespace numorika

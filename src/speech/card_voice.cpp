@@ -12,8 +12,11 @@ CardVoice::CardVoice(WordsOutput& output, MissingForSpeech missing, bool on)
 void CardVoice::setWanted(bool wanted)
 {
     wanted_ = wanted;
-    if (speaks())
-        output_.prepareWords(setWords_);
+    if (!speaks())
+        return;
+    std::vector<std::string> words = setWords_;
+    words.insert(words.end(), newsWords_.begin(), newsWords_.end());
+    output_.prepareWords(words);
 }
 
 void CardVoice::prepare(const CardSet& cards)
@@ -38,6 +41,21 @@ void CardVoice::sayCard(const std::string& cardText)
         return;
     const auto known = wordsOfCard_.find(cardText);
     output_.sayWords(known != wordsOfCard_.end() ? known->second : spokenWords(cardText));
+}
+
+void CardVoice::prepareNews(const std::vector<std::string>& news)
+{
+    newsWords_ = news;
+    if (speaks())
+        output_.prepareWords(newsWords_);
+}
+
+void CardVoice::sayNews(const std::vector<std::string>& news)
+{
+    if (!speaks())
+        return;
+    for (const std::string& words : news)
+        output_.sayNews(words);
 }
 
 }  // namespace numorika

@@ -1,6 +1,6 @@
 // Reading the cards aloud: a card's words are said when it turns face up,
 // made ahead when its set is loaded, while the player wants them and the
-// engine can say them.
+// engine can say them. The same voice then says the game's news.
 #pragma once
 
 #include "cards/card_set.h"
@@ -29,12 +29,19 @@ public:
     void prepare(const CardSet& cards);
     // Says a card's words: those made for it ahead when it is of the set.
     void sayCard(const std::string& cardText);
+    // Says the game's news, in kana, one after another after the card's
+    // words; nothing while the cards are not read aloud.
+    void sayNews(const std::vector<std::string>& news);
+    // News the game says often, made ahead as the set's words are, so that
+    // they start as soon as the words before them end.
+    void prepareNews(const std::vector<std::string>& news);
 
 private:
     WordsOutput& output_;
     MissingForSpeech missing_;
     bool wanted_;
     std::vector<std::string> setWords_;
+    std::vector<std::string> newsWords_;
     // The words of each card of the set, found once when the set is loaded
     // rather than again at every turn.
     std::unordered_map<std::string, std::string> wordsOfCard_;

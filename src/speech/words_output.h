@@ -1,4 +1,5 @@
-// Where a card's spoken words are made and played.
+// Where the spoken words of the cards and of the game's news are made and
+// played.
 #pragma once
 
 #include <string>
@@ -15,6 +16,9 @@ public:
     // Says words once they are made and the words being said are done: they
     // take the place of any words waiting to be said.
     virtual void sayWords(const std::string& words) = 0;
+    // Says news of the game after the words wanted before them; the next
+    // card's words do not take their place (see words_queue.h).
+    virtual void sayNews(const std::string& words) = 0;
 };
 
 }  // namespace numorika

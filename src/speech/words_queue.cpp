@@ -1,6 +1,14 @@
 #include "speech/words_queue.h"
 
+#include <algorithm>
+
 namespace numorika {
+namespace {
+
+// News outlive the face of the card after them, not the one after that.
+constexpr int kFacesNewsOutlive = 1;
+
+}  // namespace
 
 std::vector<std::string> WordsQueue::toMake(const std::vector<std::string>& words)
 {
@@ -19,7 +27,16 @@ void WordsQueue::made(const std::string& words, std::optional<std::filesystem::p
 
 void WordsQueue::want(const std::string& words)
 {
-    wanted_ = words;
+    for (Waiting& w : waiting_)
+        if (w.news)
+            ++w.facesSince;
+    std::erase_if(waiting_, [](const Waiting& w) { return !w.news || w.facesSince > kFacesNewsOutlive; });
+    waiting_.push_back({words, false, 0});
+}
+
+void WordsQueue::wantNews(const std::string& words)
+{
+    waiting_.push_back({words, true, 0});
 }
 
 void WordsQueue::finished()
@@ -29,14 +46,19 @@ void WordsQueue::finished()
 
 std::optional<std::filesystem::path> WordsQueue::takeNext()
 {
-    if (saying_ || !wanted_)
+    if (saying_)
         return std::nullopt;
-    const auto made = made_.find(*wanted_);
-    if (made == made_.end() || !made->second)
-        return std::nullopt;
-    wanted_.reset();
-    saying_ = true;
-    return made->second;
+    while (!waiting_.empty()) {
+        const auto made = made_.find(waiting_.front().words);
+        if (made == made_.end())
+            return std::nullopt;
+        waiting_.pop_front();
+        if (made->second) {
+            saying_ = true;
+            return made->second;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace numorika

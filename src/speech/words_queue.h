@@ -1,6 +1,7 @@
 // Which words the voice says next, and when.
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -10,9 +11,15 @@
 
 namespace numorika {
 
-// The words of the card turned last are said once they are made, and once
+// Words are said in the order they are wanted, each once it is made and once
 // the voice is done with the words it is saying: words are never cut off.
-// Words wanted before them that have not started are dropped.
+// Two kinds wait their turn:
+// - a card's face: the face of a card turned later replaces it while it has
+//   not started (the player is at the new card);
+// - the game's news (「そろった！」, 「つぎは　ねこさん」, the win): the
+//   result of a turn must be heard, so the next card's face never drops it;
+//   only news still waiting when a second face comes after it are dropped
+//   (the child has gone on two cards, a whole turn further).
 class WordsQueue {
 public:
     // Of words, those neither made nor being made; from now on they are
@@ -21,17 +28,27 @@ public:
     // Words made into file, or that cannot be made (no file): not waited for.
     void made(const std::string& words, std::optional<std::filesystem::path> file);
 
+    // A card's face.
     void want(const std::string& words);
+    // News of the game.
+    void wantNews(const std::string& words);
     // The voice is done with the words it was saying.
     void finished();
-    // The file to say now, if the voice is free and the words wanted are
-    // made; the voice is busy from then on.
+    // The file to say now, if the voice is free and the words first in line
+    // are made; the voice is busy from then on. Words that cannot be made
+    // are passed over.
     std::optional<std::filesystem::path> takeNext();
 
 private:
+    struct Waiting {
+        std::string words;
+        bool news;
+        int facesSince;  // the faces wanted after these news
+    };
+
     std::set<std::string> making_;
     std::map<std::string, std::optional<std::filesystem::path>> made_;
-    std::optional<std::string> wanted_;
+    std::deque<Waiting> waiting_;
     bool saying_ = false;
 };
 

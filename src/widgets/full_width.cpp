@@ -10,11 +10,6 @@ QString fullWidthNumber(int number)
     return digits;
 }
 
-QString asciiNumber(int number)
-{
-    return QString::number(number);
-}
-
 QString cardCountCaption(int count)
 {
     return QStringLiteral("%1まい").arg(fullWidthNumber(count));
@@ -22,7 +17,7 @@ QString cardCountCaption(int count)
 
 QString cardCountName(int count)
 {
-    return QStringLiteral("%1まい").arg(asciiNumber(count));
+    return QStringLiteral("%1まい").arg(count);
 }
 
 }  // namespace numorika

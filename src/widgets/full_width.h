@@ -8,9 +8,6 @@ namespace numorika {
 // "８", "１０" ...: number, not negative, in full-width digits.
 QString fullWidthNumber(int number);
 
-// "8", "10" ...: number in ASCII digits, as screen readers are told it.
-QString asciiNumber(int number);
-
 // A card count as the windows name it: "８まい", "１０まい" ...
 QString cardCountCaption(int count);
 // A card count as a screen reader's Japanese voice reads it: "8まい". It

@@ -86,7 +86,7 @@ TEST(ReadAloudSwitch, TurnedByKeyboardAndRememberedForTheNextRun)
 }
 
 // Turned off, a card turned says nothing; turned on again, the set's words
-// are made ready and the next card is said.
+// are made ready and the next card is said, and the turn's news.
 TEST(ReadAloudSwitch, OffSaysNothingAndOnAgainPreparesTheSet)
 {
     GameRig rig(MissingForSpeech::Nothing, false);
@@ -101,7 +101,10 @@ TEST(ReadAloudSwitch, OffSaysNothingAndOnAgainPreparesTheSet)
     ASSERT_EQ(rig.words.prepared.size(), 1u);
     EXPECT_EQ(rig.words.prepared[0].front(), rig.settings.cards.items[0]);
     click(rig.card(1));
-    EXPECT_THAT(rig.words.said, ElementsAre(rig.board().board().face(1).text));
+    // The face, then how the turn went, by the same voice.
+    const Board& board = rig.board().board();
+    const bool pair = board.face(0).pair == board.face(1).pair;
+    EXPECT_THAT(rig.words.said, ElementsAre(board.face(1).text, pair ? "そろった！" : "ざんねん"));
 }
 
 // Without the engine, its dictionary or the voice, the switch is grey and
@@ -131,13 +134,14 @@ TEST(ReadAloudSwitch, GreyAndTellsWhyWhenTheCardsCannotBeRead)
     }
 }
 
-// A set read is made ready to say, every card of it; each card clicked face
-// up is said.
+// A set read is made ready to say, every card of it, and the board the news
+// it says often; each card clicked face up is said.
 TEST(ReadAloudSwitch, ASetReadIsPreparedAndEachCardTurnedIsSaid)
 {
     GameRig rig;
     rig.startBoard(kKanji, 8);
-    ASSERT_EQ(rig.words.prepared.size(), 1u);
+    ASSERT_EQ(rig.words.prepared.size(), 2u);
+    EXPECT_EQ(rig.words.prepared[1], (std::vector<std::string>{"そろった！", "ざんねん"}));
     const std::vector<std::string>& prepared = rig.words.prepared[0];
     EXPECT_EQ(int(prepared.size()), rig.settings.cards.titleIndex - 1);
     EXPECT_EQ(prepared.front(), rig.settings.cards.items[0]);

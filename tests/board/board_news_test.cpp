@@ -158,5 +158,65 @@ TEST(BoardNews, TheClockIsToldInSeconds)
     EXPECT_EQ(clockNews("12"), "12びょう");
 }
 
+// Made ahead for a voice: how a turn went, and each one's turn when several
+// play.
+TEST(BoardNews, TheRecurringNewsAreTheOutcomesAndEachPlayersTurn)
+{
+    const CalledNames names{"たろう", "はな", "うさぎさん", "くまさん"};
+    EXPECT_EQ(recurringNews(1, names), (News{"そろった！", "ざんねん"}));
+    EXPECT_EQ(recurringNews(3, names), (News{"そろった！", "ざんねん", "つぎは　たろう", "つぎは　はな", "つぎは　うさぎさん"}));
+}
+
+// Where the game is, told by key, after the pairs given were found (and the
+// misses, which pass the turn among several).
+struct StateCase {
+    const char* name;
+    int players;
+    std::vector<std::string> pairsFound;
+    int misses;
+    const char* told;
+};
+
+void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
+
+class GameState : public ::testing::TestWithParam<StateCase> {};
+
+TEST_P(GameState, TellsWhoseTurnEachOnesPairsAndTheClock)
+{
+    const StateCase& c = GetParam();
+    NewsRig rig(c.players);
+    rig.clock.now += 12.5;
+    const auto endTurn = [&rig] {
+        rig.board.endPause();
+        rig.board.tick();
+    };
+    for (int miss = 0; miss < c.misses; ++miss) {
+        rig.turn(rig.pairOf("いぬ").first);
+        rig.turn(rig.pairOf("ねこ").first);
+        endTurn();
+    }
+    for (const std::string& face : c.pairsFound) {
+        rig.turn(rig.pairOf(face).first);
+        rig.turn(rig.pairOf(face).second);
+        endTurn();
+    }
+    rig.board.tick();
+    EXPECT_EQ(stateNews(rig.board, {"たろう", "はな", "うさぎさん", ""}), c.told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, GameState,
+    ::testing::Values(
+        StateCase{"OnePlayerAtTheStart", 1, {}, 0, "0くみ　そろった。12びょう"},
+        StateCase{"OnePlayerAfterAPairAndAMiss", 1, {"ねこ"}, 1, "1くみ　そろった。12びょう"},
+        StateCase{"OnePlayerAfterTheWin", 1, {"いぬ", "ねこ", "犬《いぬ》", "うし"}, 0,
+                  "おわり。4くみ　そろった。12びょう"},
+        StateCase{"TwoPlayersTheSecondAfterAMiss", 2, {"うし"}, 1, "つぎは　はな。たろう　0くみ、はな　1くみ。12びょう"},
+        StateCase{"ThreePlayersTheFirstPlaysOn", 3, {"いぬ", "ねこ"}, 0,
+                  "つぎは　たろう。たろう　2くみ、はな　0くみ、うさぎさん　0くみ。12びょう"},
+        StateCase{"TwoPlayersAfterTheWin", 2, {"いぬ", "ねこ", "犬《いぬ》", "うし"}, 1,
+                  "おわり。たろう　0くみ、はな　4くみ。12びょう"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace numorika

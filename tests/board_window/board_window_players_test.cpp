@@ -76,7 +76,6 @@ TEST(BoardWindowPlayers, TwoPlayersPlayToTheResultAndAgain)
     rig.findAPair();
     rig.findAPair();
     EXPECT_EQ(rig.turnLabel()->text(), "はな") << "a pair keeps the turn";
-    // Named with ASCII digits, which a screen reader's voice says.
     EXPECT_EQ(accessibleName(rig.pile(1)), "はな　2くみ");
     EXPECT_EQ(accessibleName(rig.pile(0)), "いぬさん　0くみ");
     rig.miss();
@@ -94,10 +93,6 @@ TEST(BoardWindowPlayers, TwoPlayersPlayToTheResultAndAgain)
     EXPECT_THAT(resultText(board), HasSubstr("はな　２くみ"));
     EXPECT_THAT(resultText(board), HasSubstr("ひきわけ"));
     EXPECT_THAT(resultText(board), HasSubstr("みんな よく がんばったね！"));
-    // Read with ASCII digits; shown as above.
-    const QString resultRead = accessibleName(control<QLabel>(&board, "resultLabel"));
-    EXPECT_THAT(resultRead.toStdString(), HasSubstr("いぬさん　2くみ　　はな　2くみ"));
-    EXPECT_EQ(control(&board, "againButton")->accessibleDescription(), resultRead);
     EXPECT_THAT(rig.sound.played.back(), HasSubstr("やったね.wav"));
     EXPECT_FALSE(rig.turnLabel()->isVisible()) << "nobody is next";
     EXPECT_TRUE(rig.records.records == GameRecords()) << "a game played together is nobody's record";

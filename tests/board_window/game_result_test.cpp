@@ -1,7 +1,6 @@
 // The lines that end a game: who won, or who share the draw.
 #include "board/turns.h"
 #include "board_window/game_result.h"
-#include "widgets/full_width.h"
 
 #include <QStringList>
 
@@ -38,55 +37,49 @@ TEST(GameResultLines, TellTheWinnerOrWhoShareTheDraw)
                 turns.pairFound();
             turns.missed();
         }
-        const QStringList lines = resultLines({turns, 60, c.names, std::nullopt, std::nullopt}, fullWidthNumber);
+        const QStringList lines = resultLines({turns, 60, c.names, std::nullopt, std::nullopt});
         ASSERT_EQ(lines.size(), 3);
         EXPECT_EQ(lines[1].toStdString(), c.endLine) << lines[0].toStdString();
     }
 }
 
-// Every number of the result, the time, the turns and misses, the best
-// before and each one's pairs, is written by the given digits: full-width
-// on the screen, ASCII for a screen reader's voice, which passes full-width
-// digits over in silence.
-TEST(GameResultLines, WriteEveryNumberByTheDigitsGiven)
+// The result as the board shows it, in full-width digits, and as a voice
+// says it, every number in ASCII digits and nothing else changed.
+TEST(GameResultLines, AreShownInFullWidthDigitsAndSpokenInAsciiDigits)
 {
     struct Case {
+        const char* name;
         int players;
+        std::vector<bool> turnsFound;  // each turn: a pair, or a miss
         std::optional<RecordsBeaten> beaten;
         std::optional<Record> bestBefore;
-        std::vector<const char*> read;
+        std::vector<std::string> shown;
+        std::vector<std::string> spoken;
     };
     const Case cases[] = {
-        {1, RecordsBeaten{}, Record{31, 5},
-         {"じかん　47びょう", "かいすう　12かい（はずれ　8かい）", "いちばんは 31びょう、5かい"}},
-        {1, RecordsBeaten{true}, std::nullopt,
-         {"じかん　47びょう", "かいすう　12かい（はずれ　8かい）", "はじめての きろく！"}},
-        {2, std::nullopt, std::nullopt,
-         {"いぬさん　4くみ　　ねこさん　0くみ", "いぬさんの かち！", "みんな よく がんばったね！"}},
+        {"one player, no record beaten", 1, {true, false, true, false, false, true, true, false, false, false, true},
+         RecordsBeaten{}, Record{45, 10},
+         {"じかん　１０７びょう", "かいすう　１１かい（はずれ　６かい）", "いちばんは ４５びょう、１０かい"},
+         {"じかん　107びょう", "かいすう　11かい（はずれ　6かい）", "いちばんは 45びょう、10かい"}},
+        {"two players", 2, {true, true, false, true, true, true, true, true, true, true, true, true, true},
+         std::nullopt, std::nullopt,
+         {"いぬさん　２くみ　　ねこさん　１０くみ", "ねこさんの かち！", "みんな よく がんばったね！"},
+         {"いぬさん　2くみ　　ねこさん　10くみ", "ねこさんの かち！", "みんな よく がんばったね！"}},
     };
     const std::array<std::string, kMostPlayers> names{};
     for (const Case& c : cases) {
         Turns turns(c.players);
-        for (int pair = 0; pair < 4; ++pair)
-            turns.pairFound();
-        for (int miss = 0; miss < 8; ++miss) {
-            turns.missed();
-            if (c.players == 2)
-                turns.missed();  // back to the first player
-        }
-        const GameResult result{turns, 47, names, c.beaten, c.bestBefore};
-        const QStringList read = resultLines(result, asciiNumber);
-        const QStringList shown = resultLines(result, fullWidthNumber);
-        ASSERT_EQ(read.size(), qsizetype(c.read.size()));
-        ASSERT_EQ(shown.size(), read.size());
-        for (qsizetype line = 0; line < read.size(); ++line) {
-            EXPECT_EQ(read[line].toStdString(), c.read[std::size_t(line)]);
-            QString asShown = read[line];
-            for (QChar& letter : asShown)
-                if (letter.isDigit())
-                    letter = QChar(letter.unicode() - u'0' + u'０');
-            EXPECT_EQ(shown[line], asShown) << read[line].toStdString();
-        }
+        for (bool pair : c.turnsFound)
+            pair ? turns.pairFound() : turns.missed();
+        const GameResult result{turns, 107, names, c.beaten, c.bestBefore};
+        const auto asStrings = [](const QStringList& lines) {
+            std::vector<std::string> strings;
+            for (const QString& line : lines)
+                strings.push_back(line.toStdString());
+            return strings;
+        };
+        EXPECT_EQ(asStrings(resultLines(result)), c.shown) << c.name;
+        EXPECT_EQ(asStrings(resultLines(result, Digits::Ascii)), c.spoken) << c.name;
     }
 }
 

@@ -1,5 +1,6 @@
 // The voice says each turned card by its own words: those made when its set
-// was loaded, or, for a card of no set loaded, its own reading of the card.
+// was loaded, or, for a card of no set loaded, its own reading of the card;
+// and the game's news after them.
 #include "speech/card_voice.h"
 #include "board_fakes.h"
 
@@ -20,24 +21,33 @@ TEST(CardVoice, SaysAndPreparesTheWordsOnlyWhenWantedAndPossible)
             testing::RecordingWords output;
             CardVoice voice(output, missing, wanted);
             voice.prepare(set);
+            voice.prepareNews({"ざんねん"});
             voice.sayCard("猫《ねこ》");
+            voice.sayNews({"ざんねん", "つぎは　ねこさん"});
             const bool speaks = wanted && missing == MissingForSpeech::Nothing;
             EXPECT_EQ(voice.speaks(), speaks);
-            EXPECT_EQ(output.said, speaks ? std::vector<std::string>{"ねこ"} : std::vector<std::string>{});
+            using Said = std::vector<std::string>;
+            const Said heard = speaks ? Said{"ねこ", "ざんねん", "つぎは　ねこさん"} : Said{};
+            EXPECT_EQ(output.said, heard);
+            // The news wait behind the faces as news, not as a face.
+            const Said news = speaks ? Said{"ざんねん", "つぎは　ねこさん"} : Said{};
+            EXPECT_EQ(output.news, news);
             using Prepared = std::vector<std::vector<std::string>>;
-            const Prepared expected = speaks ? Prepared{{"ねこ", "いぬ"}} : Prepared{};
+            const Prepared expected = speaks ? Prepared{{"ねこ", "いぬ"}, {"ざんねん"}} : Prepared{};
             EXPECT_EQ(output.prepared, expected);
         }
     }
 }
 
-TEST(CardVoice, SwitchedOnPreparesTheSetAlreadyLoaded)
+TEST(CardVoice, SwitchedOnPreparesTheSetAndTheNewsAlreadyGiven)
 {
     testing::RecordingWords output;
     CardVoice voice(output, MissingForSpeech::Nothing, false);
     voice.prepare(testing::cardSetOf({"猫《ねこ》", "いぬ"}));
+    voice.prepareNews({"そろった！", "ざんねん"});
+    EXPECT_TRUE(output.prepared.empty());
     voice.setWanted(true);
-    EXPECT_THAT(output.prepared, ElementsAre(ElementsAre("ねこ", "いぬ")));
+    EXPECT_THAT(output.prepared, ElementsAre(ElementsAre("ねこ", "いぬ", "そろった！", "ざんねん")));
     voice.setWanted(false);
     voice.sayCard("いぬ");
     EXPECT_TRUE(output.said.empty());

@@ -40,14 +40,69 @@ TEST(WordsQueue, TheLastCardsWordsWaitForBeingMadeAndForTheVoice)
     EXPECT_EQ(queue.takeNext(), std::nullopt);
 }
 
-TEST(WordsQueue, WordsThatCannotBeMadeAreNeverSaid)
+TEST(WordsQueue, WordsThatCannotBeMadeAreNeverSaidNorHoldUpTheNext)
 {
     WordsQueue queue;
-    queue.toMake({"いぬ"});
+    queue.toMake({"いぬ", "そろった！"});
     queue.want("いぬ");
+    queue.wantNews("そろった！");
     queue.made("いぬ", std::nullopt);
-    EXPECT_EQ(queue.takeNext(), std::nullopt);
+    EXPECT_EQ(queue.takeNext(), std::nullopt);  // the news are not made yet
+    queue.made("そろった！", "/cache/sorotta.wav");
+    EXPECT_EQ(queue.takeNext(), "/cache/sorotta.wav");
 }
+
+// Everything made, the voice busy with the first words until the test lets
+// it go: what is wanted meanwhile, and what is heard after, in order.
+struct WaitingCase {
+    const char* name;
+    std::vector<std::pair<std::string, bool>> wanted;  // words, and whether news
+    std::vector<std::string> heard;
+};
+
+void PrintTo(const WaitingCase& c, std::ostream* os) { *os << c.name; }
+
+class WordsWaiting : public ::testing::TestWithParam<WaitingCase> {};
+
+TEST_P(WordsWaiting, AreHeardInOrderAndTheTurnsResultIsKept)
+{
+    WordsQueue queue;
+    std::vector<std::string> heard;
+    for (const auto& [words, news] : GetParam().wanted) {
+        queue.toMake({words});
+        queue.made(words, "/cache/" + words);
+        news ? queue.wantNews(words) : queue.want(words);
+        // The first words start at once; the voice stays busy with them.
+        if (heard.empty())
+            heard.push_back(queue.takeNext().value_or("nothing").filename().string());
+    }
+    queue.finished();
+    while (const auto file = queue.takeNext()) {
+        heard.push_back(file->filename().string());
+        queue.finished();
+    }
+    EXPECT_EQ(heard, GetParam().heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WordsQueue, WordsWaiting,
+    ::testing::Values(
+        WaitingCase{"NewsFollowTheirFaceWhole",
+                    {{"いぬ", false}, {"ねこ", false}, {"ざんねん", true}, {"つぎは　ねこさん", true}},
+                    {"いぬ", "ねこ", "ざんねん", "つぎは　ねこさん"}},
+        WaitingCase{"TheNextCardsFaceKeepsTheTurnsResult",
+                    {{"いぬ", false}, {"ざんねん", true}, {"つぎは　ねこさん", true}, {"うし", false}},
+                    {"いぬ", "ざんねん", "つぎは　ねこさん", "うし"}},
+        WaitingCase{"ATurnFurtherTheOldResultIsDropped",
+                    {{"いぬ", false}, {"ざんねん", true}, {"うし", false}, {"とり", false}},
+                    {"いぬ", "とり"}},
+        WaitingCase{"NewsOfTheNextTurnOutliveItsFirstFace",
+                    {{"いぬ", false}, {"ざんねん", true}, {"うし", false}, {"そろった！", true}, {"とり", false}},
+                    {"いぬ", "そろった！", "とり"}},
+        WaitingCase{"NewsAreNeverDroppedByNews",
+                    {{"いぬ", false}, {"そろった！", true}, {"やったね！　45びょう", true}, {"じかん　45びょう", true}},
+                    {"いぬ", "そろった！", "やったね！　45びょう", "じかん　45びょう"}}),
+    [](const ::testing::TestParamInfo<WaitingCase>& info) { return std::string(info.param.name); });
 
 // A stand-in for the engine: writes the arguments it was given, one a line,
 

@@ -26,8 +26,15 @@ class RecordingWords final : public WordsOutput {
 public:
     void prepareWords(const std::vector<std::string>& words) override { prepared.push_back(words); }
     void sayWords(const std::string& words) override { said.push_back(words); }
+    void sayNews(const std::string& words) override
+    {
+        said.push_back(words);
+        news.push_back(words);
+    }
     std::vector<std::vector<std::string>> prepared;
+    // Faces and news, in the order they were said; the news alone.
     std::vector<std::string> said;
+    std::vector<std::string> news;
 };
 
 // Remembers the length of every pause started; the test ends each one.

@@ -218,7 +218,7 @@ TEST_F(Accessibility, TakenCardsLeaveTheBoardsTree)
 
 TEST_F(Accessibility, TheClockIsReadAsItsSeconds)
 {
-    BoardRig rig(kKanji, 8);
+    BoardRig rig(kKanji, 8, testing::kReadAloudOff);
     QLabel* clock = control<QLabel>(&rig.board(), "clockLabel");
     QAccessibleInterface* accessible = accessibleOf(clock);
     EXPECT_EQ(accessible->text(QAccessible::Name), "とけい　0びょう");
@@ -259,7 +259,7 @@ TEST_F(Accessibility, TheCheerIsAnAlertThatAppearsWithTheWin)
 // What a listener hears that no focus change tells, said as Orca speaks it:
 // a notification shown with the news as its name. The names are read well
 // by espeak-ng: kana, ASCII digits, no < >. The game's own voice is off: the
-// screen reader tells the faces.
+// screen reader tells the faces, and the result after the win.
 TEST_F(Accessibility, TheSetReadEachTurnedCardPairsMissesAndTheWinAreAnnounced)
 {
     EventRecorder events;
@@ -289,6 +289,8 @@ TEST_F(Accessibility, TheSetReadEachTurnedCardPairsMissesAndTheWinAreAnnounced)
         if (first == pairs.back().first) {
             rig.clock.now += 42.5;
             heard.push_back("やったね！　42びょう");
+            // The result after the cheer, every number in ASCII digits.
+            heard.push_back("じかん　42びょう　かいすう　5かい（はずれ　1かい）　はじめての きろく！");
         }
         rig.turnPair(first, second);
     }
@@ -350,10 +352,11 @@ TEST_F(Accessibility, TheChangeOfTurnIsAnnounced)
     EXPECT_EQ(events.announced().back(), "つぎは　いぬさん　" + card(pairs[1].second));
 }
 
-// While the game's own voice says each face as it turns, the screen reader
-// is told how each turn went and the win, but no face, so that each face is
-// heard once; with the voice turned off, the faces are told again.
-TEST_F(Accessibility, WithTheGamesVoiceTheFacesAreHeardOnce)
+// While the game's own voice reads the cards aloud, it says every face and
+// every news in turn, and the screen reader is told none of them, so that
+// each is heard once; with the voice turned off, the screen reader is told
+// the faces and news again.
+TEST_F(Accessibility, WithTheGamesVoiceTheFacesAndNewsAreHeardOnce)
 {
     GameRig rig;
     rig.title.show();
@@ -363,8 +366,10 @@ TEST_F(Accessibility, WithTheGamesVoiceTheFacesAreHeardOnce)
     EventRecorder events;
     rig.turnPair(pairs[0].first, pairs[1].first);
     rig.turnPair(pairs[0].first, pairs[0].second);
-    EXPECT_EQ(events.announced(), (std::vector<QString>{"ざんねん", "そろった！"}));
-    EXPECT_EQ(rig.words.said.size(), 4u);
+    EXPECT_TRUE(events.announced().empty());
+    const auto face = [&](int slot) { return rig.board().board().face(slot).text; };
+    EXPECT_EQ(rig.words.said, (std::vector<std::string>{face(pairs[0].first), face(pairs[1].first), "ざんねん",
+                                                         face(pairs[0].first), face(pairs[0].second), "そろった！"}));
 
     events.clear();
     QTest::keyClick(control<QCheckBox>(&rig.board(), "readAloudSwitch"), Qt::Key_Space);
@@ -374,7 +379,7 @@ TEST_F(Accessibility, WithTheGamesVoiceTheFacesAreHeardOnce)
     };
     EXPECT_EQ(events.announced(),
               (std::vector<QString>{card(pairs[1].first), card(pairs[1].second) + "。そろった！"}));
-    EXPECT_EQ(rig.words.said.size(), 4u);
+    EXPECT_EQ(rig.words.said.size(), 6u);
 }
 
 // Names a screen reader's Japanese voice reads well.

@@ -87,4 +87,21 @@ awk -v cue="$card_cue" -v word="$word" '
         heard = n == 1 ? total : total - cue
         if (n > 2 || heard < 0.8 * word || heard > 1.2 * word + cue) exit 1
     }' "$scratch/aloud.txt" || fail "the card's words were not heard whole ($word s)"
+# 4. A turn's news said by the game's voice after the card's words, and the
+#    next card's words wanted at once after them: all heard whole, the news
+#    not dropped for the next card.
+record news "$scratch/empty" read-news
+"$sound_runs" bursts <"$scratch/news.raw" >"$scratch/news.txt"
+echo "a card, a turn's news, the next card:"; cat "$scratch/news.txt"
+expected=$(awk '{ print 2 * $2 }' "$scratch/word-bursts.txt")
+for news in ざんねん 'つぎは　ねこさん'; do
+    printf '%s\n' "$news" >"$scratch/news-word.txt"
+    "$open_jtalk" -x "$dictionary" -m "$voice" -ow "$scratch/news-word.wav" "$scratch/news-word.txt"
+    sox "$scratch/news-word.wav" -t raw -r 16000 -c 1 -b 16 -e signed-integer "$scratch/news-word.raw"
+    length=$("$sound_runs" bursts <"$scratch/news-word.raw" | awk '{ total += $2 } END { print total }')
+    echo "the engine's own $news: $length s"
+    expected=$(awk -v a="$expected" -v b="$length" 'BEGIN { print a + b }')
+done
+awk -v expected="$expected" '{ total += $2 } END { if (total < 0.9 * expected) exit 1 }' "$scratch/news.txt" ||
+    fail "the words and news were not all heard whole ($expected s)"
 echo "the game was heard"

@@ -5,6 +5,8 @@
 //   play_game_cues each-cue SOUNDS_DIR the four cues, 2 s apart
 //   play_game_cues read-aloud SOUNDS_DIR VOICE       a card turned, read aloud by VOICE
 //   play_game_cues read-aloud-off SOUNDS_DIR VOICE   the same with the switch off
+//   play_game_cues read-news SOUNDS_DIR VOICE        a card's words, a turn's news
+//                                                    and the next card's words, at once
 // The cue files are looked for in the current directory, then in SOUNDS_DIR.
 // The spoken words are kept in the cache folder ($XDG_CACHE_HOME).
 #include "board/board.h"
@@ -37,6 +39,8 @@ constexpr int kTailMs = 2500;
 constexpr int kPreloadMs = 1000;
 // The word on every card of the read-aloud game, so that any card says it.
 constexpr const char* kSpokenCard = "新幹線";
+// A miss of two players, as the board window tells it.
+const std::vector<std::string> kTurnsNews{"ざんねん", "つぎは　ねこさん"};
 
 // A step, and how long to wait after it before the next.
 struct Step {
@@ -83,7 +87,7 @@ int playCues(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if (argc < 3) {
-        std::cerr << "usage: play_game_cues game|each-cue|read-aloud|read-aloud-off SOUNDS_DIR [VOICE]\n";
+        std::cerr << "usage: play_game_cues game|each-cue|read-aloud|read-aloud-off|read-news SOUNDS_DIR [VOICE]\n";
         return 2;
     }
     const std::string mode = argv[1];
@@ -92,7 +96,7 @@ int playCues(int argc, char** argv)
         QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString() + "/speech";
     QtSoundOutput output(argv[2], engine, cache);
     CuePlayer cues(output);
-    CardVoice voice(output, missingForSpeech(engine), mode == "read-aloud");
+    CardVoice voice(output, missingForSpeech(engine), mode == "read-aloud" || mode == "read-news");
     // As the game does once its first window is up.
     output.preload(cuePaths(currentDirectory()));
 
@@ -115,7 +119,7 @@ int playCues(int argc, char** argv)
             steps.push_back({[&board] { board.turnCard(firstOnTable(board)); }, kClickGapMs});
             steps.push_back({[&board] { board.turnCard(partnerOf(board, *board.firstPick())); }, afterPauseMs});
         }
-    } else if (mode == "read-aloud" || mode == "read-aloud-off") {
+    } else if (mode == "read-aloud" || mode == "read-aloud-off" || mode == "read-news") {
         if (voice.missing() != MissingForSpeech::Nothing) {
             std::cerr << "no engine or voice to read aloud with\n";
             return 1;
@@ -125,11 +129,22 @@ int playCues(int argc, char** argv)
         board.prepare(cards, 8);
         // As when a set is read: its words are made before the first turn.
         voice.prepare(cards);
-        steps.push_back({[&board] {
-                             board.deal();
-                             board.turnCard(0);
-                         },
-                         kCueGapMs});
+        if (mode == "read-news")
+            // The second card's words and the turn's news come together;
+            // the next card's words at once after them must not drop the
+            // news.
+            steps.push_back({[&voice] {
+                                 voice.sayCard(kSpokenCard);
+                                 voice.sayNews(kTurnsNews);
+                                 voice.sayCard(kSpokenCard);
+                             },
+                             kCueGapMs});
+        else
+            steps.push_back({[&board] {
+                                 board.deal();
+                                 board.turnCard(0);
+                             },
+                             kCueGapMs});
     } else if (mode == "each-cue") {
         for (Cue cue : kAllCues)
             steps.push_back({[&cues, cue] { cues.play(cue); }, kCueGapMs});
