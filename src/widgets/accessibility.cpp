@@ -1,7 +1,10 @@
 #include "widgets/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace numorika {
 namespace {
@@ -32,6 +35,25 @@ public:
 
 private:
     const QLabel& label() const { return *static_cast<const QLabel*>(widget()); }
+};
+
+// Hands a field the focus brought by Tab as focus from elsewhere, which
+// selects nothing.
+class FocusWithoutSelection final : public QObject {
+public:
+    explicit FocusWithoutSelection(QLineEdit& field) : QObject(&field) { field.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+            return false;
+        QFocusEvent unselecting(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(watched, &unselecting);
+        return true;
+    }
 };
 
 // A window whose tree holds only the controls that are not hidden.
@@ -106,6 +128,11 @@ void readAsNotification(QLabel& label)
 void readAsStatusBar(QWidget& widget)
 {
     replaceInterface(new QAccessibleWidget(&widget, QAccessible::StatusBar));
+}
+
+void keepTextUnselectedOnTab(QLineEdit& field)
+{
+    new FocusWithoutSelection(field);
 }
 
 }  // namespace numorika

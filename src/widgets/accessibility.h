@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace numorika {
@@ -32,6 +33,21 @@ void readAsNotification(QLabel& label);
 // Lets screen readers read widget as a status bar. Orca says a notification
 // inside one without the role's name before it.
 void readAsStatusBar(QWidget& widget);
+
+// Lets a screen reader say field, and its text whole and once, when Tab
+// brings the keyboard to it. Qt selects a field's text on Tab before it
+// tells that the field has the focus: Orca then takes the field for the
+// focus without a word (an empty field says nothing), or reads the
+// selection and then the field again. Entered by Tab, the field keeps its
+// caret and selects nothing, as when it is clicked.
+void keepTextUnselectedOnTab(QLineEdit& field);
+
+// Sets field's text without telling screen readers that its caret moved.
+// Orca takes a focused field whose caret moves for the focus without a
+// word, and says nothing when the focus then comes: a field given new text
+// just before it takes the focus (the row a pair was added at) would be
+// reached in silence.
+void setTextQuietly(QLineEdit& field, const QString& text);
 
 // Where the words of a text are found; asked only when a screen reader asks
 // for a word, so that nothing loads its dictionary before then.

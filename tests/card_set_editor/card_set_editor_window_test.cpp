@@ -241,8 +241,7 @@ TEST(CardSetEditorWindow, TabWalksTheTitleAndEachPairsCardsWhichHaveNamesInHirag
         names.push_back(QApplication::focusWidget()->accessibleName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_THAT(names, ElementsAre("だいめい", "1ばんめの ペアの ひだりの カード", "1ばんめの ペアの みぎの カード",
-                                   "2ばんめの ペアの ひだりの カード", "2ばんめの ペアの みぎの カード"));
+    EXPECT_THAT(names, ElementsAre("だいめい", "1くみめ　ひだり", "1くみめ　みぎ", "2くみめ　ひだり", "2くみめ　みぎ"));
 }
 
 struct CloseCase {
