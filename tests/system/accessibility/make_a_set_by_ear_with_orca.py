@@ -16,9 +16,8 @@ import os
 import re
 import subprocess
 import sys
-import tempfile
 
-from orca_session import Failure, Session, missing_tool, start_orca
+from orca_session import Failure, run_with_orca
 
 TITLE = "くだもの"
 PAIRS = [("りんご", "apple"), ("みかん", "orange"), ("ぶどう", "grape")]
@@ -113,29 +112,19 @@ def save(teacher, scratch):
     print(f"saved {saved[0]}: {items}")
 
 
+def make_and_save(session, orca, numorika):
+    session.start("editor", [numorika, "--edit"], cwd=session.scratch,
+                  env=dict(os.environ, XDG_DATA_HOME=os.path.join(session.scratch, "data")))
+    teacher = Teacher(orca)
+    make_the_set(teacher)
+    add_and_remove_a_pair(teacher)
+    save(teacher, session.scratch)
+
+
 def main():
     numorika, run_orca = map(os.path.abspath, sys.argv[1:3])
-    tool = missing_tool("xdotool")
-    if tool:
-        print(f"FAIL: no {tool}: install the packages of scripts/debian-packages.txt")
-        return 1
-    with tempfile.TemporaryDirectory() as scratch:
-        session = Session(scratch)
-        try:
-            orca = start_orca(session, run_orca)
-            session.start("editor", [numorika, "--edit"], cwd=scratch,
-                          env=dict(os.environ, XDG_DATA_HOME=os.path.join(scratch, "data")))
-            teacher = Teacher(orca)
-            make_the_set(teacher)
-            add_and_remove_a_pair(teacher)
-            save(teacher, scratch)
-            return 0
-        except Failure as failure:
-            print(f"FAIL: {failure}")
-            session.print_logs("orca", "editor")
-            return 1
-        finally:
-            session.stop()
+    return run_with_orca(run_orca, lambda session, orca: make_and_save(session, orca, numorika),
+                         ("orca", "editor"), ("xdotool",))
 
 
 if __name__ == "__main__":
