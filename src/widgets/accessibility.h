@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class QListView;
 class QWidget;
 
 namespace numorika {
@@ -48,6 +49,11 @@ void keepTextUnselectedOnTab(QLineEdit& field);
 // just before it takes the focus (the row a pair was added at) would be
 // reached in silence.
 void setTextQuietly(QLineEdit& field, const QString& text);
+// Has a screen reader told of the list's current line each time its window
+// comes forward with the list holding the keys. Orca passes over the line
+// Qt tells of as the list takes the keys when its window is not yet known
+// to be active, and says only "a list of 13 items".
+void tellCurrentLineWhenWindowComesForward(QListView& list);
 
 // Where the words of a text are found; asked only when a screen reader asks
 // for a word, so that nothing loads its dictionary before then.

@@ -25,6 +25,8 @@ TOOLS = ("orca", "speech-dispatcher", "pulseaudio", "openbox")
 # The sink the speech server speaks into, apart from the game's own sounds
 # (which go to the default one).
 SPEECH_SINK = "speech"
+# Where the game's own sounds and voice go: the default sink.
+GAME_SINK = "numorika"
 # Loudest sample, as a share of full scale, that counts as heard.
 AUDIBLE = 0.05
 
@@ -218,13 +220,14 @@ def give_the_speech_server_espeak_ng(scratch):
 
 
 class Recording:
-    """What the speech server says on the session's sound server, recorded
-    from its sink's monitor into a WAV file from start to stop."""
+    """What the speech server (or what plays into another sink) says on the
+    session's sound server, recorded from its sink's monitor into a WAV
+    file from start to stop."""
 
-    def __init__(self, session):
-        self.file = os.path.join(session.scratch, "heard.wav")
-        self.recorder = session.start("parecord", ["parecord", "-d", f"{SPEECH_SINK}.monitor", "--latency-msec=20",
-                                                   "--file-format=wav", self.file])
+    def __init__(self, session, sink=SPEECH_SINK):
+        self.file = os.path.join(session.scratch, f"heard-{sink}.wav")
+        self.recorder = session.start(f"parecord-{sink}", ["parecord", "-d", f"{sink}.monitor", "--latency-msec=20",
+                                                           "--file-format=wav", self.file])
 
     def stop(self):
         self.recorder.terminate()
@@ -250,7 +253,7 @@ def start_orca(session, run_orca, aloud=False):
     server speaks with espeak-ng; otherwise with a module that is silent."""
     session.start("pulseaudio", ["pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1",
                                  "--load=module-native-protocol-unix",
-                                 "--load=module-null-sink sink_name=numorika",
+                                 f"--load=module-null-sink sink_name={GAME_SINK}",
                                  f"--load=module-null-sink sink_name={SPEECH_SINK}"])
     socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "pulse", "native")
     deadline = time.monotonic() + TIMEOUT

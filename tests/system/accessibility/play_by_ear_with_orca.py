@@ -6,7 +6,7 @@ speaks. Run inside tests/system/accessibility/with_atspi.sh:
 
     play_by_ear_with_orca.py NUMORIKA RUN_ORCA CARD_SET_FILE [PLAYERS [aloud]]
 
-With PLAYERS 2, two play, chosen by keys on the title window, and each miss
+Alone, the help is heard line by line first. With PLAYERS 2, two play, chosen by keys on the title window, and each miss
 must be followed by whose turn it is now. Aloud, Orca speaks through
 espeak-ng, the sound server is recorded, and the test fails when nothing
 audible came out while Orca said it spoke.
@@ -25,7 +25,7 @@ import time
 
 from orca_session import Failure, Recording, Session, missing_tool, press, start_orca
 
-TAB, SPACE, LEFT, RIGHT = 0xff09, 0x20, 0xff51, 0xff53
+TAB, SPACE, LEFT, RIGHT, DOWN, ESCAPE = 0xff09, 0x20, 0xff51, 0xff53, 0xff54, 0xff1b
 SHIFT_TAB = 0xfe20  # ISO_Left_Tab, what Shift+Tab sends
 ANIMALS = ["いぬさん", "ねこさん"]
 # Orca says what the game announces as it is, with no role's name before it
@@ -129,6 +129,27 @@ def choose_players(orca, players):
         tab_to(orca, SHIFT_TAB, stop)
 
 
+def hear_the_help(orca):
+    """From スタート on the title window, by keys: the help opened, each of
+    its kana lines heard by the down arrow, the keys among them, and closed
+    with Esc, back to スタート."""
+    for stop in ("おわり", "ヘルプ"):
+        tab_to(orca, TAB, stop)
+    mark = orca.mark()
+    press(SPACE)
+    heard = [orca.wait_for(mark, r"^(「ファイルからさがす」.*)", "the help's first line").group(1)]
+    while not heard[-1].startswith("エスケープ"):
+        mark = orca.mark()
+        press(DOWN)
+        heard.append(orca.wait_for(mark, r"^(\S.*)", f"the help's line {len(heard) + 1}").group(1))
+    for key in ("スペース", "R：", "S：", "T："):
+        if not any(key in line for line in heard):
+            raise Failure(f"the help never said {key}: {heard}")
+    tab_to(orca, ESCAPE, "ヘルプ")
+    for stop in ("おわり", "スタート"):
+        tab_to(orca, SHIFT_TAB, stop)
+
+
 def turn_off_the_games_voice():
     """The faces are learnt from what Orca speaks: the game's own voice,
     which says them instead while it is on, is turned off as a player turns
@@ -155,6 +176,8 @@ def play_a_game(session, numorika, card_set, players, orca, keys=press):
         tab_to(orca, TAB, stop)
     if players > 1:
         choose_players(orca, players)
+    else:
+        hear_the_help(orca)
     mark = orca.mark()
     press(SPACE)
     orca.wait_for(mark, rf"^{re.escape(title)}　スタート", "the board's deal button")
