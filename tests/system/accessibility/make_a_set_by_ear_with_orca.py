@@ -17,7 +17,7 @@ import re
 import subprocess
 import sys
 
-from orca_session import Failure, run_with_orca
+from orca_session import Failure, run_in_a_session, start_orca
 
 TITLE = "くだもの"
 PAIRS = [("りんご", "apple"), ("みかん", "orange"), ("ぶどう", "grape")]
@@ -123,8 +123,8 @@ def make_and_save(session, orca, numorika):
 
 def main():
     numorika, run_orca = map(os.path.abspath, sys.argv[1:3])
-    return run_with_orca(run_orca, lambda session, orca: make_and_save(session, orca, numorika),
-                         ("orca", "editor"), ("xdotool",))
+    return run_in_a_session(lambda session: make_and_save(session, start_orca(session, run_orca), numorika),
+                            ("xdotool",), ("orca", "editor"))
 
 
 if __name__ == "__main__":

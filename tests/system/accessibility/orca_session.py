@@ -299,24 +299,3 @@ def start_orca(session, run_orca, aloud=False):
                   env=dict(os.environ, **language))
     orca.wait_for(0, r".", "anything: Orca did not start")
     return orca
-
-
-def run_with_orca(run_orca, body, logs, tools=()):
-    """Runs body(session, orca) with Orca listening, in a scratch folder of
-    its own, and stops every process however it ends: 0 when body passed, 1
-    (with the logs named) when it failed or a tool it needs is missing."""
-    tool = missing_tool(*tools)
-    if tool:
-        print(f"FAIL: no {tool}: install the packages of scripts/debian-packages.txt")
-        return 1
-    with tempfile.TemporaryDirectory() as scratch:
-        session = Session(scratch)
-        try:
-            body(session, start_orca(session, run_orca))
-            return 0
-        except Failure as failure:
-            print(f"FAIL: {failure}")
-            session.print_logs(*logs)
-            return 1
-        finally:
-            session.stop()
