@@ -1,7 +1,7 @@
 #include "board/board.h"
 
 #include "board/pair_choice.h"
-#include "cards/card_readings.h"
+#include "cards/card_picture.h"
 
 #include <utility>
 
@@ -154,7 +154,7 @@ void Board::shuffleFaces()
 void Board::showCaption(int slot, const std::string& caption)
 {
     slots_[slot].caption = caption;
-    slots_[slot].spoken = asRead(caption);
+    slots_[slot].spoken = cardWordsSaid(caption);
 }
 
 void Board::turnCard(int slot)
