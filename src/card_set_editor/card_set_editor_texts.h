@@ -67,6 +67,11 @@ public:
     static QString readingsProposedStatus(const QString& card);
     static QString noReadingsToProposeStatus(const QString& card);
     static QString noCardForReadingsStatus();
+    static QString pictureCaption();
+    static QString pictureChosenStatus(const QString& name);
+    static QString pictureNotBroughtStatus(const QString& file);
+    static QString noCardForPictureStatus();
+    static QString picturesNotCarriedStatus(const QStringList& items);
 };
 
 }  // namespace numorika

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <fstream>
+#include <iterator>
 
 namespace numorika {
 namespace {
@@ -115,6 +117,14 @@ std::optional<std::filesystem::path> picturePath(const std::filesystem::path& se
     return path;
 }
 
+std::optional<PictureItem> firstPicture(const ItemTable& cards, int count)
+{
+    for (int i = 0; i < std::min(count, kSetSize); ++i)
+        if (auto picture = pictureItem(cards[std::size_t(i)]))
+            return picture;
+    return std::nullopt;
+}
+
 std::string shownWords(std::string_view item)
 {
     if (const auto picture = pictureItem(item))
@@ -127,6 +137,86 @@ std::string cardWordsSaid(std::string_view item)
     if (const auto picture = pictureItem(item))
         return picture->name;
     return asRead(item);
+}
+
+namespace {
+
+// The name below folder of a file lying there, parted by `/`.
+std::optional<std::string> nameBelow(const std::filesystem::path& file, const std::filesystem::path& folder)
+{
+    std::error_code error;
+    const auto whole = std::filesystem::weakly_canonical(file, error);
+    const auto wholeFolder = std::filesystem::weakly_canonical(folder, error);
+    if (error || !liesBelow(whole, wholeFolder))
+        return std::nullopt;
+    return whole.lexically_relative(wholeFolder).generic_string();
+}
+
+bool sameBytes(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code error;
+    if (std::filesystem::file_size(a, error) != std::filesystem::file_size(b, error) || error)
+        return false;
+    std::ifstream first(a, std::ios::binary);
+    std::ifstream second(b, std::ios::binary);
+    return std::equal(std::istreambuf_iterator<char>(first), {}, std::istreambuf_iterator<char>(second));
+}
+
+// Copies from to to, unless a file with the same bytes is there already.
+bool copiedTo(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    std::error_code error;
+    if (std::filesystem::exists(to, error))
+        return sameBytes(from, to);
+    std::filesystem::create_directories(to.parent_path(), error);
+    return std::filesystem::copy_file(from, to, error) && !error;
+}
+
+}  // namespace
+
+std::optional<std::string> bringPicture(const std::filesystem::path& chosen, const std::filesystem::path& setFolder)
+{
+    if (auto below = nameBelow(chosen, setFolder); below && pictureItem(*below))
+        return below;
+    const std::string file = chosen.filename().string();
+    const auto picture = pictureItem(file);
+    if (!picture)
+        return std::nullopt;
+    const std::string extension = chosen.extension().string();
+    const std::string stem = file.substr(0, file.size() - extension.size());
+    for (int number = 1; number < 1000; ++number) {
+        const std::string name = number == 1 ? file : stem + std::to_string(number) + extension;
+        if (!copiedTo(chosen, setFolder / name)) {
+            if (std::filesystem::exists(setFolder / name))
+                continue;
+            return std::nullopt;
+        }
+        return number == 1 ? name : name + "《" + picture->name + "》";
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> copyPicturesAlong(const PairedSet& set, const std::filesystem::path& fromFolder,
+                                           const std::filesystem::path& toFolder)
+{
+    std::vector<std::string> notCopied;
+    const auto copyCard = [&](const std::string& item) {
+        const auto picture = pictureItem(item);
+        if (!picture)
+            return;
+        const auto from = picturePath(fromFolder, picture->file);
+        const auto to = picturePath(toFolder, picture->file);
+        std::error_code error;
+        if (!from || !to || !std::filesystem::is_regular_file(*from, error) || std::filesystem::exists(*to, error))
+            return;
+        if (!copiedTo(*from, *to))
+            notCopied.push_back(item);
+    };
+    for (const CardPair& pair : set.pairs) {
+        copyCard(pair.first);
+        copyCard(pair.second);
+    }
+    return notCopied;
 }
 
 std::vector<SetProblem> checkPictures(const PairedSet& set, const PictureCheck& check)

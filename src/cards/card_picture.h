@@ -8,6 +8,8 @@
 // that leads out of the folder.
 #pragma once
 
+#include "cards/card_set.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -46,6 +48,22 @@ std::string shownWords(std::string_view item);
 // picture's name, or the item as it is read (its readings in place of the
 // kanji under them).
 std::string cardWordsSaid(std::string_view item);
+
+// The item for a picture file chosen anywhere: its name below setFolder
+// when it lies there, else the name of a copy made in setFolder. A name
+// taken there by another file gets a number (いぬ2.png《いぬ》), saying the
+// same. Nothing when it cannot be copied.
+std::optional<std::string> bringPicture(const std::filesystem::path& chosen, const std::filesystem::path& setFolder);
+
+// Copies each picture of set that lies in fromFolder, and not yet in
+// toFolder, to the same name there: a set saved in another folder takes its
+// pictures along. Returns the items of those that could not be copied.
+std::vector<std::string> copyPicturesAlong(const PairedSet& set, const std::filesystem::path& fromFolder,
+                                           const std::filesystem::path& toFolder);
+
+// The picture of the first card of cards that shows one: what a list of
+// sets shows beside its title. Nothing when no card does.
+std::optional<PictureItem> firstPicture(const ItemTable& cards, int count);
 
 // How a picture's file was found.
 enum class PictureState { Shown, Missing, Unreadable, OutsideFolder };

@@ -138,6 +138,16 @@ LoadedPicture loadPicture(const std::filesystem::path& setFolder, const std::str
     return pictureFromBytes(bytes, formatOfName(file));
 }
 
+QRect pictureRect(QSize picture, const QRect& box, int margin)
+{
+    const QRect room = box.adjusted(margin, margin, -margin, -margin);
+    if (picture.isEmpty() || room.isEmpty())
+        return {};
+    QRect place(QPoint(), picture.scaled(room.size(), Qt::KeepAspectRatio));
+    place.moveCenter(room.center());
+    return place;
+}
+
 PictureCheck pictureCheck(const std::filesystem::path& setFolder)
 {
     return [setFolder](const std::string& file) { return loadPicture(setFolder, file).state; };
@@ -151,15 +161,24 @@ void CardPictures::setFolder(const std::filesystem::path& setFolder)
     pictures_.clear();
 }
 
+const LoadedPicture& CardPictures::loaded(const std::string& file)
+{
+    const auto [kept, isNew] = pictures_.try_emplace(file);
+    // A set not read from a file has no folder to find pictures in.
+    if (isNew && !folder_.empty())
+        kept->second = loadPicture(folder_, file);
+    return kept->second;
+}
+
 QImage CardPictures::pictureOf(const std::string& item)
 {
     const auto picture = pictureItem(item);
-    if (!picture)
-        return {};
-    const auto [kept, isNew] = pictures_.try_emplace(picture->file);
-    if (isNew)
-        kept->second = loadPicture(folder_, picture->file).image;
-    return kept->second;
+    return picture ? loaded(picture->file).image : QImage();
+}
+
+PictureCheck CardPictures::check()
+{
+    return [this](const std::string& file) { return loaded(file).state; };
 }
 
 }  // namespace numorika

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 
 #include <filesystem>
 #include <map>
@@ -51,18 +52,29 @@ LoadedPicture loadPicture(const std::filesystem::path& setFolder, const std::str
 // How the picture named file of the set in setFolder is found.
 PictureCheck pictureCheck(const std::filesystem::path& setFolder);
 
+// Where a picture of that size is drawn in box: whole, as large as it gets
+// margin pixels from every edge, in the middle.
+QRect pictureRect(QSize picture, const QRect& box, int margin);
+
 // The pictures of one set's cards, each read once, when first asked for.
 class CardPictures {
 public:
     // The pictures lie in setFolder; those read from another are forgotten.
     void setFolder(const std::filesystem::path& setFolder);
+    const std::filesystem::path& folder() const { return folder_; }
+    // Has every picture read again when next asked for: its file changed.
+    void forget() { pictures_.clear(); }
+    // The picture named file, as an item writes it.
+    const LoadedPicture& loaded(const std::string& file);
     // The picture item shows; a null image for words, or a picture that
     // cannot be shown.
     QImage pictureOf(const std::string& item);
+    // How each picture was found, read once; valid while this lives.
+    PictureCheck check();
 
 private:
     std::filesystem::path folder_;
-    std::map<std::string, QImage> pictures_;
+    std::map<std::string, LoadedPicture> pictures_;
 };
 
 }  // namespace numorika

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <set>
 
 namespace numorika {
 namespace {
@@ -53,6 +56,16 @@ TEST(CardPicture, CardsSayAPicturesNameAndWordsAsRead)
     EXPECT_EQ(cardWordsSaid("ねこ"), "ねこ");
     EXPECT_EQ(shownWords("dog.svg《いぬ》"), "いぬ");
     EXPECT_EQ(shownWords("犬《いぬ》"), "犬《いぬ》");
+}
+
+TEST(CardPicture, TheFirstPictureIsThatOfTheFirstCardShowingOne)
+{
+    ItemTable cards{"いぬ", "犬", "ねこ", "e/ねこ.svg", "うま.png", "うま", "end", "え"};
+    EXPECT_EQ(firstPicture(cards, 6), (PictureItem{"e/ねこ.svg", "ねこ"}));
+    // Only among the cards: the title is none.
+    EXPECT_EQ(firstPicture(cards, 3), std::nullopt);
+    cards[7] = "とり.png";
+    EXPECT_EQ(firstPicture(cards, 2), std::nullopt);
 }
 
 TEST(CardPicture, OnlyNamesBelowTheSetsFolderStayInIt)
@@ -119,6 +132,68 @@ TEST(CardPicture, EachPictureNotShownIsAProblemOfItsPairAndSide)
         EXPECT_EQ(problems[i].item, std::get<3>(expected[i]));
         EXPECT_FALSE(problems[i].stopsSaving());
     }
+}
+
+std::string contentsOf(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(CardPicture, APictureChosenElsewhereIsCopiedBesideTheSetUnderAFreeName)
+{
+    const testing::TempDir dir;
+    const fs::path set = dir.folder("set");
+    dir.folder("set/e");
+    dir.folder("elsewhere");
+    dir.write("set/e/くま.png", "bear");
+    dir.write("set/いぬ.png", "dog");
+    dir.write("elsewhere/いぬ.png", "another dog");
+    dir.write("elsewhere/ねこ.svg", "cat");
+    dir.write("elsewhere/notes.txt", "words");
+
+    // Beside the set or below it: named where it lies, nothing copied.
+    EXPECT_EQ(bringPicture(set / "e" / "くま.png", set), "e/くま.png");
+    EXPECT_EQ(bringPicture(set / "e" / ".." / "いぬ.png", set), "いぬ.png");
+    // Elsewhere: copied beside the set.
+    EXPECT_EQ(bringPicture(dir.path() / "elsewhere" / "ねこ.svg", set), "ねこ.svg");
+    EXPECT_EQ(contentsOf(set / "ねこ.svg"), "cat");
+    // The same picture again: the copy there already is used.
+    EXPECT_EQ(bringPicture(dir.path() / "elsewhere" / "ねこ.svg", set), "ねこ.svg");
+    EXPECT_FALSE(fs::exists(set / "ねこ2.svg"));
+    // Another picture of a name taken: a number, and the same name said.
+    EXPECT_EQ(bringPicture(dir.path() / "elsewhere" / "いぬ.png", set), "いぬ2.png《いぬ》");
+    EXPECT_EQ(contentsOf(set / "いぬ.png"), "dog");
+    EXPECT_EQ(contentsOf(set / "いぬ2.png"), "another dog");
+    // No picture, or no file.
+    EXPECT_EQ(bringPicture(dir.path() / "elsewhere" / "notes.txt", set), std::nullopt);
+    EXPECT_EQ(bringPicture(dir.path() / "elsewhere" / "none.png", set), std::nullopt);
+}
+
+TEST(CardPicture, ASetSavedElsewhereTakesItsPicturesAlong)
+{
+    const testing::TempDir dir;
+    const fs::path from = dir.folder("from");
+    const fs::path to = dir.folder("to");
+    dir.folder("from/e");
+    dir.write("from/e/くま.png", "bear");
+    dir.write("from/いぬ.png", "dog");
+    dir.write("from/ねこ.svg", "cat");
+    dir.write("to/ねこ.svg", "the teacher's own cat");
+    dir.write("outside.png", "not the set's");
+    const PairedSet set{"え", {{"e/くま.png", "くま"}, {"いぬ.png《わんわん》", "ねこ.svg"}, {"../outside.png", "missing.png"}}};
+
+    EXPECT_EQ(copyPicturesAlong(set, from, to), std::vector<std::string>{});
+    EXPECT_EQ(contentsOf(to / "e" / "くま.png"), "bear");
+    EXPECT_EQ(contentsOf(to / "いぬ.png"), "dog");
+    // A file of that name there is never written over.
+    EXPECT_EQ(contentsOf(to / "ねこ.svg"), "the teacher's own cat");
+    // Nothing else: a name out of the folder, or a picture missing.
+    std::set<std::string> copied;
+    for (const auto& entry : fs::recursive_directory_iterator(to))
+        if (entry.is_regular_file())
+            copied.insert(entry.path().lexically_relative(to).generic_string());
+    EXPECT_EQ(copied, (std::set<std::string>{"e/くま.png", "いぬ.png", "ねこ.svg"}));
 }
 
 }  // namespace

@@ -141,6 +141,22 @@ TEST(CardPictureFile, TheFormatIsTheExtensionsInAnyCase)
     EXPECT_EQ(formatOfName("svg.jpeg"), PictureFormat::Raster);
 }
 
+TEST(CardPictureFile, APictureFillsItsBoxWithinTheMarginsInTheMiddle)
+{
+    const std::vector<std::tuple<QSize, QRect, int, QRect>> cases = {
+        // A wide picture on a tall card: as wide as the margins let it be.
+        {QSize(200, 100), QRect(0, 0, 100, 160), 6, QRect(6, 58, 88, 44)},
+        // A small picture grows.
+        {QSize(10, 10), QRect(10, 20, 100, 160), 5, QRect(15, 55, 90, 90)},
+        {QSize(100, 400), QRect(0, 0, 200, 200), 0, QRect(75, 0, 50, 200)},
+        // No room, or no picture: nothing drawn.
+        {QSize(10, 10), QRect(0, 0, 10, 10), 5, QRect()},
+        {QSize(), QRect(0, 0, 100, 100), 5, QRect()},
+    };
+    for (const auto& [picture, box, margin, expected] : cases)
+        EXPECT_EQ(pictureRect(picture, box, margin), expected) << picture.width() << "x" << picture.height();
+}
+
 class PictureFiles : public ::testing::Test {
 protected:
     testing::TempDir dir;
