@@ -140,17 +140,23 @@ std::string contentsOf(const fs::path& file)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Folders, then files with their bytes, in dir.
+void lay(const testing::TempDir& dir, const std::vector<std::string>& folders,
+         const std::vector<std::pair<std::string, std::string>>& files)
+{
+    for (const std::string& folder : folders)
+        dir.folder(folder);
+    for (const auto& [name, bytes] : files)
+        dir.write(name, bytes);
+}
+
 TEST(CardPicture, APictureChosenElsewhereIsCopiedBesideTheSetUnderAFreeName)
 {
     const testing::TempDir dir;
-    const fs::path set = dir.folder("set");
-    dir.folder("set/e");
-    dir.folder("elsewhere");
-    dir.write("set/e/くま.png", "bear");
-    dir.write("set/いぬ.png", "dog");
-    dir.write("elsewhere/いぬ.png", "another dog");
-    dir.write("elsewhere/ねこ.svg", "cat");
-    dir.write("elsewhere/notes.txt", "words");
+    lay(dir, {"set", "set/e", "elsewhere"},
+        {{"set/e/くま.png", "bear"}, {"set/いぬ.png", "dog"}, {"elsewhere/いぬ.png", "another dog"},
+         {"elsewhere/ねこ.svg", "cat"}, {"elsewhere/notes.txt", "words"}});
+    const fs::path set = dir.path() / "set";
 
     // Beside the set or below it: named where it lies, nothing copied.
     EXPECT_EQ(bringPicture(set / "e" / "くま.png", set), "e/くま.png");
@@ -173,14 +179,11 @@ TEST(CardPicture, APictureChosenElsewhereIsCopiedBesideTheSetUnderAFreeName)
 TEST(CardPicture, ASetSavedElsewhereTakesItsPicturesAlong)
 {
     const testing::TempDir dir;
-    const fs::path from = dir.folder("from");
-    const fs::path to = dir.folder("to");
-    dir.folder("from/e");
-    dir.write("from/e/くま.png", "bear");
-    dir.write("from/いぬ.png", "dog");
-    dir.write("from/ねこ.svg", "cat");
-    dir.write("to/ねこ.svg", "the teacher's own cat");
-    dir.write("outside.png", "not the set's");
+    lay(dir, {"from", "to", "from/e"},
+        {{"from/e/くま.png", "bear"}, {"from/いぬ.png", "dog"}, {"from/ねこ.svg", "cat"},
+         {"to/ねこ.svg", "the teacher's own cat"}, {"outside.png", "not the set's"}});
+    const fs::path from = dir.path() / "from";
+    const fs::path to = dir.path() / "to";
     const PairedSet set{"え", {{"e/くま.png", "くま"}, {"いぬ.png《わんわん》", "ねこ.svg"}, {"../outside.png", "missing.png"}}};
 
     EXPECT_EQ(copyPicturesAlong(set, from, to), std::vector<std::string>{});
