@@ -6,6 +6,7 @@
 #   bin/numorika, bin/numorika-cards
 #   lib/numorika/numorika-sound.so     the sound output, loaded by the game
 #   share/numorika/crdir/*.txt         the card sets that come with the game
+#   share/numorika/crdir/e/*.svg       the pictures of the picture set
 #   share/numorika/sounds/*.wav        the cue sounds
 #   share/numorika/voice/              the voice that reads the cards aloud
 include(GNUInstallDirs)

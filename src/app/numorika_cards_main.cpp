@@ -5,15 +5,17 @@
 #include "cards/card_set_checks.h"
 #include "cards/card_set_report.h"
 #include "messages/card_set_messages.h"
+#include "text_layout/card_picture_file.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -72,8 +74,9 @@ QJsonArray jsonTexts(const QStringList& texts)
 
 // How the file is laid out, then the checks of its cards, as the card-set
 // editor makes them (the pairs a set too small for any game lacks are told
-// by the first).
-QStringList warningTexts(const CardSetReading& reading, const std::vector<CardSetWarning>& warnings)
+// by the first), and its pictures that cannot be shown.
+QStringList warningTexts(const CardSetReading& reading, const std::vector<CardSetWarning>& warnings,
+                         const std::filesystem::path& setFolder)
 {
     const CardSetFile& cards = reading.cards ? *reading.cards : reading.found;
     QStringList texts;
@@ -86,6 +89,8 @@ QStringList warningTexts(const CardSetReading& reading, const std::vector<CardSe
         if (problem.kind != ProblemKind::TooFewPairs && !toldInRefusal)
             texts << problemWithPlace(problem);
     }
+    for (const SetProblem& problem : checkPictures(pairedSet(cards), pictureCheck(setFolder)))
+        texts << problemWithPlace(problem);
     return texts;
 }
 
@@ -171,8 +176,10 @@ Status report(const std::string& path, bool json)
     const CardSetReading reading = readCardSetFile(path);
     const CardSetFile& cards = reading.cards ? *reading.cards : reading.found;
     FileByteSource source(path);
-    const QStringList warnings = warningTexts(
-        reading, source.isOpen() ? cardSetWarnings(cards, source) : std::vector<CardSetWarning>{});
+    std::error_code noFolder;
+    const QStringList warnings =
+        warningTexts(reading, source.isOpen() ? cardSetWarnings(cards, source) : std::vector<CardSetWarning>{},
+                     std::filesystem::absolute(path, noFolder).parent_path());
     const QStringList refusal = reading.cards ? QStringList() : refusalReasons(reading);
     if (json)
         printJson(cards, warnings, refusal);
@@ -207,7 +214,10 @@ int usage(std::ostream& stream, Status status)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Pictures are drawn to be checked, SVG's letters too, which needs Qt
+    // Gui; the tool shows no window.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(NUMORIKA_VERSION));
     QCommandLineParser parser;
     const QCommandLineOption jsonOption(QStringLiteral("json"));

@@ -1,7 +1,7 @@
 #include "board/board.h"
 
 #include "board/pair_choice.h"
-#include "cards/card_readings.h"
+#include "cards/card_picture.h"
 #include "cards/proposed_readings.h"
 
 #include <utility>
@@ -155,7 +155,8 @@ void Board::shuffleFaces()
 void Board::showCaption(int slot, const std::string& caption)
 {
     slots_[slot].caption = caption;
-    slots_[slot].spoken = asRead(services_.words ? withProposedReadings(caption, *services_.words) : caption);
+    const std::string said = cardWordsSaid(caption);
+    slots_[slot].spoken = services_.words ? asRead(withProposedReadings(said, *services_.words)) : said;
 }
 
 void Board::turnCard(int slot)

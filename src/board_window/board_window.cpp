@@ -125,6 +125,7 @@ BoardWindow::BoardWindow(GameServices services)
         createTurnControls();
     createCards();
     keyboard_ = new KeyboardUse(*this);
+    cards_->setPictureFolder(settings_.cardSetFile.parent_path());
     board_.prepare(settings_.cards, settings_.cardCount);
     board_.setPlayers(players_);
     showState();
@@ -257,6 +258,7 @@ void BoardWindow::createCards()
 
 void BoardWindow::layOut(const CardSet& cards, int count)
 {
+    cards_->setPictureFolder(settings_.cardSetFile.parent_path());
     board_.layOut(cards, count);
     board_.setPairsMixed(settings_.pairsMixed);
     showState();

@@ -72,7 +72,9 @@ void CardTable::showCard(int slot)
 {
     const CardSlot& state = board_.slot(slot);
     CardButton* shown = card(slot);
-    shown->setText(QString::fromStdString(state.caption));
+    // A picture card shows its name while its picture cannot be shown.
+    shown->setText(QString::fromStdString(shownWords(state.caption)));
+    shown->setPicture(pictures_.pictureOf(state.caption));
     // Told only when it changes: a screen reader says the focused card's
     // name again at each change.
     if (const QString name = QString::fromStdString(cardName(slot, state)); shown->accessibleName() != name)
@@ -108,6 +110,11 @@ void CardTable::setLetterSize(int points)
     fitLetters();
 }
 
+void CardTable::setPictureFolder(const std::filesystem::path& folder)
+{
+    pictures_.setFolder(folder);
+}
+
 // One letter size for every card of the game, so that no card stands out:
 // the largest, up to the one chosen, at which every face the game may deal
 // keeps its words whole on the smallest card's face.
@@ -117,7 +124,7 @@ void CardTable::fitLetters()
     const int items = board_.pairsMixed() ? 2 * pairsToChooseFrom(board_.cards(), count) : count;
     QStringList faces;
     for (int i = 0; i < items; ++i)
-        faces << QString::fromStdString(board_.cards().items[std::size_t(i)]);
+        faces << QString::fromStdString(shownWords(board_.cards().items[std::size_t(i)]));
     QSize face(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     int margin = 0;
     for (int i = 0; i < count; ++i) {

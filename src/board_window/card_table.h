@@ -9,6 +9,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "text_layout/card_picture_file.h"
 #include "widgets/fonts.h"
 #include "widgets/scaled_layout.h"
 
@@ -16,6 +17,7 @@
 #include <QObject>
 
 #include <array>
+#include <filesystem>
 #include <optional>
 
 class QKeyEvent;
@@ -52,6 +54,8 @@ public:
     void setBackColor(const QColor& color);
     // The letter size chosen, in points at the designed size.
     void setLetterSize(int points);
+    // The pictures of picture cards lie in folder, beside the set's file.
+    void setPictureFolder(const std::filesystem::path& folder);
     // Fits the letters anew to every face the board may deal.
     void fitLetters();
     // The keyboard at the first card on the table, if any.
@@ -85,6 +89,7 @@ private:
     // and the arrow keys move among them.
     int tabStop_ = 0;
     std::array<CardButton*, kSetSize> cards_{};
+    CardPictures pictures_;
 };
 
 }  // namespace numorika

@@ -100,6 +100,11 @@ void CardSetDocument::proposeReadings(int pair, int side, const std::string& wit
     edit(new ProposeReadings(*this, pair, side, card(pair, side), withReadings));
 }
 
+void CardSetDocument::choosePicture(int pair, int side, const std::string& pictureItem)
+{
+    edit(new ChoosePicture(*this, pair, side, card(pair, side), pictureItem));
+}
+
 void CardSetDocument::undo()
 {
     ++typingRun_;

@@ -88,6 +88,8 @@ public:
     void movePair(int from, int to, std::optional<int> side);
     // The card with the readings the dictionary proposes, an edit of its own.
     void proposeReadings(int pair, int side, const std::string& withReadings);
+    // The card made a picture, the item naming it.
+    void choosePicture(int pair, int side, const std::string& pictureItem);
     // Undo and redo end a run of typing: what is typed next is an edit of its own.
     void undo();
     void redo();

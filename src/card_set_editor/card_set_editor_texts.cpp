@@ -124,6 +124,29 @@ QString EditorTexts::noCardForReadingsStatus()
     return QStringLiteral("ふりがなを つける カードを えらんで ください。");
 }
 
+QString EditorTexts::pictureCaption() { return QStringLiteral("え を えらぶ"); }
+
+QString EditorTexts::pictureChosenStatus(const QString& name)
+{
+    return QStringLiteral("カードに「%1」の えを いれました。").arg(name);
+}
+
+QString EditorTexts::pictureNotBroughtStatus(const QString& file)
+{
+    return QStringLiteral("「%1」を カードの ファイルの フォルダに コピー できませんでした。").arg(file);
+}
+
+QString EditorTexts::noCardForPictureStatus()
+{
+    return QStringLiteral("えを いれる カードを えらんで ください。");
+}
+
+QString EditorTexts::picturesNotCarriedStatus(const QStringList& items)
+{
+    return QStringLiteral("%1の えを あたらしい フォルダに コピー できませんでした。")
+        .arg(QStringLiteral("「%1」").arg(items.join(QStringLiteral("」「"))));
+}
+
 QString EditorTexts::countName(const QString& caption, bool fills)
 {
     return fills ? QStringLiteral("%1: あそべます").arg(caption) : QStringLiteral("%1: ペアが たりません").arg(caption);

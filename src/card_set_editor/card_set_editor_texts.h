@@ -73,6 +73,11 @@ public:
     // What the window shows, as a screen reader's Japanese voice can read
     // it: full-width digits, which it passes over in silence, in ASCII.
     static QString asHeard(const QString& shown);
+    static QString pictureCaption();
+    static QString pictureChosenStatus(const QString& name);
+    static QString pictureNotBroughtStatus(const QString& file);
+    static QString noCardForPictureStatus();
+    static QString picturesNotCarriedStatus(const QStringList& items);
 };
 
 }  // namespace numorika

@@ -1,5 +1,6 @@
 #include "card_set_editor/card_set_editor_window.h"
 
+#include "cards/card_picture.h"
 #include "cards/proposed_readings.h"
 #include "messages/card_set_messages.h"
 #include "text_layout/shown_text.h"
@@ -222,7 +223,16 @@ QLayout* CardSetEditorWindow::createPreview()
     readingsButton->setObjectName("readingsButton");
     readingsButton->setFixedSize(kButtonWidth, 30);
     showAction(*readingsButton, *actions_.readings);
-    row->addWidget(readingsButton, 0, Qt::AlignTop);
+    auto* pictureButton = new CaptionButton(QString(), this);
+    pictureButton->setObjectName("pictureButton");
+    pictureButton->setFixedSize(kButtonWidth, 30);
+    showAction(*pictureButton, *actions_.picture);
+    // Below 「ふりがな」, which keeps its place.
+    auto* cardButtons = new QVBoxLayout;
+    cardButtons->addWidget(readingsButton);
+    cardButtons->addWidget(pictureButton);
+    cardButtons->addStretch(1);
+    row->addLayout(cardButtons);
     row->addStretch(1);
     return row;
 }
@@ -266,6 +276,7 @@ void CardSetEditorWindow::connectActions()
     connect(actions_.moveUp, &QAction::triggered, this, [this] { movePair(-1); });
     connect(actions_.moveDown, &QAction::triggered, this, [this] { movePair(1); });
     connect(actions_.readings, &QAction::triggered, this, &CardSetEditorWindow::proposeReadings);
+    connect(actions_.picture, &QAction::triggered, this, &CardSetEditorWindow::choosePicture);
     connect(actions_.undo, &QAction::triggered, &document_, &CardSetDocument::undo);
     connect(actions_.redo, &QAction::triggered, &document_, &CardSetDocument::redo);
     connect(actions_.open, &QAction::triggered, this, &CardSetEditorWindow::chooseFile);
@@ -279,6 +290,7 @@ void CardSetEditorWindow::connectActions()
 // The set the document has just opened, from its first pair.
 void CardSetEditorWindow::showOpened(const QString& status, const QString& notice)
 {
+    pictures_.forget();
     notice_->setText(notice);
     notice_->setVisible(!notice.isEmpty());
     showSet();
@@ -369,6 +381,7 @@ bool CardSetEditorWindow::saveTo(const std::filesystem::path& path)
         showStatus(Texts::notSavedStatus(), false);
         return false;
     }
+    const std::filesystem::path picturesWere = picturesFolder();
     const SaveOutcome outcome = document_.saveTo(path);
     const bool saved = outcome.result == SaveOutcome::Result::Saved;
     if (outcome.result == SaveOutcome::Result::Failed) {
@@ -385,6 +398,8 @@ bool CardSetEditorWindow::saveTo(const std::filesystem::path& path)
     }
     showFileName();
     showStatus(Texts::saveOutcome(outcome), !saved);
+    if (saved)
+        carryPictures(picturesWere, picturesFolder());
     return saved;
 }
 
@@ -464,6 +479,33 @@ void CardSetEditorWindow::proposeReadings()
     showStatus(Texts::readingsProposedStatus(shown), false);
 }
 
+void CardSetEditorWindow::choosePicture()
+{
+    const std::optional<int> side = pairs_->lastFocusedSide();
+    if (currentPair_ < 0 || !side) {
+        showStatus(Texts::noCardForPictureStatus(), false);
+        return;
+    }
+    const int pair = currentPair_;
+    // The game's own sets are never written to: an example is saved as the
+    // teacher's own first, its pictures with it.
+    if (document_.isExample() && !save())
+        return;
+    const std::filesystem::path folder = picturesFolder();
+    const auto chosen = services_.dialogs.openPictureFile(this, toQString(folder));
+    if (!chosen)
+        return;
+    const auto item = bringPicture(*chosen, folder);
+    if (!item) {
+        showStatus(Texts::pictureNotBroughtStatus(fileName(*chosen)), true);
+        return;
+    }
+    // The file may be new, or changed since it was last read.
+    pictures_.forget();
+    document_.choosePicture(pair, *side, *item);
+    showStatus(Texts::pictureChosenStatus(qs(pictureItem(*item)->name)), false);
+}
+
 void CardSetEditorWindow::showEdit(EditPlace place)
 {
     showSet();
@@ -521,6 +563,7 @@ void CardSetEditorWindow::enableActions()
     actions_.moveUp->setEnabled(editable && currentPair_ > 0);
     actions_.moveDown->setEnabled(editable && currentPair_ >= 0 && currentPair_ + 1 < pairCount());
     actions_.readings->setEnabled(editable);
+    actions_.picture->setEnabled(editable);
     actions_.undo->setEnabled(document_.undoStack().canUndo());
     actions_.redo->setEnabled(document_.undoStack().canRedo());
 }
@@ -541,9 +584,11 @@ void CardSetEditorWindow::showPreview()
     QStringList texts;
     for (int side = 0; side < 2; ++side) {
         const CardPair* pair = chosen ? &draft().set().pairs[currentPair_] : nullptr;
-        const QString text = pair ? qs(side == 0 ? pair->first : pair->second) : QString();
+        const std::string item = pair ? (side == 0 ? pair->first : pair->second) : std::string();
+        const QString text = qs(shownWords(item));
         previews_[side]->setText(text);
-        previews_[side]->setAccessibleName(Texts::previewName(side, textAsRead(text)));
+        previews_[side]->setPicture(pictures_.pictureOf(item));
+        previews_[side]->setAccessibleName(Texts::previewName(side, qs(cardWordsSaid(item))));
         texts << text;
     }
     CardButton* first = previews_[0];
@@ -554,6 +599,7 @@ void CardSetEditorWindow::showPreview()
 
 void CardSetEditorWindow::showSet()
 {
+    pictures_.setFolder(picturesFolder());
     if (titleEdit_->text() != qs(draft().set().title))
         titleEdit_->setText(qs(draft().set().title));
     pairs_->showPairs(draft().set().pairs);
@@ -564,7 +610,9 @@ void CardSetEditorWindow::showSet()
 
 void CardSetEditorWindow::showProblems()
 {
-    const std::vector<SetProblem> problems = checkCardSet(draft().set());
+    std::vector<SetProblem> problems = checkCardSet(draft().set());
+    for (SetProblem& problem : checkPictures(draft().set(), pictures_.check()))
+        problems.push_back(std::move(problem));
     showProblemsBeside(titleProblems_, problemsAt(problems, ProblemPlace::Title), {titleEdit_});
     // The title's fit depends on the board's font, which the set's checks
     // know nothing of.
@@ -615,6 +663,27 @@ void CardSetEditorWindow::showFileName()
     setWindowTitle(Texts::windowTitle(draft().path().empty() ? Texts::newSetName() : fileName(draft().path()),
                                       document_.isExample()));
     setWindowModified(draft().hasChanges());
+}
+
+std::filesystem::path CardSetEditorWindow::picturesFolder() const
+{
+    return draft().path().empty() ? toPath(services_.teacherFolder) : draft().path().parent_path();
+}
+
+// A set saved in another folder takes its pictures along, so that it shows
+// them there too.
+void CardSetEditorWindow::carryPictures(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    if (from == to)
+        return;
+    QStringList notCarried;
+    for (const std::string& item : copyPicturesAlong(draft().set(), from, to))
+        notCarried << qs(item);
+    pictures_.setFolder(to);
+    showProblems();
+    showPreview();
+    if (!notCarried.isEmpty())
+        showStatus(status_->text() + QChar('\n') + Texts::picturesNotCarriedStatus(notCarried), true);
 }
 
 void CardSetEditorWindow::showStatus(const QString& text, bool isTrouble)

@@ -8,6 +8,7 @@
 
 #include "card_set_editor/card_set_document.h"
 #include "card_set_editor/editor_actions.h"
+#include "text_layout/card_picture_file.h"
 #include "widgets/game_window.h"
 
 #include <QString>
@@ -69,6 +70,10 @@ public:
     // 「ふりがな」: readings from the dictionary over the kanji of the card
     // being edited, an edit the teacher may change or undo.
     void proposeReadings();
+    // 「え を えらぶ」: a picture chosen for the card being edited, copied
+    // beside the set when it lies elsewhere; an edit that can be undone
+    // (the copy stays).
+    void choosePicture();
 
     const CardSetDraft& draft() const { return document_.draft(); }
     // What the status line says after a save.
@@ -118,6 +123,10 @@ private:
     void showStatus(const QString& text, bool isTrouble);
     // Says the counts the set fills and its warnings when an edit changed them.
     void tellWhatTheSetFills();
+    // Where the set's pictures lie: beside its file, or for a new set in
+    // the teacher's folder, where it is saved unless told otherwise.
+    std::filesystem::path picturesFolder() const;
+    void carryPictures(const std::filesystem::path& from, const std::filesystem::path& to);
 
     EditorServices services_;
     CardSetDocument document_;
@@ -129,6 +138,7 @@ private:
     PairTable* pairs_ = nullptr;
     QPushButton* addButton_ = nullptr;
     std::array<CardButton*, 2> previews_{};
+    CardPictures pictures_;
     std::array<Label*, kCardCounts.size()> countLabels_{};
     Label* summary_ = nullptr;
     Label* status_ = nullptr;

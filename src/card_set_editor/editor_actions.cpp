@@ -45,6 +45,7 @@ EditorActions createEditorActions(QWidget& window)
         .moveUp = command(window, Texts::moveUpCaption(), {kMoveUpKeys}),
         .moveDown = command(window, Texts::moveDownCaption(), {kMoveDownKeys}),
         .readings = command(window, Texts::readingsCaption()),
+        .picture = command(window, Texts::pictureCaption()),
         .undo = command(window, Texts::undoCaption(), QKeySequence::keyBindings(QKeySequence::Undo)),
         .redo = command(window, Texts::redoCaption(), QKeySequence::keyBindings(QKeySequence::Redo)),
         .open = command(window, Texts::openCaption(), QKeySequence::keyBindings(QKeySequence::Open)),

@@ -15,6 +15,7 @@ struct EditorActions {
     QAction* moveUp;
     QAction* moveDown;
     QAction* readings;
+    QAction* picture;
     QAction* undo;
     QAction* redo;
     QAction* open;

@@ -23,6 +23,9 @@ public:
     // Where to save the set, with suggestedPath offered (its folder is
     // there); nothing when cancelled.
     virtual std::optional<std::filesystem::path> saveCardSetFile(QWidget* parent, const QString& suggestedPath) = 0;
+    // The picture file (PNG, JPEG or SVG) chosen in a dialog that starts in
+    // folder; nothing when the dialog was cancelled.
+    virtual std::optional<std::filesystem::path> openPictureFile(QWidget* parent, const QString& folder) = 0;
     // Whether to save the changes before they would be lost.
     virtual UnsavedChanges askAboutUnsavedChanges(QWidget* parent) = 0;
     // Whether to save after all, once told question; no saves nothing.

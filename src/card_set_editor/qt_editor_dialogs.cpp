@@ -16,6 +16,7 @@ const QString kUnsavedChangesQuestion = QStringLiteral("カードが かわっ�
 const QString kSaveAnswer = QStringLiteral("ほぞんする");
 const QString kDiscardAnswer = QStringLiteral("ほぞんしない");
 const QString kCancelAnswer = QStringLiteral("やめる");
+const QString kPictureFilter = QStringLiteral("え (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.svg *.SVG)");
 
 std::optional<std::filesystem::path> chosenPath(const QString& chosen)
 {
@@ -29,6 +30,11 @@ std::optional<std::filesystem::path> chosenPath(const QString& chosen)
 std::optional<std::filesystem::path> QtEditorDialogs::openCardSetFile(QWidget* parent, const QString& folder)
 {
     return chosenPath(QFileDialog::getOpenFileName(parent, QString(), folder, cardSetFileFilter()));
+}
+
+std::optional<std::filesystem::path> QtEditorDialogs::openPictureFile(QWidget* parent, const QString& folder)
+{
+    return chosenPath(QFileDialog::getOpenFileName(parent, QString(), folder, kPictureFilter));
 }
 
 std::optional<std::filesystem::path> QtEditorDialogs::saveCardSetFile(QWidget* parent, const QString& suggestedPath)

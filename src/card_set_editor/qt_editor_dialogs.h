@@ -8,6 +8,7 @@ namespace numorika {
 class QtEditorDialogs final : public EditorDialogs {
 public:
     std::optional<std::filesystem::path> openCardSetFile(QWidget* parent, const QString& folder) override;
+    std::optional<std::filesystem::path> openPictureFile(QWidget* parent, const QString& folder) override;
     std::optional<std::filesystem::path> saveCardSetFile(QWidget* parent, const QString& suggestedPath) override;
     UnsavedChanges askAboutUnsavedChanges(QWidget* parent) override;
     bool confirmSaving(QWidget* parent, const QString& question) override;

@@ -66,6 +66,12 @@ public:
     using CardEdit::CardEdit;
 };
 
+// 「え を えらぶ」: a card made the picture chosen, an edit of its own.
+class ChoosePicture final : public CardEdit {
+public:
+    using CardEdit::CardEdit;
+};
+
 // Letters typed into the title; typing on in one run makes one edit.
 class TypeTitle final : public SetEdit {
 public:

@@ -170,6 +170,9 @@ bool SetProblem::stopsSaving() const
     case ProblemKind::TooFewPairs:
     case ProblemKind::TooManyPairs:
     case ProblemKind::PairNotPlayed:
+    case ProblemKind::PictureMissing:
+    case ProblemKind::PictureUnreadable:
+    case ProblemKind::PictureOutsideFolder:
         break;
     }
     return false;

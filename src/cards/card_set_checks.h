@@ -61,6 +61,10 @@ enum class ProblemKind {
     TooFewPairs,         // fewer than 4 pairs: no count can be played
     TooManyPairs,        // more than 15 pairs: the game finds no end marker and plays none
     PairNotPlayed,       // a pair past the 15th, which the game never reads
+    // Warnings of picture cards: the card shows the picture's name instead.
+    PictureMissing,        // no such file beside the set
+    PictureUnreadable,     // not a picture the game can read, or too large
+    PictureOutsideFolder,  // its name or a link leads out of the set's folder
 };
 
 // Where a problem is: the title, one pair, or the set as a whole.

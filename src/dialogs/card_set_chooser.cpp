@@ -1,6 +1,8 @@
 #include "dialogs/card_set_chooser.h"
 
+#include "cards/card_picture.h"
 #include "messages/card_set_messages.h"
+#include "text_layout/card_picture_file.h"
 #include "services/file_paths.h"
 #include "widgets/fonts.h"
 #include "widgets/full_width.h"
@@ -70,7 +72,22 @@ constexpr int kSetButtonPadding = 12;
 constexpr int kLineGap = 4;
 constexpr QSize kChooserSize(500, 520);
 
+// A set's picture, left of its title, as tall as a button of two lines.
+constexpr int kPictureSide = 64;
+
 QFont titleFont() { return gameFont(kPGothic, 22, true); }
+
+QImage firstPictureOf(const ListedCardSet& set)
+{
+    if (!set.isPlayable())
+        return {};
+    const auto picture = firstPicture(set.reading.cards->items, set.reading.cards->titleIndex);
+    if (!picture)
+        return {};
+    const QImage image = loadPicture(set.file.parent_path(), picture->file).image;
+    return image.isNull() ? image
+                          : image.scaled(kPictureSide, kPictureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
 QFont detailFont() { return gameFont(kPGothic, 12, true); }
 
 }  // namespace
@@ -78,6 +95,7 @@ QFont detailFont() { return gameFont(kPGothic, 12, true); }
 CardSetButton::CardSetButton(const ListedCardSet& set, QWidget* parent)
     : FlatButton(QString(), kSetButtonColor, parent),
       file_(set.file),
+      picture_(firstPictureOf(set)),
       title_(shownTitle(set)),
       detail_(set.isPlayable() ? countsCaption(set.counts()) : unplayableReason(set.reading))
 {
@@ -87,33 +105,45 @@ CardSetButton::CardSetButton(const ListedCardSet& set, QWidget* parent)
     setFixedHeight(sizeHint().height());
 }
 
+int CardSetButton::lettersLeft() const
+{
+    return picture_.isNull() ? kSetButtonPadding : 2 * kSetButtonPadding + kPictureSide;
+}
+
 QRect CardSetButton::titleBox() const
 {
-    return QRect(kSetButtonPadding, kSetButtonPadding, width() - 2 * kSetButtonPadding,
+    return QRect(lettersLeft(), kSetButtonPadding, width() - lettersLeft() - kSetButtonPadding,
                  int(std::ceil(titleBlock().height())));
 }
 
 QRect CardSetButton::detailBox() const
 {
     const int top = titleBox().bottom() + 1 + kLineGap;
-    return QRect(kSetButtonPadding, top, width() - 2 * kSetButtonPadding, int(std::ceil(detailBlock().height())));
+    return QRect(lettersLeft(), top, width() - lettersLeft() - kSetButtonPadding,
+                 int(std::ceil(detailBlock().height())));
 }
 
 const TextBlock& CardSetButton::titleBlock() const
 {
-    return titleCache_.get(title_, titleFont(), QSize(kSetButtonWidth - 2 * kSetButtonPadding, 0));
+    return titleCache_.get(title_, titleFont(), QSize(kSetButtonWidth - lettersLeft() - kSetButtonPadding, 0));
 }
 
 const TextBlock& CardSetButton::detailBlock() const
 {
-    return detailCache_.get(detail_, detailFont(), QSize(kSetButtonWidth - 2 * kSetButtonPadding, 0));
+    return detailCache_.get(detail_, detailFont(), QSize(kSetButtonWidth - lettersLeft() - kSetButtonPadding, 0));
 }
 
 QSize CardSetButton::sizeHint() const
 {
-    const int height = 2 * kSetButtonPadding + int(std::ceil(titleBlock().height())) + kLineGap +
-                       int(std::ceil(detailBlock().height()));
+    const int letters = int(std::ceil(titleBlock().height())) + kLineGap + int(std::ceil(detailBlock().height()));
+    const int height = 2 * kSetButtonPadding + std::max(letters, picture_.isNull() ? 0 : kPictureSide);
     return QSize(kSetButtonWidth, height);
+}
+
+QRect CardSetButton::pictureBox() const
+{
+    return pictureRect(picture_.size(), QRect(kSetButtonPadding, kSetButtonPadding, kPictureSide,
+                                              height() - 2 * kSetButtonPadding), 0);
 }
 
 void CardSetButton::paintEvent(QPaintEvent*)
@@ -123,6 +153,8 @@ void CardSetButton::paintEvent(QPaintEvent*)
     // A pressed button's letters sink with it.
     const int sunk = isSunk() ? 1 : 0;
     painter.setPen(captionColor());
+    if (!picture_.isNull())
+        painter.drawImage(pictureBox().translated(sunk, sunk), picture_);
     titleBlock().draw(painter, titleBox().translated(sunk, sunk), Placement::Top);
     detailBlock().draw(painter, detailBox().translated(sunk, sunk), Placement::Top);
     paintKeyboardFrame(painter);

@@ -28,6 +28,8 @@ public:
     // The large line, and the line below it.
     const QString& titleText() const { return title_; }
     const QString& detailText() const { return detail_; }
+    // The picture of the set's first picture card; null when it has none.
+    const QImage& picture() const { return picture_; }
 
     QSize sizeHint() const override;
 
@@ -41,7 +43,12 @@ private:
     QRect titleBox() const;
     QRect detailBox() const;
 
+    // Where the letters begin: after the set's picture, when it has one.
+    int lettersLeft() const;
+    QRect pictureBox() const;
+
     std::filesystem::path file_;
+    QImage picture_;
     QString title_;
     QString detail_;
     mutable CachedTextBlock titleCache_{Alignment::Left};

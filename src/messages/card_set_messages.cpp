@@ -225,6 +225,14 @@ QString problemText(const SetProblem& problem)
                QStringLiteral("いまの ままでは ゲームが「end」を みつけられず、どの まいすうでも あそべません。");
     case ProblemKind::PairNotPlayed:
         return QStringLiteral("%1くみめより あとの ペアは、ゲームで つかいません。").arg(kMaxPairs);
+    case ProblemKind::PictureMissing:
+        return QStringLiteral("「%1」の えの ファイルが ありません。カードには なまえが でます。").arg(shown(problem.item));
+    case ProblemKind::PictureUnreadable:
+        return QStringLiteral("「%1」は よめない えか、おおきすぎる えです。カードには なまえが でます。")
+            .arg(shown(problem.item));
+    case ProblemKind::PictureOutsideFolder:
+        return QStringLiteral("「%1」は カードの ファイルの フォルダの そとに あります。カードには なまえが でます。")
+            .arg(shown(problem.item));
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "widgets/colors.h"
 #include "widgets/fonts.h"
+#include "text_layout/card_picture_file.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -139,9 +140,14 @@ void CaptionButton::paintEvent(QPaintEvent*)
     // A pressed button's caption sinks with it.
     const int sunk = isSunk() ? 1 : 0;
     const QRect box = captionBox().translated(sunk, sunk);
+    paintCaption(painter, box);
+    paintKeyboardFrame(painter);
+}
+
+void CaptionButton::paintCaption(QPainter& painter, const QRect& box)
+{
     painter.setPen(captionColor());
     captionBlock().draw(painter, box, captionPlacement());
-    paintKeyboardFrame(painter);
 }
 
 void CaptionButton::paintKeyboardFrame(QPainter& painter)
@@ -231,6 +237,28 @@ void CardButton::setLetterSize(qreal points)
 int CardButton::captionMargin() const
 {
     return shareOf(width());
+}
+
+void CardButton::setPicture(const QImage& picture)
+{
+    if (picture.cacheKey() == picture_.cacheKey())
+        return;
+    picture_ = picture;
+    drawnPicture_ = QPixmap();
+    update();
+}
+
+void CardButton::paintCaption(QPainter& painter, const QRect& box)
+{
+    if (picture_.isNull()) {
+        CaptionButton::paintCaption(painter, box);
+        return;
+    }
+    const QRect place = pictureRect(picture_.size(), box, captionMargin());
+    if (drawnPicture_.size() != place.size())
+        drawnPicture_ = QPixmap::fromImage(
+            picture_.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawPixmap(place.topLeft(), drawnPicture_);
 }
 
 KeyboardUse::KeyboardUse(QWidget& window) : QObject(&window), window_(window)

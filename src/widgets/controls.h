@@ -5,7 +5,9 @@
 #include "text_layout/text_fitting.h"
 
 #include <QColor>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QString>
 
@@ -52,6 +54,8 @@ protected:
     bool isSunk() const;
     // The caption's letters: the style's, greyed when disabled.
     virtual QColor captionColor() const;
+    // What the face shows in box: the caption's letters.
+    virtual void paintCaption(QPainter& painter, const QRect& box);
 
 private:
     CachedTextBlock caption_;
@@ -89,6 +93,18 @@ public:
     // The letter size in points: the largest the letters are drawn.
     void setLetterSize(qreal points);
     int captionMargin() const override;
+    // A picture shown in place of the caption, whole and as large as the
+    // margins let it be; none when null.
+    void setPicture(const QImage& picture);
+    bool showsPicture() const { return !picture_.isNull(); }
+
+protected:
+    void paintCaption(QPainter& painter, const QRect& box) override;
+
+private:
+    QImage picture_;
+    // The picture at the size it was last drawn, made once for that size.
+    QPixmap drawnPicture_;
 };
 
 // Tells whether the keyboard is in use on a window, since its last key or

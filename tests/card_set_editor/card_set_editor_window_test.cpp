@@ -10,6 +10,7 @@
 #include "environment_guard.h"
 #include "line_breaks.h"
 #include "sample_sets.h"
+#include "services/file_paths.h"
 #include "scripted_answers.h"
 #include "temp_files.h"
 #include "widgets/controls.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -45,6 +47,8 @@ class ScriptedEditorDialogs final : public EditorDialogs {
 public:
     std::deque<std::string> filesToOpen;  // "" = cancelled
     std::vector<QString> openedIn;        // the folder each open dialog started in
+    std::deque<std::string> picturesToOpen;  // "" = cancelled
+    std::vector<QString> picturesOpenedIn;
     std::deque<std::string> filesToSave;  // "" = cancelled
     std::vector<QString> suggested;       // the path each save dialog offered
     std::deque<Answer> answers;           // to the unsaved-changes question
@@ -57,6 +61,11 @@ public:
     {
         openedIn.push_back(folder);
         return testing::nextFile(filesToOpen);
+    }
+    std::optional<std::filesystem::path> openPictureFile(QWidget*, const QString& folder) override
+    {
+        picturesOpenedIn.push_back(folder);
+        return testing::nextFile(picturesToOpen);
     }
     std::optional<std::filesystem::path> saveCardSetFile(QWidget*, const QString& suggestedPath) override
     {
@@ -1112,6 +1121,76 @@ TEST(CardSetEditorWindow, ReadingsWithoutACardChosenAndAReadingLeftOpenAreTold)
     EXPECT_EQ(rig.text("statusLabel"), "ふりがなを つける カードを えらんで ください。");
     rig.addPair("いぬ", "犬《いぬ");
     EXPECT_THAT(rig.problems(0).toStdString(), HasSubstr("「犬《いぬ」の「《」を とじる「》」が ありません"));
+}
+
+// 「え を えらぶ」 makes the card being edited the picture chosen, copied
+// beside the set when it lies elsewhere, as one edit; the preview shows the
+// picture and names it; a set saved in another folder takes its pictures
+// along.
+TEST(CardSetEditorWindow, APictureIsChosenForTheCardBeingEditedAndUndoneAsOneEdit)
+{
+    EditorRig rig;
+    const testing::TempDir dir;
+    const std::filesystem::path elsewhere = dir.folder("elsewhere");
+    QImage dog(60, 40, QImage::Format_RGB32);
+    dog.fill(Qt::darkYellow);
+    ASSERT_TRUE(dog.save(QString::fromStdString((elsewhere / "いぬ.png").string())));
+    rig.addPair("いぬ", "x");
+    rig.card(0, 1)->setFocus();
+    rig.dialogs.picturesToOpen = {(elsewhere / "いぬ.png").string()};
+    rig.press("pictureButton");
+
+    // A new set's pictures go where it is saved unless told otherwise.
+    const std::filesystem::path teacher = toPath(teacherCardSetFolder());
+    ASSERT_EQ(rig.dialogs.picturesOpenedIn, std::vector<QString>{teacherCardSetFolder()});
+    EXPECT_TRUE(std::filesystem::exists(teacher / "いぬ.png"));
+    EXPECT_EQ(rig.card(0, 1)->text(), "いぬ.png");
+    EXPECT_EQ(rig.editor.draft().set().pairs[0].second, "いぬ.png");
+    EXPECT_EQ(rig.text("statusLabel"), "カードに「いぬ」の えを いれました。");
+    EXPECT_THAT(rig.problems(0).toStdString(), IsEmpty());
+    auto* preview = rig.find<CardButton>("secondCardPreview");
+    EXPECT_TRUE(preview->showsPicture());
+    EXPECT_EQ(preview->text(), "いぬ");
+    EXPECT_THAT(preview->accessibleName().toStdString(), HasSubstr("いぬ"));
+    EXPECT_FALSE(rig.find<CardButton>("firstCardPreview")->showsPicture());
+
+    rig.press("undoButton");
+    EXPECT_EQ(rig.card(0, 1)->text(), "x");
+    EXPECT_FALSE(preview->showsPicture());
+    rig.press("redoButton");
+    EXPECT_EQ(rig.card(0, 1)->text(), "いぬ.png");
+    EXPECT_TRUE(preview->showsPicture());
+
+    // Saved elsewhere, the set takes its picture along.
+    rig.type(rig.field("setTitleEdit"), "え");
+    rig.addPair("ねこ", "ねこ");
+    rig.addPair("うま", "うま");
+    rig.addPair("とり", "とり");
+    const std::filesystem::path other = dir.folder("other");
+    rig.dialogs.filesToSave = {(other / "え.txt").string()};
+    rig.press("saveAsButton");
+    ASSERT_TRUE(std::filesystem::exists(other / "え.txt"));
+    EXPECT_TRUE(std::filesystem::exists(other / "いぬ.png"));
+    std::filesystem::remove(teacher / "いぬ.png");
+    rig.editor.openFile(other / "え.txt");
+    rig.card(0, 1)->setFocus();
+    EXPECT_TRUE(preview->showsPicture());
+}
+
+TEST(CardSetEditorWindow, PicturesNotShownAndAPictureChosenForNoCardAreTold)
+{
+    EditorRig rig;
+    rig.press("pictureButton");
+    EXPECT_EQ(rig.text("statusLabel"), "えを いれる カードを えらんで ください。");
+    EXPECT_TRUE(rig.dialogs.picturesOpenedIn.empty());
+    rig.addPair("ないえ.png", "x");
+    EXPECT_THAT(rig.problems(0).toStdString(), HasSubstr("「ないえ.png」の えの ファイルが ありません"));
+    EXPECT_EQ(rig.find<CardButton>("firstCardPreview")->text(), "ないえ");
+    // Cancelled: the card stays as it was.
+    rig.card(0, 1)->setFocus();
+    rig.dialogs.picturesToOpen = {""};
+    rig.press("pictureButton");
+    EXPECT_EQ(rig.card(0, 1)->text(), "x");
 }
 
 }  // namespace

@@ -78,6 +78,9 @@ TEST(CardSetDraft, EveryBundledSetReadsBackToTheSameCardsInEachEncoding)
 {
     testing::TempDir dir;
     for (const auto& entry : std::filesystem::directory_iterator(NUMORIKA_DATA_DIR "/crdir")) {
+        // The sets' files, beside the pictures' folder.
+        if (entry.path().extension() != ".txt")
+            continue;
         SCOPED_TRACE(entry.path().filename().string());
         const CardSetFile original = readBack(entry.path());
         const PairedSet set = pairedSet(original);

@@ -98,6 +98,33 @@ TEST(CardSetChooser, ShowsEachSetsTitleAndTheCountsItFills)
     }
 }
 
+// A set of picture cards shows its first picture left of its title, and a
+// picture that cannot be shown leaves the set as a set of words is.
+TEST(CardSetChooser, ShowsASetsFirstPictureBesideItsTitle)
+{
+    SetFolder sets({{"e.txt", "a,b,c,d,e/いぬ.svg,e/いぬ.svg,g,h,end,え,"},
+                    {"broken.txt", "a,b,c,d,e,f,ねこ.png,h,end,こわれた え,"},
+                    {"fruit.txt", kFruit}});
+    fs::create_directory(sets.crdir / "e");
+    sets.dir.write("crdir/e/いぬ.svg",
+                   "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 20 10'><rect width='20' height='10' "
+                   "fill='red'/></svg>");
+    sets.dir.write("crdir/ねこ.png", "no picture");
+    ChooserRig rig(sets.crdir);
+    CardSetButton* pictured = rig.button("え");
+    CardSetButton* broken = rig.button("こわれた え");
+    CardSetButton* words = rig.button("くだもの");
+    ASSERT_TRUE(pictured && broken && words);
+    EXPECT_EQ(pictured->picture().size(), QSize(64, 32));
+    EXPECT_TRUE(broken->picture().isNull());
+    EXPECT_TRUE(words->picture().isNull());
+    // The picture is drawn, red, where the letters of a set of words begin.
+    const QImage drawn = pictured->grab().toImage();
+    EXPECT_EQ(QColor(drawn.pixel(20, pictured->height() / 2)), QColor(Qt::red));
+    const QImage wordsDrawn = words->grab().toImage();
+    EXPECT_NE(QColor(wordsDrawn.pixel(20, words->height() / 2)), QColor(Qt::red));
+}
+
 TEST(CardSetChooser, GreysASetThatCannotBePlayedWithWhy)
 {
     SetFolder sets({{"broken.txt", kNoDelimiterAtEnd}, {"small.txt", kTwoPairs}, {"fruit.txt", kFruit}});

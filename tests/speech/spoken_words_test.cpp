@@ -7,7 +7,7 @@ namespace numorika {
 namespace {
 
 // What the voice says is what the card reads: its readings in place of
-// their bases, every line of it.
+// their bases, every line of it; a picture card says the picture's name.
 TEST(SpokenWords, ReadingsWinAndEveryLineIsSaid)
 {
     const struct {
@@ -22,6 +22,9 @@ TEST(SpokenWords, ReadingsWinAndEveryLineIsSaid)
         {"猫《ねこ", "猫《ねこ"},                        // never closed: said as written
         {"いぬ\nねこ", "いぬ ねこ"},
         {"a\tb\rc", "a b c"},
+        // A picture says its name, never its file's.
+        {"e/いぬ.svg", "いぬ"},
+        {"dog.png《わんわん》", "わんわん"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(spokenWords(c.card), c.said) << c.card;

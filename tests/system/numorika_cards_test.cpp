@@ -109,6 +109,22 @@ TEST(NumorikaCardsJson, WarnsOfWhatTheCardSetEditorChecks)
                            "もじでも そろいません。"}));
 }
 
+TEST(NumorikaCardsJson, WarnsOfPicturesThatCannotBeShownWithTheirPair)
+{
+    testing::TempDir dir;
+    dir.folder("e");
+    dir.write("e/いぬ.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><rect width='5' height='5'/></svg>");
+    dir.write("ねこ.png", "no picture");
+    dir.write("outside.png", "");
+    const QJsonObject report = jsonReport(
+        dir.write("set.txt", "e/いぬ.svg、いぬ、ねこ.png、ねこ、とり、とり.jpg、../outside.png、うま、end、え、"), dir);
+    EXPECT_EQ(strings(report["warnings"]),
+              QStringList({"2ばんめの ペア: 「ねこ.png」は よめない えか、おおきすぎる えです。カードには なまえが でます。",
+                           "3ばんめの ペア: 「とり.jpg」の えの ファイルが ありません。カードには なまえが でます。",
+                           "4ばんめの ペア: 「../outside.png」は カードの ファイルの フォルダの そとに あります。"
+                           "カードには なまえが でます。"}));
+}
+
 TEST(NumorikaCardsJson, WarnsOfACp932SetThatAlsoReadsAsUtf8AndTellsOfTheByteOrderMark)
 {
     testing::TempDir dir;
@@ -252,6 +268,9 @@ TEST(BundledCardSets, EveryOnePassesWithoutWarningAndTogetherTheyCoverEveryCount
     testing::TempDir scratch;
     std::set<int> cardItemCounts;
     for (const auto& entry : std::filesystem::directory_iterator(NUMORIKA_DATA_DIR "/crdir")) {
+        // The pictures' folder beside the sets.
+        if (entry.path().extension() != ".txt")
+            continue;
         SCOPED_TRACE(entry.path().filename().string());
         const QJsonObject report = jsonReport(entry.path(), scratch);
         EXPECT_EQ(report["encoding"].toString(), "cp932");

@@ -239,6 +239,7 @@ int main(int argc, char* argv[])
     takePlayers(rig, folder);
     takeOwnSet(rig, cardSet, "hantai.txt", 10, folder + "board-hantai-10.png");
     takeOwnSet(rig, cardSet, "kazu.txt", 20, folder + "board-furigana.png");
+    takeOwnSet(rig, cardSet, "eawase.txt", 16, folder + "board-pictures.png");
     rig.title.showHelp();
     saveScreen(*rig.title.about(), folder + "about.png");
     takeEditor(cardSet.toStdString().c_str(), folder + "editor.png");

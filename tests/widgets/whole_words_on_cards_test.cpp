@@ -138,6 +138,9 @@ constexpr std::array kLetterSizes = {48, 100, 12};
 TEST(CardFaces, EveryItemOfEveryBundledSetIsWholeAndCentredAtOneSizeAtEveryCount)
 {
     for (const auto& file : std::filesystem::directory_iterator(std::string(NUMORIKA_DATA_DIR) + "/crdir")) {
+        // The sets' files, beside the pictures' folder.
+        if (file.path().extension() != ".txt")
+            continue;
         const CardSetReading reading = readCardSetFile(file.path());
         ASSERT_TRUE(reading.cards) << file.path();
         CardSet set;
