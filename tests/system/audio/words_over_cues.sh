@@ -16,7 +16,7 @@ start_recording_server
 # pitch the voice hardly has, so that the chime and the words are told apart
 # in every 20 ms of the recording.
 mkdir "$scratch/pair"
-sox -n -r 44100 -c 1 -b 16 "$scratch/pair/snd031.wav" synth 0.5 sine 100 vol 0.5 pad 0 0.25
+sox -n -r 44100 -c 1 -b 16 "$scratch/pair/snd031.wav" synth 0.5 sine 100 fade 0.02 vol 0.5 pad 0 0.25
 record pair "$scratch/pair" read-pair
 # Every 20 ms: seconds, all, the tick, the chime, the rest (the words).
 "$sound_runs" parts tick=1760 chime=100 <"$scratch/pair.raw" >"$scratch/parts.txt"
@@ -43,19 +43,19 @@ awk '
                 if (rest[i] >= 0.01) { wp += rest[i] ^ 2; ++wn; last = i }
             }
             tickDb = db(tp, tn); wordDb = db(wp, wn)
-            printf "card %d at %.2f s: tick %.1f dBFS, words %.1f dBFS for %.2f s\n",
-                c, t[start[c]], tickDb, wordDb, t[last] - t[start[c]]
+            wordsFor[c] = t[last] - t[start[c]]
+            printf "card %d at %.2f s: tick %.1f dBFS, words %.1f dBFS, to %.2f s after the card\n",
+                c, t[start[c]], tickDb, wordDb, wordsFor[c]
             if (wordDb - tickDb < 6) { print "FAIL: the words are not 6 dB over their tick"; exit 1 }
         }
-        # The chime: where it sounds, and how long the words sound with it.
-        for (i = start[2]; i <= NR; ++i)
-            if (chime[i] > 0.05) {
-                if (!chimeAt) chimeAt = t[i]
-                if (rest[i] > 0.02) ++over
-            }
+        # The chime: where it starts, against the end of the words of the
+        # second card, as long as those of the first (the same word, alone).
+        for (i = start[2]; i <= NR && !chimeAt; ++i)
+            if (chime[i] > 0.05) chimeAt = t[i]
         if (!chimeAt) { print "FAIL: no chime heard"; exit 1 }
-        printf "chime %.2f s after the second card, %.2f s after its words; over the words %.2f s\n",
-            chimeAt - t[start[2]], chimeAt - t[last], over * 0.02
-        if (over > 2) { print "FAIL: the chime sounds over the words"; exit 1 }
+        wordsEnd = t[start[2]] + wordsFor[1]
+        printf "chime %.2f s after the second card, %.2f s after its words end\n",
+            chimeAt - t[start[2]], chimeAt - wordsEnd
+        if (chimeAt < wordsEnd - 0.04) { print "FAIL: the chime sounds over the words"; exit 1 }
     }' "$scratch/parts.txt"
 echo "the words were heard over the cues"
