@@ -5,6 +5,7 @@
 #include "window_test_support.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -399,6 +400,8 @@ TEST(BoardWindow, LetterSizeReachesHiddenCardsAndStaysWithItsBoard)
 // count or window size comes next.
 TEST(BoardWindow, EveryStepOfTheLetterSizeBarChangesTheCards)
 {
+    if (QFontInfo(QFont()).pixelSize() <= 0)
+        GTEST_SKIP() << "without fonts Qt tells no letter size";
     for (const auto& [set, count] : {std::pair{kAnimals, 8}, std::pair{kAnimals, 16}, std::pair{kKanji, 20}}) {
         SCOPED_TRACE(count);
         BoardRig rig(set, count);
