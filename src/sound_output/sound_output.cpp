@@ -6,6 +6,7 @@
 
 #include <QAudioDevice>
 #include <QDeadlineTimer>
+#include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QThreadPool>
@@ -28,6 +29,10 @@ constexpr int kAfterTheWords = -1;
 constexpr float kTickUnderWords = 0.125f;
 // Far longer than the engine is let run.
 constexpr std::chrono::minutes kAbandonedAfter{1};
+
+// What the voice says, as it begins and ends each words: silent unless
+// asked for, as QT_LOGGING_RULES="numorika.voice.debug=true" asks.
+Q_LOGGING_CATEGORY(voiceSays, "numorika.voice", QtWarningMsg)
 
 }  // namespace
 
@@ -172,6 +177,8 @@ private:
         // Loaded now, so that the words start at once when their card turns.
         if (file && hasAudioDevice())
             keepLoaded(urlOf(*file));
+        if (file)
+            wordsIn_[*file] = words;
         words_.made(words, file);
         sayNext();
     }
@@ -182,9 +189,12 @@ private:
             return;
         if (const std::optional<std::filesystem::path> file = words_.takeNext()) {
             saying_ = freshEffect(urlOf(*file));
+            const QString words = QString::fromStdString(wordsIn_[*file]);
+            qCDebug(voiceSays).noquote() << "begins" << words;
             // When the words are done, or cannot play, a cue that waited
             // for them plays, and then the voice is free for the next words.
-            whenDone(saying_, [this] {
+            whenDone(saying_, [this, words] {
+                qCDebug(voiceSays).noquote() << "ends" << words;
                 words_.finished();
                 playHeldCue();
                 sayNext();
@@ -251,6 +261,7 @@ private:
     SpeechEngine engine_;
     std::filesystem::path speechCache_;
     WordsQueue words_;
+    std::map<std::filesystem::path, std::string> wordsIn_;  // what each made file says
     std::unique_ptr<QSoundEffect> saying_;
     // Declared last: its threads are done before anything they hand back to is gone.
     QThreadPool wordsMaking_;

@@ -11,6 +11,7 @@ import re
 import shutil
 import signal
 import subprocess
+import tempfile
 import time
 import wave
 from array import array
@@ -24,6 +25,8 @@ TOOLS = ("orca", "speech-dispatcher", "pulseaudio", "openbox")
 # The sink the speech server speaks into, apart from the game's own sounds
 # (which go to the default one).
 SPEECH_SINK = "speech"
+# Where the game's own sounds and voice go: the default sink.
+GAME_SINK = "numorika"
 # Loudest sample, as a share of full scale, that counts as heard.
 AUDIBLE = 0.05
 
@@ -173,6 +176,29 @@ def missing_tool(*more):
     return next((tool for tool in TOOLS + more if not shutil.which(tool)), None)
 
 
+def run_in_a_session(test, tools=(), logs=("orca", "speech-dispatcher", "numorika"), on_failure=lambda: None):
+    """Runs test(session) in a session of its own, stopped however it ends,
+    and returns the exit code: 0 when it passed, 1 when a tool it needs
+    (tools, besides the session's) is missing or it failed. A failure calls
+    on_failure, to tell what was heard, and prints the logs named."""
+    tool = missing_tool(*tools)
+    if tool:
+        print(f"FAIL: no {tool}: install the packages of scripts/debian-packages.txt")
+        return 1
+    with tempfile.TemporaryDirectory() as scratch:
+        session = Session(scratch)
+        try:
+            test(session)
+            return 0
+        except Failure as failure:
+            print(f"FAIL: {failure}")
+            on_failure()
+            session.print_logs(*logs)
+            return 1
+        finally:
+            session.stop()
+
+
 def give_the_speech_server_a_silent_module(scratch):
     """Sets up the speech server Orca starts so that it is done with each
     utterance at once, and logs into scratch.
@@ -217,13 +243,14 @@ def give_the_speech_server_espeak_ng(scratch):
 
 
 class Recording:
-    """What the speech server says on the session's sound server, recorded
-    from its sink's monitor into a WAV file from start to stop."""
+    """What the speech server (or what plays into another sink) says on the
+    session's sound server, recorded from its sink's monitor into a WAV
+    file from start to stop."""
 
-    def __init__(self, session):
-        self.file = os.path.join(session.scratch, "heard.wav")
-        self.recorder = session.start("parecord", ["parecord", "-d", f"{SPEECH_SINK}.monitor", "--latency-msec=20",
-                                                   "--file-format=wav", self.file])
+    def __init__(self, session, sink=SPEECH_SINK):
+        self.file = os.path.join(session.scratch, f"heard-{sink}.wav")
+        self.recorder = session.start(f"parecord-{sink}", ["parecord", "-d", f"{sink}.monitor", "--latency-msec=20",
+                                                           "--file-format=wav", self.file])
 
     def stop(self):
         self.recorder.terminate()
@@ -249,7 +276,7 @@ def start_orca(session, run_orca, aloud=False):
     server speaks with espeak-ng; otherwise with a module that is silent."""
     session.start("pulseaudio", ["pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1",
                                  "--load=module-native-protocol-unix",
-                                 "--load=module-null-sink sink_name=numorika",
+                                 f"--load=module-null-sink sink_name={GAME_SINK}",
                                  f"--load=module-null-sink sink_name={SPEECH_SINK}"])
     socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "pulse", "native")
     deadline = time.monotonic() + TIMEOUT
