@@ -70,16 +70,19 @@ QStringList installedCardSetFolders()
     return folders;
 }
 
-std::vector<std::filesystem::path> knownCardSetFolders()
+std::vector<CardSetFolder> knownCardSetFolders()
 {
-    const QStringList folders = QStringList{QDir::current().absoluteFilePath(QString::fromLatin1(kCardSetFolderName)),
-                                            teacherCardSetFolder()} +
-                                installedCardSetFolders() + QStringList{bundledCardSetFolder()};
-    std::vector<std::filesystem::path> paths;
-    for (const QString& folder : folders)
+    std::vector<CardSetFolder> folders;
+    const auto add = [&folders](const QString& folder, SetPlace place) {
         if (!folder.isEmpty())
-            paths.push_back(toPath(folder));
-    return paths;
+            folders.emplace_back(toPath(folder), place);
+    };
+    add(QDir::current().absoluteFilePath(QString::fromLatin1(kCardSetFolderName)), SetPlace::Here);
+    add(teacherCardSetFolder(), SetPlace::Yours);
+    for (const QString& folder : installedCardSetFolders())
+        add(folder, SetPlace::Everyones);
+    add(bundledCardSetFolder(), SetPlace::Games);
+    return folders;
 }
 
 std::filesystem::path gameSoundsDir()

@@ -3,6 +3,7 @@
 // game's binary, and where the source tree's data is for a build tree.
 #pragma once
 
+#include "dialogs/card_set_chooser.h"
 #include "speech/speech_engine.h"
 
 #include <QString>
@@ -39,7 +40,7 @@ QStringList installedCardSetFolders();
 // Every folder the game lists card sets from, in this order: crdir in the
 // current directory, the person's own sets, the sets installed for every
 // user, and the game's own sets.
-std::vector<std::filesystem::path> knownCardSetFolders();
+std::vector<CardSetFolder> knownCardSetFolders();
 
 // The game's own sounds.
 std::filesystem::path gameSoundsDir();

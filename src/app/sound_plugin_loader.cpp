@@ -40,6 +40,13 @@ void SoundPluginOutput::play(const std::string& path)
         output_->play(path);
 }
 
+void SoundPluginOutput::playAfterWords(const std::string& path)
+{
+    load({});
+    if (output_)
+        output_->playAfterWords(path);
+}
+
 void SoundPluginOutput::prepareWords(const std::vector<std::string>& words)
 {
     // A set read before the game's first frame loads nothing more: its

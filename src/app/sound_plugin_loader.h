@@ -30,6 +30,7 @@ public:
     void load(const std::vector<std::string>& preloadPaths);
 
     void play(const std::string& path) override;
+    void playAfterWords(const std::string& path) override;
     void prepareWords(const std::vector<std::string>& words) override;
     void sayWords(const std::string& words) override;
     void sayNews(const std::string& words) override;

@@ -80,6 +80,10 @@ public:
     int count() const { return count_; }
     std::optional<int> firstPick() const { return firstPick_; }
     bool isPausing() const { return pausedTurn_.has_value(); }
+    // Whether a game is dealt and goes on: before the first deal, and after
+    // a layout that ended the game, a card clicked does nothing until the
+    // next deal. A game won stays dealt.
+    bool dealt() const { return gameCount_ != 0; }
     int pairsLeft() const { return pairsLeft_; }
     double startTime() const { return startTime_; }
     bool clockRunning() const { return clockRunning_; }

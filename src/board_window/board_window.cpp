@@ -8,6 +8,7 @@
 #include "widgets/fonts.h"
 #include "dialogs/dialogs.h"
 #include "board_window/deal_button.h"
+#include "board_window/deal_hint.h"
 #include "board_window/player_marks.h"
 #include "words/word_finder.h"
 
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
@@ -144,6 +146,7 @@ void BoardWindow::createControls()
         placed(new FlatButton(QString(), kDealButtonColor, this, Overflow::WholeWords), "dealButton", kDealButtonPlace),
         boardButtonFont());
     connect(dealButton_, &QPushButton::clicked, this, &BoardWindow::deal);
+    dealHint_ = new DealHint(*this, layout_, *dealButton_);
 
     clockLabel_ = layout_.add(placed(new Label(QString(), Alignment::Centred, this), "clockLabel", {304, 8, 89, 41}),
                               clockFont());
@@ -245,6 +248,8 @@ void BoardWindow::createCards()
 {
     cards_ = new CardTable(*this, board_, layout_, *dealButton_, cardColor_);
     connect(cards_, &CardTable::cardClicked, this, &BoardWindow::turnCard);
+    connect(cards_, &CardTable::lettersFitted, this, &BoardWindow::showLetterSize);
+    showLetterSize();
     // Tab goes from the top row's controls and the switch beneath them to
     // the cards, which it takes as one stop, and on round to the deal button.
     QWidget* beforeCards = letterSizeBar_;
@@ -364,6 +369,7 @@ void BoardWindow::runClock(bool running)
 
 void BoardWindow::deal()
 {
+    dealHint_->hide();
     followMixing();
     board_.deal();
     showState();
@@ -385,9 +391,21 @@ void BoardWindow::followMixing()
 
 void BoardWindow::turnCard(int slot)
 {
+    if (!board_.dealt()) {
+        hintTheDeal();
+        return;
+    }
     board_.turnCard(slot);
     showState();
     tell(turnedCardsNews());
+}
+
+// A card clicked before the deal does nothing: the child is shown, and
+// told, which button deals.
+void BoardWindow::hintTheDeal()
+{
+    dealHint_->show();
+    tell({DealHint::spoken().toStdString()});
 }
 
 void BoardWindow::endPause()
@@ -457,10 +475,22 @@ void BoardWindow::chooseCardColor()
     cards_->setBackColor(cardColor_);
 }
 
+// The bar ends where the letters stop growing, so that every step of it
+// changes the cards; at its end they are as large as the cards let them be.
+void BoardWindow::showLetterSize()
+{
+    const QSignalBlocker notChosen(letterSizeBar_);
+    const int largest = cards_->largestFittingPoints();
+    letterSizeBar_->setMaximum(largest);
+    letterSizeBar_->setValue(std::min(letterPoints_, largest));
+}
+
 void BoardWindow::setLetterSize(int points)
 {
-    letterPoints_ = points;
-    settings_.lastBoardLook.letterPoints = points;
+    // The bar's end chosen: as large as the cards let the letters be, for
+    // any set, count and window size.
+    letterPoints_ = points >= letterSizeBar_->maximum() ? kLargestCardLetters : points;
+    settings_.lastBoardLook.letterPoints = letterPoints_;
     scaleLetters();
 }
 

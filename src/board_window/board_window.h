@@ -32,6 +32,7 @@ namespace numorika {
 
 class CardButton;
 class FlatButton;
+class DealHint;
 class KeyboardUse;
 class Announcer;
 class Label;
@@ -82,6 +83,7 @@ private:
     void showState();
     void showClock();
     News turnedCardsNews();
+    void hintTheDeal();
     CalledNames namesCalled() const;
     // Tells what happened, kept for the key that tells it again.
     void tell(const News& news);
@@ -93,6 +95,7 @@ private:
     GameResult wonGameResult();
     void runClock(bool running);
     void scaleLetters();
+    void showLetterSize();
     void openWhereLeft();
     void keepPlace();
     void followMixing();
@@ -111,6 +114,7 @@ private:
     KeyboardUse* keyboard_ = nullptr;
     CardTable* cards_ = nullptr;
     FlatButton* dealButton_ = nullptr;
+    DealHint* dealHint_ = nullptr;
     Label* clockLabel_ = nullptr;
     QScrollBar* letterSizeBar_ = nullptr;
     QCheckBox* readAloudSwitch_ = nullptr;

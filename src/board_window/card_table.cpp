@@ -25,6 +25,22 @@ std::optional<Direction> arrowDirection(int key)
     }
 }
 
+// The largest letter size a player can choose, in points at the designed
+// size, that the cards draw at most pixels large at factor.
+int pointsDrawnAtMost(int pixels, qreal factor)
+{
+    int low = kSmallestCardLetters;
+    int high = kLargestCardLetters;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (QFontInfo(cardFaceFont(middle * factor)).pixelSize() <= pixels)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
 }  // namespace
 
 int smallestCardLetterPixels(qreal factor)
@@ -131,10 +147,14 @@ void CardTable::fitLetters()
         face = face.boundedTo(card(i)->size());
         margin = std::max(margin, card(i)->captionMargin());
     }
-    const int pixels =
-        largestWholeWordsPixels(faces, cards_[0]->font(), face, margin, smallestCardLetterPixels(layout_.factor()));
+    const int smallest = smallestCardLetterPixels(layout_.factor());
+    const int pixels = largestWholeWordsPixels(faces, cards_[0]->font(), face, margin, smallest);
     for (CardButton* shown : cards_)
         shown->setCaptionPixels(pixels);
+    const QFont largest = cardFaceFont(kLargestCardLetters * layout_.factor());
+    largestFittingPoints_ =
+        pointsDrawnAtMost(largestWholeWordsPixels(faces, largest, face, margin, smallest), layout_.factor());
+    emit lettersFitted();
 }
 
 void CardTable::focusFirstCard()

@@ -58,11 +58,17 @@ public:
     void setPictureFolder(const std::filesystem::path& folder);
     // Fits the letters anew to every face the board may deal.
     void fitLetters();
+    // The largest letter size, in points at the designed size, at which
+    // every face the board may deal keeps its words whole: letters chosen
+    // larger are drawn no larger.
+    int largestFittingPoints() const { return largestFittingPoints_; }
     // The keyboard at the first card on the table, if any.
     void focusFirstCard();
 
 signals:
     void cardClicked(int slot);
+    // The letters were fitted anew: another size, set, count or window size.
+    void lettersFitted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,6 +91,7 @@ private:
     const ScaledLayout& layout_;
     QWidget& afterLastCard_;
     int letterPoints_ = kCardPoints;
+    int largestFittingPoints_ = kLargestCardLetters;
     // The one card Tab stops at: the cards are one stop in the tab order,
     // and the arrow keys move among them.
     int tabStop_ = 0;

@@ -1,6 +1,7 @@
 #include "dialogs/card_set_chooser.h"
 
 #include "cards/card_picture.h"
+#include "dialogs/bottom_row.h"
 #include "messages/card_set_messages.h"
 #include "text_layout/card_picture_file.h"
 #include "services/file_paths.h"
@@ -12,7 +13,10 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <system_error>
 
 namespace numorika {
 namespace {
@@ -22,9 +26,7 @@ QString chooserCaption() { return QStringLiteral("カードを えらぶ"); }
 QString headingText() { return QStringLiteral("どの カードで あそぶ？"); }
 QString noSetsText() { return QStringLiteral("カードの ファイルが みつかりません。"); }
 QString otherFileCaption() { return QStringLiteral("ほかの ファイル…"); }
-// Read out without the 「…」, which a screen reader may say as a word.
 QString otherFileName() { return QStringLiteral("ほかの ファイル"); }
-QString backCaption() { return QStringLiteral("もどる"); }
 QString unplayableName() { return QStringLiteral("あそべません。"); }
 
 // The counts a set fills as the title window's count buttons name them:
@@ -47,20 +49,63 @@ QString countsName(const std::vector<int>& counts)
     return names.join(u' ');
 }
 
-// The large line: the set's title, or its file name when it has none.
-QString shownTitle(const ListedCardSet& set)
+// The set's title, or its file name when it has none.
+QString titleOf(const ListedCardSet& set)
 {
     const std::string title = set.title();
     return title.empty() ? toQString(set.file.filename()) : QString::fromStdString(title);
 }
 
+// The large line: the title, and which set it is when another has it too.
+QString shownTitle(const ChoosableSet& choosable)
+{
+    const QString title = titleOf(choosable.set);
+    return choosable.which.isEmpty() ? title : QStringLiteral("%1（%2）").arg(title, choosable.which);
+}
+
 // What a screen reader says of a set's button: what it shows, with the
 // counts in digits its voice reads well.
-QString readOutName(const ListedCardSet& set)
+QString readOutName(const ChoosableSet& choosable)
 {
+    const ListedCardSet& set = choosable.set;
     if (set.isPlayable())
-        return shownTitle(set) + u'、' + countsName(set.counts());
-    return shownTitle(set) + u'、' + unplayableName() + unplayableReason(set.reading);
+        return shownTitle(choosable) + u'、' + countsName(set.counts());
+    return shownTitle(choosable) + u'、' + unplayableName() + unplayableReason(set.reading);
+}
+
+QString placeName(SetPlace place)
+{
+    switch (place) {
+    case SetPlace::Here: return QStringLiteral("この フォルダの");
+    case SetPlace::Yours: return QStringLiteral("じぶんの");
+    case SetPlace::Everyones: return QStringLiteral("みんなの");
+    case SetPlace::Games: return QStringLiteral("ゲームの");
+    }
+    return {};
+}
+
+SetPlace placeOf(const std::filesystem::path& file, const std::vector<CardSetFolder>& folders)
+{
+    std::error_code error;
+    for (const CardSetFolder& folder : folders)
+        if (std::filesystem::equivalent(file.parent_path(), folder.path, error))
+            return folder.place;
+    return SetPlace::Here;
+}
+
+// Which of the sets listed under one title each is: its place, or its file
+// when another of that place has the title too.
+void nameWhichIsWhich(std::vector<ChoosableSet*>& sameTitle, const std::vector<CardSetFolder>& folders)
+{
+    if (sameTitle.size() < 2)
+        return;
+    std::map<SetPlace, int> inPlace;
+    for (const ChoosableSet* choosable : sameTitle)
+        ++inPlace[placeOf(choosable->set.file, folders)];
+    for (ChoosableSet* choosable : sameTitle) {
+        const SetPlace place = placeOf(choosable->set.file, folders);
+        choosable->which = inPlace[place] > 1 ? toQString(choosable->set.file.filename()) : placeName(place);
+    }
 }
 
 const QColor kSetButtonColor(255, 255, 192);
@@ -92,15 +137,32 @@ QFont detailFont() { return gameFont(kPGothic, 12, true); }
 
 }  // namespace
 
-CardSetButton::CardSetButton(const ListedCardSet& set, QWidget* parent)
-    : FlatButton(QString(), kSetButtonColor, parent),
-      file_(set.file),
-      picture_(firstPictureOf(set)),
-      title_(shownTitle(set)),
-      detail_(set.isPlayable() ? countsCaption(set.counts()) : unplayableReason(set.reading))
+std::vector<ChoosableSet> setsToChoose(const std::vector<ListedCardSet>& sets,
+                                       const std::vector<CardSetFolder>& folderPlaces)
 {
-    setEnabled(set.isPlayable());
-    setAccessibleName(readOutName(set));
+    std::vector<ChoosableSet> listed;
+    for (const ListedCardSet& set : sets)
+        listed.push_back({set, QString()});
+    std::stable_partition(listed.begin(), listed.end(),
+                          [](const ChoosableSet& choosable) { return choosable.set.isPlayable(); });
+    std::map<QString, std::vector<ChoosableSet*>> byTitle;
+    for (ChoosableSet& choosable : listed)
+        byTitle[titleOf(choosable.set)].push_back(&choosable);
+    for (auto& [title, sameTitle] : byTitle)
+        nameWhichIsWhich(sameTitle, folderPlaces);
+    return listed;
+}
+
+CardSetButton::CardSetButton(const ChoosableSet& choosable, QWidget* parent)
+    : FlatButton(QString(), kSetButtonColor, parent),
+      file_(choosable.set.file),
+      picture_(firstPictureOf(choosable.set)),
+      title_(shownTitle(choosable)),
+      detail_(choosable.set.isPlayable() ? countsCaption(choosable.set.counts())
+                                         : unplayableReason(choosable.set.reading))
+{
+    setEnabled(choosable.set.isPlayable());
+    setAccessibleName(readOutName(choosable));
     setFixedWidth(kSetButtonWidth);
     setFixedHeight(sizeHint().height());
 }
@@ -165,7 +227,9 @@ QColor CardSetButton::captionColor() const
     return isEnabled() ? FlatButton::captionColor() : kGreyedLetters;
 }
 
-CardSetChooser::CardSetChooser(const std::vector<ListedCardSet>& sets, QWidget* parent) : QDialog(parent)
+CardSetChooser::CardSetChooser(const std::vector<ListedCardSet>& sets, QWidget* parent,
+                               const std::vector<CardSetFolder>& folderPlaces)
+    : QDialog(parent)
 {
     setWindowTitle(chooserCaption());
     auto* heading = new Label(headingText(), Alignment::Centred, this);
@@ -179,7 +243,7 @@ CardSetChooser::CardSetChooser(const std::vector<ListedCardSet>& sets, QWidget* 
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea_->setWidgetResizable(true);
-    scrollArea_->setWidget(createSetList(sets));
+    scrollArea_->setWidget(createSetList(setsToChoose(sets, folderPlaces)));
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(heading);
@@ -190,7 +254,7 @@ CardSetChooser::CardSetChooser(const std::vector<ListedCardSet>& sets, QWidget* 
     new KeyboardUse(*this);
 }
 
-QWidget* CardSetChooser::createSetList(const std::vector<ListedCardSet>& sets)
+QWidget* CardSetChooser::createSetList(const std::vector<ChoosableSet>& sets)
 {
     auto* list = new QWidget;
     auto* column = new QVBoxLayout(list);
@@ -201,7 +265,7 @@ QWidget* CardSetChooser::createSetList(const std::vector<ListedCardSet>& sets)
         none->setFont(detailFont());
         column->addWidget(none);
     }
-    for (const ListedCardSet& set : sets) {
+    for (const ChoosableSet& set : sets) {
         auto* button = new CardSetButton(set, list);
         button->setObjectName(QStringLiteral("setButton"));
         connect(button, &QPushButton::clicked, this, [this, button] { choose(button->file()); });
@@ -212,22 +276,9 @@ QWidget* CardSetChooser::createSetList(const std::vector<ListedCardSet>& sets)
 
 QWidget* CardSetChooser::createBottomRow()
 {
-    auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    otherFileButton_ = new CaptionButton(otherFileCaption(), row);
-    otherFileButton_->setObjectName(QStringLiteral("otherFileButton"));
-    otherFileButton_->setAccessibleName(otherFileName());
-    otherFileButton_->setFont(gameFont(kPGothic, 12, true));
-    otherFileButton_->setFixedSize(200, 41);
+    QWidget* row = numorika::createBottomRow(*this, {otherFileCaption(), otherFileName(), "otherFileButton", 200});
+    otherFileButton_ = moreChoicesButton(*row);
     connect(otherFileButton_, &QPushButton::clicked, this, &CardSetChooser::askForOtherFile);
-    auto* back = new CaptionButton(backCaption(), row);
-    back->setObjectName(QStringLiteral("backButton"));
-    back->setFont(gameFont(kPGothic, 12, true));
-    back->setFixedSize(120, 41);
-    connect(back, &QPushButton::clicked, this, &QDialog::reject);
-    layout->addWidget(otherFileButton_);
-    layout->addStretch();
-    layout->addWidget(back);
     return row;
 }
 

@@ -16,13 +16,43 @@ class QScrollArea;
 
 namespace numorika {
 
+// Where the sets of a folder come from: the crdir of the folder the game
+// was started from, the person's own sets, the sets installed for every
+// user, the game's own. The chooser names it when two sets have one title.
+enum class SetPlace { Here, Yours, Everyones, Games };
+
+struct CardSetFolder {
+    CardSetFolder(std::filesystem::path folder, SetPlace where = SetPlace::Here)
+        : path(std::move(folder)), place(where)
+    {
+    }
+    std::filesystem::path path;
+    SetPlace place;
+    bool operator==(const CardSetFolder&) const = default;
+};
+
+// A set as the chooser lists it: the set, and what tells it from another
+// set of the same title (empty when no other has its title).
+struct ChoosableSet {
+    ListedCardSet set;
+    QString which;
+};
+
+// The sets as the chooser lists them: those a game can be played with
+// first, each part in the order given; a title listed twice or more says
+// whose each set is (「じぶんの」, 「ゲームの」…), or its file's name when
+// two of one place share it. folderPlaces tells the place of each set's
+// folder; a set of no folder in it is taken to be here.
+std::vector<ChoosableSet> setsToChoose(const std::vector<ListedCardSet>& sets,
+                                       const std::vector<CardSetFolder>& folderPlaces = {});
+
 // A set's button: its title in large letters, and below it the card counts
 // it fills; or, greyed and taking no clicks, its title or file name and why
 // no game can be played with it. While the keyboard is in use, its frame
 // shows where Enter goes.
 class CardSetButton final : public FlatButton {
 public:
-    CardSetButton(const ListedCardSet& set, QWidget* parent);
+    CardSetButton(const ChoosableSet& set, QWidget* parent);
 
     const std::filesystem::path& file() const { return file_; }
     // The large line, and the line below it.
@@ -61,7 +91,9 @@ private:
 class CardSetChooser final : public QDialog {
     Q_OBJECT
 public:
-    CardSetChooser(const std::vector<ListedCardSet>& sets, QWidget* parent);
+    // Lists sets as setsToChoose() orders and names them.
+    CardSetChooser(const std::vector<ListedCardSet>& sets, QWidget* parent,
+                   const std::vector<CardSetFolder>& folderPlaces = {});
 
     // The chosen set's file; nothing when none was chosen.
     const std::optional<std::filesystem::path>& chosenFile() const { return chosen_; }
@@ -73,7 +105,7 @@ public:
     QScrollArea* scrollArea() const { return scrollArea_; }
 
 private:
-    QWidget* createSetList(const std::vector<ListedCardSet>& sets);
+    QWidget* createSetList(const std::vector<ChoosableSet>& sets);
     QWidget* createBottomRow();
     void choose(const std::filesystem::path& file);
     void askForOtherFile();

@@ -2,6 +2,7 @@
 
 #include "cards/card_set_list.h"
 #include "dialogs/card_set_chooser.h"
+#include "dialogs/color_palette.h"
 #include "services/file_paths.h"
 
 #include <QColorDialog>
@@ -43,7 +44,7 @@ QString cardSetFileFilter()
     return QStringLiteral("テキストファイル(*.txt)");
 }
 
-QtDialogs::QtDialogs(QString fileDialogFolder, std::vector<std::filesystem::path> setFolders)
+QtDialogs::QtDialogs(QString fileDialogFolder, std::vector<CardSetFolder> setFolders)
     : fileDialogFolder_(std::move(fileDialogFolder)), setFolders_(std::move(setFolders))
 {
 }
@@ -56,7 +57,10 @@ std::optional<std::filesystem::path> QtDialogs::openCardSetFile(QWidget* parent)
 
 std::optional<std::filesystem::path> QtDialogs::chooseCardSet(QWidget* parent)
 {
-    CardSetChooser chooser(shelf_.list(setFolders_), parent);
+    std::vector<std::filesystem::path> folders;
+    for (const CardSetFolder& folder : setFolders_)
+        folders.push_back(folder.path);
+    CardSetChooser chooser(shelf_.list(folders), parent, setFolders_);
     if (chooser.exec() != QDialog::Accepted)
         return std::nullopt;
     if (chooser.otherFileAsked())
@@ -75,6 +79,11 @@ std::optional<std::filesystem::path> QtDialogs::openOtherFile(QWidget* parent)
 std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& current)
 {
     const KeyboardBackTo back(parent);
+    ColorPalette palette(current, parent);
+    if (palette.exec() != QDialog::Accepted)
+        return std::nullopt;
+    if (!palette.otherColorAsked())
+        return palette.chosenColor();
     const QColor chosen = QColorDialog::getColor(current, parent);
     if (!chosen.isValid())
         return std::nullopt;

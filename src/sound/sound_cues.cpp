@@ -39,9 +39,18 @@ std::vector<std::string> cuePathsInCurrentDirectory()
     return cuePaths(currentDirectory());
 }
 
+bool waitsForWords(Cue cue)
+{
+    return cue != Cue::CardTurned;
+}
+
 void CuePlayer::play(Cue cue)
 {
-    output_.play(cuePath(cue, currentDirectory()));
+    const std::string path = cuePath(cue, currentDirectory());
+    if (waitsForWords(cue))
+        output_.playAfterWords(path);
+    else
+        output_.play(path);
 }
 
 }  // namespace numorika

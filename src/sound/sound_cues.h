@@ -15,7 +15,13 @@ constexpr Cue kAllCues[] = {Cue::CardTurned, Cue::PairFound, Cue::KeepGoing, Cue
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
+    // Starts the file at once; under a card's spoken words it sounds softer,
+    // so that the words are heard clearly over it.
     virtual void play(const std::string& path) = 0;
+    // Starts the file once the spoken words being said are done, never over
+    // them; the words wanted meanwhile wait for it in turn. Without spoken
+    // words, as play().
+    virtual void playAfterWords(const std::string& path) { play(path); }
 };
 
 // The cue's file name, as the game has always named it: "\snd011.wav" ...
@@ -33,6 +39,10 @@ std::vector<std::string> cuePaths(const std::optional<std::string>& directory);
 // The files of all four cues where the game looks for them first: in the
 // current directory.
 std::vector<std::string> cuePathsInCurrentDirectory();
+
+// Whether a cue waits for the spoken words: the card's tick goes with its
+// card, at once; the chime, the cheer and the win are heard after the words.
+bool waitsForWords(Cue cue);
 
 // Starts cues from the current directory, taken anew for every cue.
 class CuePlayer {

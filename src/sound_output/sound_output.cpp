@@ -12,6 +12,8 @@
 #include <QThreadPool>
 
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 namespace numorika {
 namespace {
@@ -23,6 +25,8 @@ constexpr std::chrono::milliseconds kQuitWait{500};
 constexpr int kWordsMadeAtOnce = 2;
 constexpr int kTurnedCardFirst = 1;
 constexpr int kAfterTheWords = -1;
+// A card's tick under spoken words: 18 dB softer, well below the words.
+constexpr float kTickUnderWords = 0.125f;
 // Far longer than the engine is let run.
 constexpr std::chrono::minutes kAbandonedAfter{1};
 
@@ -63,16 +67,14 @@ public:
             keepLoaded(sourceFor(path, installedSounds_));
     }
 
-    void play(const std::string& path)
+    void play(const std::string& path) { startCue(path, CueBeforeWords::No); }
+
+    void playAfterWords(const std::string& path)
     {
-        if (!hasAudioDevice())
-            return;
-        const QUrl source = sourceFor(path, installedSounds_);
-        keepLoaded(source);
-        retire(playing_);
-        playing_ = freshEffect(source);
-        // A sound still loading starts as soon as it is ready.
-        playing_->play();
+        if (saying_)
+            heldCue_ = path;  // started as soon as the words are done
+        else
+            startCue(path, CueBeforeWords::Yes);
     }
 
     void prepareWords(const std::vector<std::string>& words)
@@ -83,6 +85,8 @@ public:
 
     void sayWords(const std::string& words)
     {
+        // The tick of the card whose words these are.
+        softenUnderWords();
         words_.want(words);
         sayNow(words);
     }
@@ -94,6 +98,62 @@ public:
     }
 
 private:
+    // Whether the words wanted while a cue plays wait for it to end.
+    enum class CueBeforeWords { No, Yes };
+
+    void startCue(const std::string& path, CueBeforeWords before)
+    {
+        if (!hasAudioDevice())
+            return;
+        // A newer cue takes the place of one still waiting, as it cuts one
+        // playing.
+        heldCue_.reset();
+        const QUrl source = sourceFor(path, installedSounds_);
+        keepLoaded(source);
+        retire(playing_);
+        playing_ = freshEffect(source);
+        cueBeforeWords_ = before == CueBeforeWords::Yes;
+        if (cueBeforeWords_)
+            whenDone(playing_, [this] { sayNext(); });
+        else if (saying_)
+            softenUnderWords();
+        // A sound still loading starts as soon as it is ready.
+        playing_->play();
+        // The words held by a cue just cut short go on.
+        sayNext();
+    }
+
+    void playHeldCue()
+    {
+        if (const std::optional<std::string> held = std::exchange(heldCue_, std::nullopt))
+            startCue(*held, CueBeforeWords::Yes);
+    }
+
+    bool wordsWaitForCue() const { return playing_ && cueBeforeWords_; }
+
+    // The tick playing goes on softer, so that the words are heard clearly
+    // over it.
+    void softenUnderWords()
+    {
+        if (playing_ && !cueBeforeWords_)
+            playing_->setVolume(kTickUnderWords);
+    }
+
+    // Once the effect in slot has played to its end, or cannot play, it is
+    // let go and done is called; not when another effect took its place.
+    void whenDone(std::unique_ptr<QSoundEffect>& slot, const std::function<void()>& done)
+    {
+        QSoundEffect* effect = slot.get();
+        const auto check = [this, &slot, effect, done] {
+            if (effect == slot.get() && (!effect->isPlaying() || effect->status() == QSoundEffect::Error)) {
+                retire(slot);
+                done();
+            }
+        };
+        connect(effect, &QSoundEffect::playingChanged, this, check);
+        connect(effect, &QSoundEffect::statusChanged, this, check);
+    }
+
     // Words just wanted are made before the set's.
     void sayNow(const std::string& words)
     {
@@ -125,26 +185,22 @@ private:
 
     void sayNext()
     {
-        if (!hasAudioDevice())
+        if (!hasAudioDevice() || wordsWaitForCue())
             return;
         if (const std::optional<std::filesystem::path> file = words_.takeNext()) {
             saying_ = freshEffect(urlOf(*file));
-            QSoundEffect* effect = saying_.get();
             const QString words = QString::fromStdString(wordsIn_[*file]);
             qCDebug(voiceSays).noquote() << "begins" << words;
-            // When the words are done, or cannot play, the voice is free
-            // for the next words.
-            const auto doneWith = [this, effect, words] {
-                if (effect == saying_.get() && (!effect->isPlaying() || effect->status() == QSoundEffect::Error)) {
-                    qCDebug(voiceSays).noquote() << "ends" << words;
-                    retire(saying_);
-                    words_.finished();
-                    sayNext();
-                }
-            };
-            connect(effect, &QSoundEffect::playingChanged, this, doneWith);
-            connect(effect, &QSoundEffect::statusChanged, this, doneWith);
-            effect->play();
+            // When the words are done, or cannot play, a cue that waited
+            // for them plays, and then the voice is free for the next words.
+            whenDone(saying_, [this, words] {
+                qCDebug(voiceSays).noquote() << "ends" << words;
+                words_.finished();
+                playHeldCue();
+                sayNext();
+            });
+            softenUnderWords();
+            saying_->play();
         }
     }
 
@@ -197,6 +253,10 @@ private:
     // One effect for each sound ever played, never played itself.
     std::map<QUrl, std::unique_ptr<QSoundEffect>> loaded_;
     std::unique_ptr<QSoundEffect> playing_;
+    // Whether playing_ is a cue the words wait for.
+    bool cueBeforeWords_ = false;
+    // A cue waiting for the words being said.
+    std::optional<std::string> heldCue_;
 
     SpeechEngine engine_;
     std::filesystem::path speechCache_;
@@ -257,6 +317,11 @@ void QtSoundOutput::preload(const std::vector<std::string>& paths)
 void QtSoundOutput::play(const std::string& path)
 {
     QMetaObject::invokeMethod(player_, [player = player_, path] { player->play(path); });
+}
+
+void QtSoundOutput::playAfterWords(const std::string& path)
+{
+    QMetaObject::invokeMethod(player_, [player = player_, path] { player->playAfterWords(path); });
 }
 
 void QtSoundOutput::prepareWords(const std::vector<std::string>& words)

@@ -45,7 +45,9 @@ private:
 // built-in chime plays. Without an audio device the game stays silent.
 //
 // The cards' spoken words have a voice of their own beside the cues: a cue
-// never cuts them off. They are made by the engine on threads of their own
+// never cuts them off. A card's tick under its words sounds softer; the
+// other cues wait for the words being said, and the words wanted after such
+// a cue wait for it. They are made by the engine on threads of their own
 // into speechCache, ahead of the turns.
 //
 // The sounds live on a thread of their own: the game's thread hands a file
@@ -59,6 +61,7 @@ public:
                            std::filesystem::path speechCache = {});
 
     void play(const std::string& path) override;
+    void playAfterWords(const std::string& path) override;
     void prepareWords(const std::vector<std::string>& words) override;
     void sayWords(const std::string& words) override;
     void sayNews(const std::string& words) override;

@@ -28,6 +28,7 @@ private:
         {
         }
         void play(const std::string& path) override { sounds.play(path); }
+        void playAfterWords(const std::string& path) override { sounds.playAfterWords(path); }
         void prepareWords(const std::vector<std::string>& words) override { sounds.prepareWords(words); }
         void sayWords(const std::string& words) override { sounds.sayWords(words); }
         void sayNews(const std::string& words) override { sounds.sayNews(words); }

@@ -42,7 +42,6 @@ QString playersButtonCaption(int players)
     default: return QStringLiteral("よにんで");
     }
 }
-QString nothingChosenMessage() { return QStringLiteral("カードのしゅるいをえらんでください。"); }
 QString notACardSetMessage() { return QStringLiteral("このファイルはカードにできません。"); }
 QString fileLine(const std::string& path)
 {
@@ -232,11 +231,9 @@ void TitleWindow::chooseCardSet()
     // However the dialog closed, the keys come back here: a file dialog
     // closed by Enter in its list of names leaves no window active.
     activateWindow();
-    if (!path) {
-        services_.dialogs.message(this, nothingChosenMessage());
-        return;
-    }
-    readCardSet(*path);
+    // Left without a choice, the title window stays as it was.
+    if (path)
+        readCardSet(*path);
 }
 
 // A file that cannot be read as cards leaves the set, its title and the

@@ -274,9 +274,9 @@ TEST_F(RememberedSettings, BoardsOfTheRunOpenAsTheLastRunLeftOneAndTakeOnlyTheCo
     // The player's changes are kept for the next run, not for this one.
     rig.dialogs.colors = {QColor(0, 128, 255)};
     click(control(&rig.board(), "colorButton"));
-    control<QScrollBar>(&rig.board(), "letterSizeBar")->setValue(60);
+    control<QScrollBar>(&rig.board(), "letterSizeBar")->setValue(40);
     rig.board().setGeometry(screen.left() + 50, screen.top() + 60, 820, 580);
-    EXPECT_EQ(rig.settings.lastBoardLook.letterPoints, 60);
+    EXPECT_EQ(rig.settings.lastBoardLook.letterPoints, 40);
     EXPECT_EQ(placeIn(rig.settings.lastBoardLook.place), QRect(screen.left() + 50, screen.top() + 60, 820, 580));
     rig.board().close();
     rig.start();

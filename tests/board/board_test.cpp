@@ -411,6 +411,27 @@ struct EightOfTwenty : BoardFixture {
     }
 };
 
+// What the board window tells a child who clicks a card before the deal.
+TEST(BoardLayout, DealtFromTheDealUntilALayoutEndsTheGame)
+{
+    EightOfTwenty f;
+    BoardFixture fresh;
+    fresh.open(cardSetOf(numberedItems(8)), 8);
+    EXPECT_FALSE(fresh.board.dealt());
+    EXPECT_TRUE(f.board.dealt());
+    f.board.layOut(f.twenty, 8);
+    EXPECT_TRUE(f.board.dealt()) << "the same count keeps the game";
+    f.board.layOut(f.twenty, 20);
+    EXPECT_FALSE(f.board.dealt());
+    f.board.deal();
+    EXPECT_TRUE(f.board.dealt());
+    for (int pair = 0; pair < 10; ++pair)
+        findNextPair(f.board);
+    EXPECT_TRUE(f.board.dealt()) << "a game won";
+    f.board.layOut(cardSetOf(numberedItems(8)), 8);
+    EXPECT_FALSE(f.board.dealt()) << "another set";
+}
+
 TEST(BoardLayout, AnotherCountEndsTheGameAndTheNextDealPlaysIt)
 {
     EightOfTwenty f;

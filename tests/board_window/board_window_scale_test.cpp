@@ -132,7 +132,9 @@ TEST(BoardScale, LayoutsAndLetterSizesChosenWhileLargeAreScaled)
     auto* bar = control<QScrollBar>(&rig.board(), "letterSizeBar");
     bar->setValue(20);
     EXPECT_EQ(bar->minimum(), 7);
-    EXPECT_EQ(bar->maximum(), 100);
+    // Where the letters stop growing, at the designed size as at twice it.
+    EXPECT_GT(bar->maximum(), 20);
+    EXPECT_LT(bar->maximum(), 100);
     EXPECT_EQ(rig.card(0)->font().pointSizeF(), 40);
 
     rig.chooseCount(12);

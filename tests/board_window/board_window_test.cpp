@@ -5,6 +5,7 @@
 #include "window_test_support.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -378,7 +379,7 @@ TEST(BoardWindow, LetterSizeReachesHiddenCardsAndStaysWithItsBoard)
     BoardRig rig(kAnimals, 8);
     auto* bar = control<QScrollBar>(&rig.board(), "letterSizeBar");
     EXPECT_EQ(bar->minimum(), 7);
-    EXPECT_EQ(bar->maximum(), 100);
+    EXPECT_GE(bar->maximum(), 48);
     EXPECT_EQ(bar->value(), 48);
     bar->setValue(20);
     for (int i = 0; i < kSetSize; ++i)
@@ -391,6 +392,41 @@ TEST(BoardWindow, LetterSizeReachesHiddenCardsAndStaysWithItsBoard)
     click(control(&rig.board(), "backButton"));
     rig.start();
     EXPECT_EQ(rig.card(15)->font().pointSize(), 48);
+}
+
+// The bar ends at the largest letters every face keeps its words whole at:
+// each step of it (an arrow of the bar clicked) changes the letters a child sees, and
+// at its end they are as large as the cards let them be, whatever set,
+// count or window size comes next.
+TEST(BoardWindow, EveryStepOfTheLetterSizeBarChangesTheCards)
+{
+    if (QFontInfo(QFont()).pixelSize() <= 0)
+        GTEST_SKIP() << "without fonts Qt tells no letter size";
+    for (const auto& [set, count] : {std::pair{kAnimals, 8}, std::pair{kAnimals, 16}, std::pair{kKanji, 20}}) {
+        SCOPED_TRACE(count);
+        BoardRig rig(set, count);
+        rig.board().show();
+        auto* bar = control<QScrollBar>(&rig.board(), "letterSizeBar");
+        ASSERT_LT(bar->maximum(), 100) << "these sets' words fill their cards";
+        bar->setValue(bar->minimum());
+        int pixels = rig.card(0)->captionFont().pixelSize();
+        for (int step = bar->minimum() + 1; step <= bar->maximum(); ++step) {
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            ASSERT_EQ(bar->value(), step);
+            const int now = rig.card(0)->captionFont().pixelSize();
+            EXPECT_GT(now, pixels) << step;
+            pixels = now;
+        }
+        // A step further is none: the bar is at its end.
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(bar->value(), bar->maximum());
+        EXPECT_EQ(rig.settings.lastBoardLook.letterPoints, 100);
+
+        // A step back from the end is a step the child sees.
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        EXPECT_EQ(rig.settings.lastBoardLook.letterPoints, bar->maximum() - 1);
+        EXPECT_LT(rig.card(0)->captionFont().pixelSize(), pixels);
+    }
 }
 
 TEST(BoardWindow, BackClosesTheBoardAndTheNextStartPreparesAFreshOne)

@@ -12,6 +12,7 @@
 #include "window_test_support.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -148,6 +149,57 @@ TEST(CardSetChooser, GreysASetThatCannotBePlayedWithWhy)
     EXPECT_EQ(rig.chooser.chosenFile(), std::nullopt);
 }
 
+// The sets a game can be played with come first, each part in the order
+// the folders give; sets of one title say whose each is, or, of one place,
+// which file.
+TEST(CardSetChooser, ListsPlayableSetsFirstAndTellsSetsOfOneTitleApart)
+{
+    TempDir root;
+    for (const char* folder : {"here", "own", "all", "game", "elsewhere"})
+        fs::create_directory(root.path() / folder);
+    const auto listed = [&root](const std::string& file, const std::string& text) {
+        root.write(file, text);
+        return ListedCardSet{root.path() / file, readCardSetFile(root.path() / file)};
+    };
+    const std::vector<CardSetFolder> folders{{root.path() / "here", SetPlace::Here},
+                                             {root.path() / "own", SetPlace::Yours},
+                                             {root.path() / "all", SetPlace::Everyones},
+                                             {root.path() / "game", SetPlace::Games}};
+    const std::vector<ListedCardSet> sets{
+        listed("here/small.txt", kTwoPairs),  listed("here/fruit.txt", kFruit),
+        listed("own/fruit.txt", kFruit),      listed("own/broken.txt", kNoDelimiterAtEnd),
+        listed("own/veg1.txt", kVegetables),  listed("own/veg2.txt", kVegetables),
+        listed("game/fruit.txt", kFruit),     listed("all/small.txt", kTwoPairs),
+        listed("elsewhere/x.txt", kVegetables),
+    };
+    const std::vector<ChoosableSet> chosen = setsToChoose(sets, folders);
+    std::vector<std::pair<std::string, QString>> shown;
+    for (const ChoosableSet& set : chosen)
+        shown.emplace_back(fs::relative(set.set.file, root.path()).string(), set.which);
+    const std::vector<std::pair<std::string, QString>> expected{
+        {"here/fruit.txt", "この フォルダの"}, {"own/fruit.txt", "じぶんの"},   {"own/veg1.txt", "veg1.txt"},
+        {"own/veg2.txt", "veg2.txt"},           {"game/fruit.txt", "ゲームの"}, {"elsewhere/x.txt", "この フォルダの"},
+        {"here/small.txt", "この フォルダの"},  {"own/broken.txt", ""},         {"all/small.txt", "みんなの"},
+    };
+    EXPECT_EQ(shown, expected);
+}
+
+TEST(CardSetChooser, ShowsWhoseASetOfTheSameTitleIs)
+{
+    SetFolder here({{"fruit.txt", kFruit}, {"small.txt", kTwoPairs}});
+    SetFolder game({{"fruit.txt", kFruit}});
+    testing::ClosedWindowsSweeper sweeper;
+    CardSetChooser chooser(listCardSets({here.crdir, game.crdir}), nullptr,
+                           {{here.crdir, SetPlace::Here}, {game.crdir, SetPlace::Games}});
+    const auto buttons = chooser.setButtons();
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_EQ(buttons[0]->titleText(), "くだもの（この フォルダの）");
+    EXPECT_EQ(buttons[1]->titleText(), "くだもの（ゲームの）");
+    EXPECT_EQ(buttons[1]->accessibleName(), "くだもの（ゲームの）、8まい 10まい");
+    EXPECT_EQ(buttons[2]->titleText(), "ちいさい");
+    EXPECT_FALSE(buttons[2]->isEnabled());
+}
+
 // The keyboard starts at the first set a game can be played with, moves
 // from set to set by arrows or Tab past the greyed ones, and Enter chooses.
 TEST(CardSetChooser, IsPlayedByKeys)
@@ -266,9 +318,11 @@ TEST(CardSetChooser, ListsEveryFolderTheGameKnows)
     TempDir current;
     testing::InDirectory here(current.path());
     EnvironmentGuard dataDirs("XDG_DATA_DIRS", "/opt/a:/opt/b");
-    std::vector<fs::path> expected{current.path() / "crdir", toPath(teacherCardSetFolder()),
-                                   "/opt/a/numorika/crdir", "/opt/b/numorika/crdir",
-                                   toPath(bundledCardSetFolder())};
+    std::vector<CardSetFolder> expected{{current.path() / "crdir", SetPlace::Here},
+                                        {toPath(teacherCardSetFolder()), SetPlace::Yours},
+                                        {"/opt/a/numorika/crdir", SetPlace::Everyones},
+                                        {"/opt/b/numorika/crdir", SetPlace::Everyones},
+                                        {toPath(bundledCardSetFolder()), SetPlace::Games}};
     EXPECT_EQ(knownCardSetFolders(), expected);
 }
 
@@ -348,16 +402,6 @@ ModalAnswers::Step cancelFileDialog()
     };
 }
 
-ModalAnswers::Step readMessage(std::vector<QString>& messages)
-{
-    return [&messages](QWidget& dialog) {
-        auto* box = qobject_cast<QMessageBox*>(&dialog);
-        ASSERT_NE(box, nullptr) << dialog.metaObject()->className();
-        messages.push_back(box->text());
-        box->button(QMessageBox::Ok)->click();
-    };
-}
-
 // As step, and then, as the dialog closes, another window takes the
 // keyboard: as when Enter closes the file dialog's list of completions with
 // the dialog.
@@ -378,7 +422,7 @@ struct TitleRig : testing::TitleWindowServices {
     QtDialogs dialogs;
     TitleWindow title{with(dialogs)};
 
-    explicit TitleRig(std::vector<fs::path> folders) : dialogs(QString(), std::move(folders))
+    explicit TitleRig(std::vector<CardSetFolder> folders) : dialogs(QString(), std::move(folders))
     {
         title.show();
         title.activateWindow();
@@ -422,7 +466,8 @@ TEST(CardSetChooser, OpensAnyOtherFileThroughTheFileDialog)
 }
 
 // Leaving the chooser, or the file dialog behind it, chooses nothing: the
-// message asks for a set, and the set read before stays.
+// set read before stays, and no message comes up (any dialog more than the
+// steps fails).
 TEST(CardSetChooser, LeavingChoosesNothing)
 {
     SetFolder sets({{"fruit.txt", kFruit}, {"vegetables.txt", kVegetables}});
@@ -431,6 +476,7 @@ TEST(CardSetChooser, LeavingChoosesNothing)
         std::vector<ModalAnswers::Step> leave;
     } cases[] = {
         {"back", {pressInChooser("backButton")}},
+        {"escape", {[](QWidget& chooser) { QTest::keyClick(&chooser, Qt::Key_Escape); }}},
         {"fileDialogCancelled", {pressInChooser("otherFileButton"), cancelFileDialog()}},
     };
     for (const Case& c : cases) {
@@ -439,15 +485,14 @@ TEST(CardSetChooser, LeavingChoosesNothing)
             ModalAnswers answers({chooseSet("くだもの")});
             rig.pressFileButton();
         }
-        std::vector<QString> messages;
         {
-            auto steps = c.leave;
-            steps.push_back(readMessage(messages));
-            ModalAnswers answers(steps);
+            ModalAnswers answers(c.leave);
             rig.pressFileButton();
+            // Time for a message box to come up, were one to.
+            QTest::qWait(50);
         }
-        EXPECT_EQ(messages, std::vector<QString>{"カードのしゅるいをえらんでください。"}) << c.name;
         EXPECT_EQ(rig.settings.cards.title, "くだもの") << c.name;
+        EXPECT_EQ(testing::control<QLabel>(&rig.title, "setTitleLabel")->text(), "くだもの") << c.name;
         EXPECT_TRUE(rig.isActiveAgain()) << c.name;
     }
 }

@@ -33,6 +33,30 @@ TEST(SoundCues, PathIsTheCurrentDirectoryAndTheCueFile)
     EXPECT_THAT(sound.played, ElementsAre("/tmp/snd031.wav", "/snd031.wav"));
 }
 
+// The tick goes with its card at once, under the card's words; every other
+// cue is heard after the words, never over them.
+TEST(SoundCues, OnlyTheCardsTickGoesOverTheWords)
+{
+    const struct {
+        Cue cue;
+        bool afterWords;
+    } cases[] = {
+        {Cue::CardTurned, false},
+        {Cue::PairFound, true},
+        {Cue::KeepGoing, true},
+        {Cue::AllFound, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(cueFileLiteral(c.cue));
+        testing::RecordingSound sound;
+        CuePlayer player(sound);
+        player.play(c.cue);
+        EXPECT_EQ(waitsForWords(c.cue), c.afterWords);
+        EXPECT_EQ(sound.played.size(), 1u);
+        EXPECT_EQ(sound.afterWords.size(), c.afterWords ? 1u : 0u);
+    }
+}
+
 // The folder the game is in can be removed while it runs, or before its
 // first cue: the cue then names only its file, which the sound output
 // takes from the game's own sounds.

@@ -19,7 +19,14 @@ public:
 class RecordingSound final : public SoundOutput {
 public:
     void play(const std::string& path) override { played.push_back(path); }
+    void playAfterWords(const std::string& path) override
+    {
+        played.push_back(path);
+        afterWords.push_back(path);
+    }
     std::vector<std::string> played;
+    // Of those, the ones that wait for the spoken words.
+    std::vector<std::string> afterWords;
 };
 
 class RecordingWords final : public WordsOutput {

@@ -22,8 +22,6 @@ using testing::control;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr const char* kNothingChosen = "カードのしゅるいをえらんでください。";
-
 QAbstractButton* countButton(const TitleWindow& title, int count)
 {
     return control(&title, QString("countButton%1").arg(count));
@@ -178,9 +176,9 @@ struct RefusalCase {
 
 class TitleWindowRefuses : public ::testing::TestWithParam<RefusalCase> {};
 
-// After a good set, a cancelled dialog or a file that is no card set shows
-// its message and leaves the set, the title and the count buttons as they
-// were.
+// After a good set, a cancelled dialog (without a word) or a file that is
+// no card set (with its message) leaves the set, the title and the count
+// buttons as they were.
 TEST_P(TitleWindowRefuses, ShowsWhyAndChangesNothing)
 {
     const RefusalCase& c = GetParam();
@@ -192,7 +190,10 @@ TEST_P(TitleWindowRefuses, ShowsWhyAndChangesNothing)
 
     rig.loadCardSet(c.cancelled ? std::string() : dir.writeCp932("bad.txt", c.fileText).string());
 
-    EXPECT_THAT(rig.dialogs.messages, ElementsAre(::testing::StartsWith(c.message)));
+    if (c.message.empty())
+        EXPECT_THAT(rig.dialogs.messages, IsEmpty());
+    else
+        EXPECT_THAT(rig.dialogs.messages, ElementsAre(::testing::StartsWith(c.message)));
     EXPECT_EQ(rig.settings.cards.items, before.items);
     EXPECT_EQ(rig.settings.cards.title, "よいセット");
     EXPECT_EQ(rig.settings.cards.titleIndex, before.titleIndex);
@@ -209,7 +210,8 @@ std::string badFile(const std::string& reason)
 INSTANTIATE_TEST_SUITE_P(
     Refusals, TitleWindowRefuses,
     ::testing::Values(
-        RefusalCase{"Cancelled", "", true, kNothingChosen},
+        // Left without a choice: no message at all.
+        RefusalCase{"Cancelled", "", true, ""},
         RefusalCase{"NoEndMarker", cardItems(12, "、"), false, badFile("さいごに「end、だいめい、」がありません。")},
         RefusalCase{"OddEndMarker", cardItems(9, "、") + "end、t、", false, badFile("「end」のまえのカードが、ペアになっていません。")},
         RefusalCase{"MissingDelimiter", cardItems(8, "、") + "end、t", false, badFile("さいごのことばのあとに「、」がありません。")},

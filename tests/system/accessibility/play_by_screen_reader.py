@@ -224,8 +224,10 @@ def main():
 
             press(named(title, "push button", "ファイルからさがす"))
             chooser = wait_for("the chooser", lambda: next((w for w in shown_children(app) if role_of(w) == "dialog"), None))
-            # Each set's button is read out as its title and the counts it fills.
-            set_title = read_title(card_set)
+            # Each set's button is read out as its title and the counts it
+            # fills; the copy here is told from the game's own set of the
+            # same title by whose it is.
+            set_title = read_title(card_set) + "（この フォルダの）"
             press(wait_for(f"the button of {set_title}",
                            lambda: find(chooser, "push button", lambda n: n.startswith(set_title + "、"))))
             wait_for("the chooser to close", lambda: not any(role_of(w) == "dialog" for w in shown_children(app)))

@@ -6,32 +6,9 @@
 set -euo pipefail
 play_game_cues=$1 sound_runs=$2 sounds=$3 voice=$4 open_jtalk=$5 dictionary=$6
 
-for tool in pulseaudio pactl parecord sox; do
-    command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
-done
-
-source "$(dirname "$0")/../private_pulse.sh"
-scratch=$(mktemp -d)
-trap 'stop_private_pulse "$scratch"; rm -rf "$scratch"' EXIT
-start_private_pulse "$scratch"
-
-# record NAME DIR MODE: lets the game play its cues in MODE, from DIR, while
-# recording; leaves NAME.raw as 16 kHz mono samples. The words the game
-# speaks are made afresh into a cache of the run's own.
-record() {
-    local name=$1 dir=$2 mode=$3
-    rm -rf "$scratch/cache"
-    parecord -d hear.monitor --latency-msec=20 --file-format=wav "$scratch/$name.wav" &
-    local recorder=$!
-    sleep 2.5  # a fresh null sink swallows its first seconds
-    (cd "$dir" && XDG_CACHE_HOME=$scratch/cache QT_QPA_PLATFORM=offscreen "$play_game_cues" "$mode" "$sounds" "$voice")
-    sleep 0.5
-    kill -TERM "$recorder"
-    wait "$recorder" || true
-    sox "$scratch/$name.wav" -t raw -r 16000 -c 1 -b 16 -e signed-integer "$scratch/$name.raw" remix -
-}
-
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/record_game.sh"
+skip_without_recording_tools
+start_recording_server
 
 # 1. The real cue sounds, each audible. None is in the current directory, so
 #    they come from the game's own sounds; a named pipe in place of the card

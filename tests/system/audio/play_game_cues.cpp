@@ -7,6 +7,8 @@
 //   play_game_cues read-aloud-off SOUNDS_DIR VOICE   the same with the switch off
 //   play_game_cues read-news SOUNDS_DIR VOICE        a card's words, a turn's news
 //                                                    and the next card's words, at once
+//   play_game_cues read-pair SOUNDS_DIR VOICE        a pair turned, read aloud: two
+//                                                    ticks, two words and the chime
 // The cue files are looked for in the current directory, then in SOUNDS_DIR.
 // The spoken words are kept in the cache folder ($XDG_CACHE_HOME).
 #include "board/board.h"
@@ -87,7 +89,7 @@ int playCues(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if (argc < 3) {
-        std::cerr << "usage: play_game_cues game|each-cue|read-aloud|read-aloud-off|read-news SOUNDS_DIR [VOICE]\n";
+        std::cerr << "usage: play_game_cues game|each-cue|read-aloud|read-aloud-off|read-news|read-pair SOUNDS_DIR [VOICE]\n";
         return 2;
     }
     const std::string mode = argv[1];
@@ -96,7 +98,8 @@ int playCues(int argc, char** argv)
         QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString() + "/speech";
     QtSoundOutput output(argv[2], engine, cache);
     CuePlayer cues(output);
-    CardVoice voice(output, missingForSpeech(engine), mode == "read-aloud" || mode == "read-news");
+    CardVoice voice(output, missingForSpeech(engine),
+                    mode == "read-aloud" || mode == "read-news" || mode == "read-pair");
     // As the game does once its first window is up.
     output.preload(cuePaths(currentDirectory()));
 
@@ -119,7 +122,7 @@ int playCues(int argc, char** argv)
             steps.push_back({[&board] { board.turnCard(firstOnTable(board)); }, kClickGapMs});
             steps.push_back({[&board] { board.turnCard(partnerOf(board, *board.firstPick())); }, afterPauseMs});
         }
-    } else if (mode == "read-aloud" || mode == "read-aloud-off" || mode == "read-news") {
+    } else if (mode == "read-aloud" || mode == "read-aloud-off" || mode == "read-news" || mode == "read-pair") {
         if (voice.missing() != MissingForSpeech::Nothing) {
             std::cerr << "no engine or voice to read aloud with\n";
             return 1;
@@ -139,6 +142,15 @@ int playCues(int argc, char** argv)
                                  voice.sayCard(kSpokenCard);
                              },
                              kCueGapMs});
+        else if (mode == "read-pair")
+            // The second card once the first one's words are done; its
+            // pause ends while its own words are said.
+            steps = {{[&board] {
+                          board.deal();
+                          board.turnCard(0);
+                      },
+                      kCueGapMs},
+                     {[&board] { board.turnCard(partnerOf(board, 0)); }, kCueGapMs}};
         else
             steps.push_back({[&board] {
                                  board.deal();

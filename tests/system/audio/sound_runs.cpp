@@ -3,6 +3,9 @@
 //
 //   sound_runs tones NAME=HZ...   which of the named tones sounds, 20 ms at a time
 //   sound_runs bursts             stretches of sound between silences
+//   sound_runs parts NAME=HZ...   every 20 ms: "<seconds> <rms> <NAME's rms>... <rest's rms>",
+//                                 the named tones' share of the sound and what
+//                                 is left when they are taken out
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -87,6 +90,24 @@ std::vector<Run> mergeShortGaps(const std::vector<Run>& runs)
     return merged;
 }
 
+// The root mean square of a sine whose strength goertzel() gives.
+double sineRms(double strength)
+{
+    return std::sqrt(2.0) * strength;
+}
+
+void printParts(std::size_t window, double rms, const std::vector<double>& x, const std::vector<Tone>& tones)
+{
+    std::printf("%.2f %.4f", double(window * kWindow) / kRate, rms);
+    double rest = rms * rms;
+    for (const Tone& tone : tones) {
+        const double part = sineRms(goertzel(x, tone.hz));
+        std::printf(" %.4f", part);
+        rest -= part * part;
+    }
+    std::printf(" %.4f\n", std::sqrt(std::max(0.0, rest)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -98,13 +119,14 @@ int main(int argc, char** argv)
         const auto equals = arg.find('=');
         tones.push_back({arg.substr(0, equals), std::stod(arg.substr(equals + 1))});
     }
-    if (mode != "bursts" && (mode != "tones" || tones.empty())) {
-        std::cerr << "usage: sound_runs tones NAME=HZ... | sound_runs bursts\n";
+    if (mode != "bursts" && ((mode != "tones" && mode != "parts") || tones.empty())) {
+        std::cerr << "usage: sound_runs tones|parts NAME=HZ... | sound_runs bursts\n";
         return 2;
     }
 
     std::vector<Run> runs;
     std::vector<std::int16_t> raw(kWindow);
+    std::size_t window = 0;
     while (std::fread(raw.data(), sizeof raw[0], kWindow, stdin) == kWindow) {
         std::vector<double> x(kWindow);
         double energy = 0, peak = 0;
@@ -113,7 +135,11 @@ int main(int argc, char** argv)
             energy += x[i] * x[i];
             peak = std::max(peak, std::abs(x[i]));
         }
-        addWindow(runs, classify(x, std::sqrt(energy / kWindow), tones), peak);
+        const double rms = std::sqrt(energy / kWindow);
+        if (mode == "parts")
+            printParts(window++, rms, x, tones);
+        else
+            addWindow(runs, classify(x, rms, tones), peak);
     }
     if (mode == "bursts")
         runs = mergeShortGaps(runs);
