@@ -244,7 +244,6 @@ void BoardWindow::setMotion(bool on)
     if (on)
         return;
     endCelebration();
-    update();
 }
 
 void BoardWindow::createTurnControls()
@@ -378,17 +377,20 @@ void BoardWindow::celebrate()
 }
 
 // The result shows once the confetti has fallen.
+// Only where the confetti was and is now is drawn again.
 void BoardWindow::showCelebration()
 {
+    const QRegion was = confettiRegion(tableArea(), confetti_);
     confetti_ = confettiAt(cards_->now() - celebrationStart_);
+    update(was + confettiRegion(tableArea(), confetti_));
     if (confetti_.empty())
         endCelebration();
-    update(tableArea().toAlignedRect());
 }
 
 void BoardWindow::endCelebration()
 {
     celebrationTimer_->stop();
+    update(confettiRegion(tableArea(), confetti_));
     confetti_.clear();
     resultLabel_->setHeld(false);
 }

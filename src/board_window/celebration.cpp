@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QRectF>
+#include <QRegion>
 
 #include <array>
 #include <cmath>
@@ -33,6 +34,11 @@ Confetto piece(int number, double seconds)
             number % kStarEvery == 0};
 }
 
+QPointF middleIn(const QRectF& area, const Confetto& confetto)
+{
+    return {area.left() + confetto.place.x() * area.width(), area.top() + confetto.place.y() * area.height()};
+}
+
 }  // namespace
 
 std::vector<Confetto> confettiAt(MotionTime since)
@@ -52,8 +58,7 @@ void paintConfetti(QPainter& painter, const QRectF& area, const std::vector<Conf
     painter.setClipRect(area);
     painter.setPen(Qt::NoPen);
     for (const Confetto& confetto : confetti) {
-        const QPointF middle(area.left() + confetto.place.x() * area.width(),
-                             area.top() + confetto.place.y() * area.height());
+        const QPointF middle = middleIn(area, confetto);
         const qreal size = confetto.size * area.height();
         if (confetto.star) {
             paintStar(painter, middle, size, confetto.color);
@@ -67,6 +72,18 @@ void paintConfetti(QPainter& painter, const QRectF& area, const std::vector<Conf
         painter.restore();
     }
     painter.restore();
+}
+
+QRegion confettiRegion(const QRectF& area, const std::vector<Confetto>& confetti)
+{
+    QRegion covered;
+    for (const Confetto& confetto : confetti) {
+        // Turned any way, a piece lies within a circle of its longest reach.
+        const qreal reach = confetto.size * area.height() * 1.2 + 2;
+        const QPointF middle = middleIn(area, confetto);
+        covered += QRectF(middle - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)).toAlignedRect();
+    }
+    return covered.intersected(area.toAlignedRect());
 }
 
 }  // namespace numorika

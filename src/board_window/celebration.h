@@ -12,6 +12,7 @@
 
 class QPainter;
 class QRectF;
+class QRegion;
 
 namespace numorika {
 
@@ -33,5 +34,7 @@ struct Confetto {
 std::vector<Confetto> confettiAt(MotionTime since);
 
 void paintConfetti(QPainter& painter, const QRectF& area, const std::vector<Confetto>& confetti);
+// What the confetti covers of area: the part of the window to draw again.
+QRegion confettiRegion(const QRectF& area, const std::vector<Confetto>& confetti);
 
 }  // namespace numorika
