@@ -23,6 +23,8 @@
 //   confetti_ms       median work of a frame of the confetti
 //   confetti_max_ms   the slowest of those
 //   confetti_cpu_ms, confetti_cpu_max_ms  their processor time
+//   shared_frames     frames left out of those figures: their repaint drew
+//                     a click's or a pause's change to the board as well
 //   still_timers      the board's timers running once nothing moves (0)
 //   still_cpu_pct     processor time of the whole program, in % of one
 //                     core, for a second once nothing moves
@@ -86,11 +88,12 @@ class FrameTimingApplication final : public QApplication {
 public:
     using QApplication::QApplication;
 
-    void watch(QWidget* board, QObject* cardFrames, QObject* confettiFrames)
+    void watch(QWidget* board, QObject* cardFrames, QObject* confettiFrames, QObject* pause)
     {
         board_ = board;
         cardFrames_ = cardFrames;
         confettiFrames_ = confettiFrames;
+        pause_ = pause;
     }
 
     bool notify(QObject* receiver, QEvent* event) override
@@ -98,6 +101,11 @@ public:
         const bool frameStarts =
             event->type() == QEvent::Timer && receiver && (receiver == cardFrames_ || receiver == confettiFrames_);
         const bool painted = event->type() == QEvent::UpdateRequest && receiver == board_;
+        // A click, or the end of a turn's pause, changes the board itself: the
+        // repaint after it is that change's, not a frame's.
+        if ((event->type() == QEvent::Timer && receiver == pause_) || event->type() == QEvent::MouseButtonRelease ||
+            event->type() == QEvent::KeyPress)
+            changed_ = true;
         const Clock::time_point start = Clock::now();
         const Clock::duration cpuStart = threadCpu();
         const bool handled = QApplication::notify(receiver, event);
@@ -105,16 +113,21 @@ public:
         const Clock::time_point end = Clock::now();
         if (frameStarts) {
             closeFrame();
-            open_ = {start, end, cpu, receiver == confettiFrames_};
+            open_ = {start, end, cpu, receiver == confettiFrames_, changed_};
         } else if (painted && open_) {
             open_->end = end;
             open_->cpu += cpu;
+            open_->changed = open_->changed || changed_;
             closeFrame();
         }
+        if (painted)
+            changed_ = false;
         return handled;
     }
 
     std::vector<double> cardFrames, cardFramesCpu, confettiFrames, confettiFramesCpu, gaps;
+    // Frames whose repaint drew a click's or a pause's change too: not counted.
+    int sharedFrames = 0;
 
 private:
     struct Frame {
@@ -122,12 +135,18 @@ private:
         Clock::time_point end;
         Clock::duration cpu;
         bool confetti;
+        bool changed;
     };
 
     void closeFrame()
     {
         if (!open_)
             return;
+        if (open_->changed) {
+            ++sharedFrames;
+            open_.reset();
+            return;
+        }
         (open_->confetti ? confettiFrames : cardFrames).push_back(milliseconds(open_->end - open_->start));
         (open_->confetti ? confettiFramesCpu : cardFramesCpu).push_back(milliseconds(open_->cpu));
         if (lastStart_ && !open_->confetti && open_->start - *lastStart_ < std::chrono::milliseconds(100))
@@ -139,6 +158,8 @@ private:
     QWidget* board_ = nullptr;
     QObject* cardFrames_ = nullptr;
     QObject* confettiFrames_ = nullptr;
+    QObject* pause_ = nullptr;
+    bool changed_ = false;
     std::optional<Frame> open_;
     std::optional<Clock::time_point> lastStart_;
 };
@@ -182,7 +203,7 @@ int run(int argc, char* argv[])
         qFatal("motion_bench: the board never showed");
     auto* cardFrames = board.findChild<QTimer*>("motionTimer");
     auto* confettiFrames = board.findChild<QTimer*>("celebrationTimer");
-    app.watch(&board, cardFrames, confettiFrames);
+    app.watch(&board, cardFrames, confettiFrames, board.findChild<QTimer*>("pauseTimer"));
     for (int game = 0; game < std::atoi(argv[2]); ++game)
         playGame(rig, *cardFrames, *confettiFrames);
 
@@ -193,12 +214,12 @@ int run(int argc, char* argv[])
     const double stillCpu = 100 * (cpuSeconds() - cpuBefore) / (milliseconds(Clock::now() - start) / 1000);
     std::printf("won=%d frames=%zu frame_ms=%.3f frame_max_ms=%.3f frame_cpu_ms=%.3f frame_cpu_max_ms=%.3f "
                 "gap_ms=%.3f gap_max_ms=%.3f confetti_frames=%zu confetti_ms=%.3f confetti_max_ms=%.3f "
-                "confetti_cpu_ms=%.3f confetti_cpu_max_ms=%.3f still_timers=%d still_cpu_pct=%.3f\n",
+                "confetti_cpu_ms=%.3f confetti_cpu_max_ms=%.3f shared_frames=%d still_timers=%d still_cpu_pct=%.3f\n",
                 int(board.board().winShown()), app.cardFrames.size(), median(app.cardFrames),
                 largest(app.cardFrames), median(app.cardFramesCpu), largest(app.cardFramesCpu), median(app.gaps),
                 largest(app.gaps), app.confettiFrames.size(), median(app.confettiFrames),
                 largest(app.confettiFrames), median(app.confettiFramesCpu), largest(app.confettiFramesCpu),
-                stillTimers, stillCpu);
+                app.sharedFrames, stillTimers, stillCpu);
     return 0;
 }
 

@@ -18,7 +18,7 @@ constexpr qreal kLatticePitchShare = 0.18;
 constexpr qreal kBackStarShare = 0.22;
 
 QColor lighterShade(const QColor& color) { return color.lightness() > 200 ? color.darker(115) : color.lighter(150); }
-QColor darkerShade(const QColor& color) { return color.lightness() < 50 ? color.lighter(200) : color.darker(135); }
+QColor darkerShade(const QColor& color) { return color.lightness() < 90 ? color.lighter(125) : color.darker(135); }
 
 // Where a pair's sparkles shine on the card, as shares of its size, and
 // when each is at its brightest within the sparkle.

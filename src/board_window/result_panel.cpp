@@ -106,7 +106,7 @@ void ResultPanel::paintPlayer(QPainter& painter, const Player& player, const QRe
     const qreal bottom = tall(0.6);
     const QRectF face(column.center().x() - side / 2, bottom - side, side, side);
     if (player.leads)
-        paintCrown(painter, QRectF(face.center().x() - side * 0.35, face.top() - tall(0.1), side * 0.7, tall(0.14)));
+        paintCrown(painter, QRectF(face.center().x() - side * 0.35, face.top() - tall(0.06), side * 0.7, tall(0.14)));
     paintAnimalMark(painter, face, player.player);
     paintLine(painter, player.name, QRectF(column.left(), bottom, column.width(), tall(0.11)), tall(0.08));
     paintLine(painter, QStringLiteral("%1くみ").arg(fullWidthNumber(player.pairs)),
