@@ -158,8 +158,8 @@ void takeMotion(GameRig& rig, const QString& folder)
     const int first = pairs[0].first;
     const int second = pairs[1].first;
     FrameStrip miss(board, {first, second});
-    miss.take([&] { click(rig.card(first)); }, {0, 45, 90, 135, 200});
-    miss.take([&] { click(rig.card(second)); }, {90, 200, 450, 500, 550, 600, 650});
+    miss.take([&] { click(rig.card(first)); }, {45, 90, 150});
+    miss.take([&] { click(rig.card(second)); }, {200, 480, 560});
     miss.save(folder + "motion-miss.png");
     rig.endPause();
     waitForStillBoard(board);
@@ -167,7 +167,7 @@ void takeMotion(GameRig& rig, const QString& folder)
     FrameStrip pair(board, {one, other});
     click(rig.card(one));
     waitForStillBoard(board);
-    pair.take([&] { click(rig.card(other)); }, {45, 135, 200, 240, 280, 320, 360});
+    pair.take([&] { click(rig.card(other)); }, {45, 135, 220, 280, 320, 370});
     pair.save(folder + "motion-pair.png");
     rig.endPause();
     for (const auto& [a, b] : pairs)
