@@ -52,6 +52,8 @@ def main():
         f"{int(top('still_timers'))} of the board's frame timers run, and the whole program takes "
         f"{med('still_cpu_pct'):.2f} % of one core (median; the clock stopped after the win).",
         "",
+        "The median and slowest frames are wall time: with the machine's load above its two cores, the game waits for a core, and Qt puts a repaint at least 5 ms after it is asked for; the processor time is what a frame costs.",
+        "",
     ]
     print("\n".join(lines))
 
