@@ -23,12 +23,7 @@ void paintCrown(QPainter& painter, const QRectF& area)
     const QPolygonF crown{o + QPointF(0, h),         o + QPointF(0, h * 0.2),    o + QPointF(w * 0.25, h * 0.55),
                           o + QPointF(w * 0.5, 0),   o + QPointF(w * 0.75, h * 0.55), o + QPointF(w, h * 0.2),
                           o + QPointF(w, h)};
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kGold.darker(160), std::max<qreal>(1, h / 14)));
-    painter.setBrush(kGold);
-    painter.drawPolygon(crown);
-    painter.restore();
+    paintEdgedShape(painter, crown, kGold, std::max<qreal>(1, h / 14));
 }
 
 }  // namespace

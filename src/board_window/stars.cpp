@@ -23,9 +23,14 @@ void paintStar(QPainter& painter, QPointF centre, qreal radius, const QColor& co
         const qreal angle = std::numbers::pi * corner / points - std::numbers::pi / 2;
         outline << centre + QPointF(reach * std::cos(angle), reach * std::sin(angle));
     }
+    paintEdgedShape(painter, outline, color, std::max<qreal>(1, radius / 12));
+}
+
+void paintEdgedShape(QPainter& painter, const QPolygonF& outline, const QColor& color, qreal edge)
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(color.darker(160), std::max<qreal>(1, radius / 12)));
+    painter.setPen(QPen(color.darker(160), edge));
     painter.setBrush(color);
     painter.drawPolygon(outline);
     painter.restore();
