@@ -34,4 +34,14 @@ void syncFolderToDisk(const std::filesystem::path& folder);
 // never holds up a turn's sounds and pictures.
 void runBehindTheGame(std::int64_t processId);
 
+// From now on, the system's requests that the program end (a session's
+// logout, Ctrl+C in the terminal it was started from, its terminal closed)
+// no longer end it on the spot: each makes the returned handle readable, so
+// that the program can close as its own 「おわり」 does, from its event
+// loop. A negative handle when the system could not give one.
+int catchEndRequests();
+
+// Empties the handle catchEndRequests gave: true when a request was waiting.
+bool takeEndRequests(int handle);
+
 }  // namespace numorika::platform

@@ -12,6 +12,8 @@ import shutil
 import signal
 import subprocess
 import time
+import wave
+from array import array
 
 TIMEOUT = 20
 PR_SET_CHILD_SUBREAPER = 36
@@ -19,6 +21,13 @@ PR_SET_CHILD_SUBREAPER = 36
 # full stop Orca ends a sentence with.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)\.?'\s*\{")
 TOOLS = ("orca", "speech-dispatcher", "pulseaudio", "openbox")
+# The sink the speech server speaks into, apart from the game's own sounds
+# (which go to the default one).
+SPEECH_SINK = "speech"
+# Where the game's own sounds and voice go: the default sink.
+GAME_SINK = "numorika"
+# Loudest sample, as a share of full scale, that counts as heard.
+AUDIBLE = 0.05
 
 
 class Failure(Exception):
@@ -192,12 +201,59 @@ def give_the_speech_server_a_silent_module(scratch):
                    'DefaultModule "silent"\n')
 
 
-def start_orca(session, run_orca):
+def give_the_speech_server_espeak_ng(scratch):
+    """Sets up the speech server Orca starts to speak aloud, in Japanese,
+    with espeak-ng, on the sound server the session started, and to log
+    each utterance's start, end and cancellation into scratch. It speaks
+    into a sink of its own, so that what is recorded there is speech."""
+    folder = os.path.join(os.environ["XDG_CONFIG_HOME"], "speech-dispatcher")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "speechd.conf"), "w") as conf:
+        conf.write(f'LogDir "{scratch}"\n'
+                   'LogLevel 5\n'
+                   'AudioOutputMethod "pulse"\n'
+                   f'AudioPulseDevice "{SPEECH_SINK}"\n'
+                   'DefaultLanguage "ja"\n'
+                   'AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modules/espeak-ng.conf"\n'
+                   'DefaultModule "espeak-ng"\n')
+
+
+class Recording:
+    """What the speech server (or what plays into another sink) says on the
+    session's sound server, recorded from its sink's monitor into a WAV
+    file from start to stop."""
+
+    def __init__(self, session, sink=SPEECH_SINK):
+        self.file = os.path.join(session.scratch, f"heard-{sink}.wav")
+        self.recorder = session.start(f"parecord-{sink}", ["parecord", "-d", f"{sink}.monitor", "--latency-msec=20",
+                                                           "--file-format=wav", self.file])
+
+    def stop(self):
+        self.recorder.terminate()
+        self.recorder.wait()
+
+    def loudest(self):
+        """The loudest sample, as a share of full scale."""
+        with wave.open(self.file) as sound:
+            samples = array("h", sound.readframes(sound.getnframes()))
+        return max(map(abs, samples), default=0) / 32768
+
+    def check_audible(self, said):
+        """Fails when nothing was loud enough to hear while Orca said it
+        spoke the utterances said."""
+        if self.loudest() < AUDIBLE:
+            raise Failure(f"nothing audible on the sound server (loudest {self.loudest():.3f}) "
+                          f"while Orca said it spoke {len(said)} utterances")
+
+
+def start_orca(session, run_orca, aloud=False):
     """Starts the sound server, the window manager and Orca with its speech
-    server, and returns Orca's ears once it has spoken."""
+    server, and returns Orca's ears once it has spoken. Aloud, the speech
+    server speaks with espeak-ng; otherwise with a module that is silent."""
     session.start("pulseaudio", ["pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1",
                                  "--load=module-native-protocol-unix",
-                                 "--load=module-null-sink sink_name=numorika"])
+                                 f"--load=module-null-sink sink_name={GAME_SINK}",
+                                 f"--load=module-null-sink sink_name={SPEECH_SINK}"])
     socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "pulse", "native")
     deadline = time.monotonic() + TIMEOUT
     while not os.path.exists(socket):
@@ -206,8 +262,15 @@ def start_orca(session, run_orca):
         time.sleep(0.05)
     os.environ["PULSE_SERVER"] = "unix:" + socket
     session.start("openbox", ["openbox"])
-    give_the_speech_server_a_silent_module(session.scratch)
+    if aloud:
+        give_the_speech_server_espeak_ng(session.scratch)
+    else:
+        give_the_speech_server_a_silent_module(session.scratch)
     orca = Orca(session.log("orca-speech"))
-    session.start("orca", ["/usr/bin/python3", run_orca, orca.log, os.path.join(session.scratch, "orca-settings")])
+    # Aloud, Orca speaks Japanese, to the Japanese voice, as a Japanese
+    # child's does.
+    language = {"LANG": "ja_JP.UTF-8", "LC_ALL": "ja_JP.UTF-8"} if aloud else {}
+    session.start("orca", ["/usr/bin/python3", run_orca, orca.log, os.path.join(session.scratch, "orca-settings")],
+                  env=dict(os.environ, **language))
     orca.wait_for(0, r".", "anything: Orca did not start")
     return orca
