@@ -257,6 +257,26 @@ TEST(BoardWindow, ControlsLieOnTheWindowApartFromEachOtherAndTheCardsDealButtonF
     EXPECT_TRUE(cards.contains(placeOf("winLabel"))) << "the cheer over the table";
 }
 
+// The switches under the top row, 「うごき」 beneath the deal button and
+// 「よみあげ」 beside it, lie apart from every other control and every card:
+// added around them, they move none of them.
+TEST(BoardWindow, TheSwitchesLieBetweenTheTopRowAndTheCardsOverNothing)
+{
+    BoardRig rig(kKanji, 20);
+    BoardWindow& board = rig.board();
+    for (const char* name : {"motionSwitch", "readAloudSwitch"}) {
+        const QRect place = control<QWidget>(&board, name)->geometry();
+        EXPECT_TRUE(board.rect().contains(place)) << name;
+        for (QWidget* other : board.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other->isVisible() && other->objectName() != name) {
+                EXPECT_FALSE(place.intersects(other->geometry())) << name << ", " << qPrintable(other->objectName());
+            }
+        }
+    }
+    EXPECT_GT(control<QWidget>(&board, "motionSwitch")->geometry().top(),
+              control<QWidget>(&board, "dealButton")->geometry().bottom());
+}
+
 // The two faces of a turn stay up while the pause runs, and the window goes
 // on painting and taking events meanwhile.
 TEST(BoardWindow, PausesWithBothFacesOnScreenAndTheWindowAlive)
