@@ -343,8 +343,11 @@ void BoardWindow::showResult()
     resultShown_ = board_.winShown();
     resultLabel_->setVisible(resultShown_);
     againButton_->setVisible(resultShown_);
-    if (!resultShown_)
+    // Dealt again, the new game's cards show at once, no confetti over them.
+    if (!resultShown_) {
+        endCelebration();
         return;
+    }
     const GameResult result = wonGameResult();
     resultLabel_->showResult(result);
     celebrate();

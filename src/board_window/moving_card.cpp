@@ -34,11 +34,16 @@ const QColor kSparkleColor(255, 236, 110);
 
 MovingCard::MovingCard(const QColor& backColor, QWidget* parent) : CardButton(backColor, parent) {}
 
+// Without the keyboard's frame, which a moving card draws still around it,
+// where the keyboard is now.
 QPixmap MovingCard::stillLook()
 {
+    const bool keyboardFrame = keyboardFocusShown();
+    showKeyboardFocus(false);
     takingStillLook_ = true;
     QPixmap look = grab();
     takingStillLook_ = false;
+    showKeyboardFocus(keyboardFrame);
     return look;
 }
 
@@ -98,6 +103,7 @@ void MovingCard::paintEvent(QPaintEvent* event)
     painter.restore();
     if (look.sparkle)
         paintSparkle(painter, *look.sparkle);
+    paintKeyboardFrame(painter);
 }
 
 // Each sparkle grows to its brightest and fades again, in turn.

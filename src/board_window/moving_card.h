@@ -27,7 +27,7 @@ public:
     void showAt(MotionTime now);
     bool isMoving(MotionTime now) const { return motion_.isMoving(now); }
     CardLook lookAt(MotionTime now) const { return motion_.lookAt(now); }
-    // A picture of the card as it looks still.
+    // A picture of the card as it looks still, but for the keyboard's frame.
     QPixmap stillLook();
 
 protected:

@@ -288,9 +288,8 @@ TEST(BoardWindow, PausesWithBothFacesOnScreenAndTheWindowAlive)
     const int first = pairs[0].first;
     const int second = pairs[1].first;
     // The cards turned face down by the deal, and then the second face of
-    // the turn turned up: a card turns over in a fifth of a second.
-    const auto waitForTheTurn = [] { QTest::qWait(200); };
-    waitForTheTurn();
+    // the turn turned up.
+    testing::waitForCardsToTurn();
     ASSERT_EQ(inkPixels(cardOnScreen(board, second)), 0);
 
     click(rig.card(first));
@@ -298,7 +297,7 @@ TEST(BoardWindow, PausesWithBothFacesOnScreenAndTheWindowAlive)
     auto* pause = board.findChild<QTimer*>("pauseTimer");
     ASSERT_TRUE(pause->isActive());
     EXPECT_EQ(pause->interval(), 800);
-    waitForTheTurn();
+    testing::waitForCardsToTurn();
     EXPECT_GT(inkPixels(cardOnScreen(board, second)), 50);
 
     // The clock ticks and the window moves while the pause runs.

@@ -201,6 +201,18 @@ TEST(CardTable, AWinIsCelebratedThenTheResultShows)
     waitUntilStill(rig.board());
 }
 
+TEST(CardTable, DealtAgainMidCelebrationTheConfettiStops)
+{
+    BoardRig rig(kAnimals, 8);
+    rig.deal();
+    for (const auto& [first, second] : pairsOnBoard(rig.board().board(), 8))
+        rig.turnPair(first, second);
+    ASSERT_TRUE(celebrationTimer(rig.board())->isActive());
+    click(control(&rig.board(), "againButton"));
+    EXPECT_FALSE(celebrationTimer(rig.board())->isActive());
+    EXPECT_FALSE(control<ResultPanel>(&rig.board(), "resultLabel")->isHeld());
+}
+
 // Turned off mid-game, nothing moves from then on; the switch is kept for
 // the next board.
 TEST(CardTable, TheMotionSwitchStopsEverythingAtOnceAndIsKept)
