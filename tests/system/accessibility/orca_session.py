@@ -7,10 +7,12 @@ line). Every process it starts, and every one that leaves its parent to it
 Orca has not passed: a missing tool fails, never skips."""
 import ctypes
 import os
+import tempfile
 import re
 import shutil
 import signal
 import subprocess
+import tempfile
 import time
 import wave
 from array import array
@@ -173,6 +175,29 @@ def missing_tool(*more):
     """The first tool the session, or the test (more), needs that is not
     installed, if any."""
     return next((tool for tool in TOOLS + more if not shutil.which(tool)), None)
+
+
+def run_in_a_session(test, tools=(), logs=("orca", "speech-dispatcher", "numorika"), on_failure=lambda: None):
+    """Runs test(session) in a session of its own, stopped however it ends,
+    and returns the exit code: 0 when it passed, 1 when a tool it needs
+    (tools, besides the session's) is missing or it failed. A failure calls
+    on_failure, to tell what was heard, and prints the logs named."""
+    tool = missing_tool(*tools)
+    if tool:
+        print(f"FAIL: no {tool}: install the packages of scripts/debian-packages.txt")
+        return 1
+    with tempfile.TemporaryDirectory() as scratch:
+        session = Session(scratch)
+        try:
+            test(session)
+            return 0
+        except Failure as failure:
+            print(f"FAIL: {failure}")
+            on_failure()
+            session.print_logs(*logs)
+            return 1
+        finally:
+            session.stop()
 
 
 def give_the_speech_server_a_silent_module(scratch):

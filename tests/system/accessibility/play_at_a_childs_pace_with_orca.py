@@ -17,11 +17,10 @@ import os
 import re
 import statistics
 import sys
-import tempfile
 import time
 from datetime import datetime
 
-from orca_session import Failure, Recording, Session, missing_tool, press, start_orca
+from orca_session import Failure, Recording, press, run_in_a_session, start_orca
 from play_by_ear_with_orca import play_a_game
 
 PACE = 2.5
@@ -145,44 +144,40 @@ def describe(name, measured):
             f"max {max(seconds):.2f} s ({len(seconds)} heard of {of})")
 
 
+def report_timings(pace, face, turn, timings_file):
+    """Prints the times measured, and writes them to timings_file if any."""
+    report = (f"each key {pace:g} s after the last:\n"
+              f"  {describe('Space to the face begun', face)}\n"
+              f"  {describe('second card to the turn news ended', turn)}\n")
+    print(report, end="")
+    if timings_file:
+        with open(timings_file, "w") as out:
+            out.write(report)
+
+
 def main():
     numorika, run_orca, card_set = map(os.path.abspath, sys.argv[1:4])
     timings_file = sys.argv[4] if len(sys.argv) > 4 else None
     pace = float(sys.argv[5]) if len(sys.argv) > 5 else PACE
-    tool = missing_tool("parecord")
-    if tool:
-        print(f"FAIL: no {tool}: install the packages of scripts/debian-packages.txt")
-        return 1
-    with tempfile.TemporaryDirectory() as scratch:
-        session = Session(scratch)
-        orca = None
-        try:
-            orca = start_orca(session, run_orca, aloud=True)
-            recording = Recording(session)
-            table = play_a_game(session, numorika, card_set, PLAYERS, orca, ChildsKeys(pace))
-            orca.wait_until_quiet(3)
-            recording.stop()
-            said = voiced(session.log("speech-dispatcher"))
-            heard = orca.listen()
-            recording.check_audible(heard)
-            face, turn = timings(table, said)
-            report = (f"each key {pace:g} s after the last:\n"
-                      f"  {describe('Space to the face begun', face)}\n"
-                      f"  {describe('second card to the turn news ended', turn)}\n")
-            print(report, end="")
-            if timings_file:
-                with open(timings_file, "w") as out:
-                    out.write(report)
-            check_heard_whole([text for text in heard if TURN_NEWS.search(text)], said)
-            return 0
-        except Failure as failure:
-            print(f"FAIL: {failure}")
-            if orca:
-                print("Orca said:", *orca.listen()[-40:], sep="\n  ")
-            session.print_logs("orca", "numorika")
-            return 1
-        finally:
-            session.stop()
+    heard = []
+
+    def test(session):
+        orca = start_orca(session, run_orca, aloud=True)
+        heard.append(orca)
+        recording = Recording(session)
+        table = play_a_game(session, numorika, card_set, PLAYERS, orca, ChildsKeys(pace))
+        orca.wait_until_quiet(3)
+        recording.stop()
+        said = voiced(session.log("speech-dispatcher"))
+        recording.check_audible(orca.listen())
+        report_timings(pace, *timings(table, said), timings_file)
+        check_heard_whole([text for text in orca.listen() if TURN_NEWS.search(text)], said)
+
+    def tell_what_orca_said():
+        for orca in heard:
+            print("Orca said:", *orca.listen()[-40:], sep="\n  ")
+
+    return run_in_a_session(test, ["parecord"], ("orca", "numorika"), tell_what_orca_said)
 
 
 if __name__ == "__main__":

@@ -19,13 +19,12 @@ card's Space the turn's news ended."""
 import os
 import re
 import sys
-import tempfile
 import time
 from datetime import datetime
 
-from orca_session import GAME_SINK, Failure, Recording, Session, TIMEOUT, missing_tool, start_orca
-from play_at_a_childs_pace_with_orca import PACE, ChildsKeys, describe
-from play_by_ear_with_orca import ANIMALS, SPACE, choose_players, tab_to
+from orca_session import GAME_SINK, TIMEOUT, Failure, Recording, run_in_a_session, start_orca
+from play_at_a_childs_pace_with_orca import PACE, ChildsKeys, report_timings
+from play_by_ear_with_orca import SPACE, choose_players, open_the_board_and_deal, play, tab_to
 from play_by_ear_with_orca import Table as OrcasTable
 
 PLAYERS = 2
@@ -112,32 +111,11 @@ class Table(OrcasTable):
         self.turned.append((pressed, face, second))
         return outcome, at + 1
 
+    def follow_the_keyboard_off_the_pair(self, after_news):
+        self.focus = int(self.orca.wait_for(self.orca_mark, r"^(\d+)まいめ　うら", "the next card").group(1))
 
-def play(orca, voice, table, pairs):
-    """The whole game, by keys and ear; pairs tells which faces belong
-    together, by the words the voice says for them."""
-    misses = 0
-    while table.waiting():
-        def partner(place):
-            return next((p for p in table.waiting() if p != place and p in table.known
-                         and pairs[table.known[p]] == pairs[table.known[place]]), None)
-        first = next((p for p in table.waiting() if p in table.known and partner(p)), None)
-        if first is None:
-            first = next(p for p in table.waiting() if p not in table.known)
-        table.turn(first, second=False)
-        second = partner(first) or next(p for p in table.waiting() if p not in table.known and p != first)
-        outcome, after = table.turn(second, second=True)
-        if (outcome == "そろった！") != (pairs[table.known[first]] == pairs[table.known[second]]):
-            raise Failure(f"cards {first} and {second}: the voice said {outcome}")
-        if outcome == "そろった！":
-            table.taken |= {first, second}
-            if table.waiting():
-                table.focus = int(orca.wait_for(table.orca_mark, r"^(\d+)まいめ　うら", "the next card").group(1))
-        else:
-            misses += 1
-            next_player = ANIMALS[misses % PLAYERS]
-            voice.wait_for(after, rf"^つぎは　{next_player}$", f"that it is {next_player}'s turn")
-    return misses
+    def hear(self, since, pattern, what):
+        return self.voice.wait_for(since, pattern, what)
 
 
 def spoken_pairs(card_set):
@@ -190,71 +168,51 @@ def timings(table, said):
     return (face, len(table.turned) - turns), (turn, turns)
 
 
-def play_a_game(session, numorika, card_set, orca, keys):
+def play_a_game(session, numorika, card_set, orca, voice, keys):
     """Starts the game with its voice on and plays it by keys and ear to the
-    win; returns the table and the voice."""
+    win, hearing the voice through voice; returns the table."""
     env = dict(os.environ, QT_LOGGING_RULES="numorika.voice.debug=true",
                QT_MESSAGE_PATTERN="%{time yyyy-MM-ddTHH:mm:ss.zzz} %{category}: %{message}")
     turn_on_the_games_voice()
     mark = orca.mark()
     session.start("numorika", [numorika, card_set], cwd=session.scratch, env=env)
-    voice = GameVoice(session.log("numorika"))
     orca.wait_for(mark, r"ファイルからさがす", "the title window's first button")
     for stop in ("8まい", "スタート"):
         tab_to(orca, 0xff09, stop)
     choose_players(orca, PLAYERS)
-    mark = orca.mark()
-    keys(SPACE)
-    orca.wait_for(mark, r"スタート", "the board's deal button")
-    mark = orca.mark()
-    keys(SPACE)
-    focus = int(orca.wait_for(mark, r"^(\d+)まいめ　うら", "the first card face down").group(1))
+    focus = open_the_board_and_deal(orca, keys, r"スタート")
     table = Table(orca, voice, focus, keys)
-    misses = play(orca, voice, table, spoken_pairs(card_set))
+    _, misses = play(table, spoken_pairs(card_set), PLAYERS)
     win, at = voice.wait_for(0, r"^やったね！", "the win")
     voice.wait_for(at + 1, r".", "the result after the win")
     print(f"won by ear with the game's voice: {misses} misses; {win['words']}")
-    return table, voice
+    return table
 
 
 def main():
     numorika, run_orca, card_set = map(os.path.abspath, sys.argv[1:4])
     timings_file = sys.argv[4] if len(sys.argv) > 4 else None
-    tool = missing_tool("parecord")
-    if tool:
-        print(f"FAIL: no {tool}: install the packages of scripts/debian-packages.txt")
-        return 1
-    with tempfile.TemporaryDirectory() as scratch:
-        session = Session(scratch)
-        voice = None
-        try:
-            orca = start_orca(session, run_orca)
-            recording = Recording(session, GAME_SINK)
-            table, voice = play_a_game(session, numorika, card_set, orca, ChildsKeys(PACE))
-            voice.wait_until_done()
-            recording.stop()
-            said = voice.listen()
-            if recording.loudest() < 0.05:
-                raise Failure(f"nothing audible from the game (loudest {recording.loudest():.3f})")
-            face, turn = timings(table, said)
-            report = (f"each key {PACE:g} s after the last:\n"
-                      f"  {describe('Space to the face begun', face)}\n"
-                      f"  {describe('second card to the turn news ended', turn)}\n")
-            print(report, end="")
-            if timings_file:
-                with open(timings_file, "w") as out:
-                    out.write(report)
-            check_in_order_and_whole(said)
-            print("the game's voice said:", *(s["words"] for s in said), sep="\n  ")
-            return 0
-        except Failure as failure:
-            print(f"FAIL: {failure}")
-            if voice:
-                print("the game's voice said:", *(s["words"] for s in voice.listen()), sep="\n  ")
-            session.print_logs("orca", "numorika")
-            return 1
-        finally:
-            session.stop()
+    voices = []
+
+    def test(session):
+        orca = start_orca(session, run_orca)
+        recording = Recording(session, GAME_SINK)
+        voices.append(GameVoice(session.log("numorika")))
+        table = play_a_game(session, numorika, card_set, orca, voices[0], ChildsKeys(PACE))
+        voices[0].wait_until_done()
+        recording.stop()
+        said = voices[0].listen()
+        if recording.loudest() < 0.05:
+            raise Failure(f"nothing audible from the game (loudest {recording.loudest():.3f})")
+        report_timings(PACE, *timings(table, said), timings_file)
+        check_in_order_and_whole(said)
+        tell_what_the_voice_said()
+
+    def tell_what_the_voice_said():
+        for voice in voices:
+            print("the game's voice said:", *(s["words"] for s in voice.listen()), sep="\n  ")
+
+    return run_in_a_session(test, ["parecord"], ("orca", "numorika"), tell_what_the_voice_said)
 
 
 if __name__ == "__main__":
