@@ -18,6 +18,7 @@ const QString kPairsMixed = QStringLiteral("cards/mixed");
 const QString kPlayers = QStringLiteral("players/count");
 const QString kPlayerNames = QStringLiteral("players/names");
 const QString kLetterPoints = QStringLiteral("board/letterPoints");
+const QString kMotion = QStringLiteral("board/motion");
 // The board's place as Qt saves it. Earlier runs kept the place in five
 // keys of their own; a board opens where the game puts it after them.
 const QString kBoardPlace = QStringLiteral("board/geometry");
@@ -67,6 +68,7 @@ GameSettings recalledSettings(const QSettings& store)
         settings.cardCount = *count;
     settings.cardSetFile = toPath(store.value(kCardSetFile).toString());
     settings.pairsMixed = store.value(kPairsMixed).toBool();
+    settings.motion = store.value(kMotion, true).toBool();
     if (const auto players = wholeNumber(store, kPlayers); players && *players >= kFewestPlayers && *players <= kMostPlayers)
         settings.players = *players;
     const QStringList names = store.value(kPlayerNames).toStringList();
@@ -85,6 +87,7 @@ void keepSettings(QSettings& store, const GameSettings& settings)
     store.setValue(kCardCount, settings.cardCount);
     store.setValue(kCardSetFile, toQString(settings.cardSetFile));
     store.setValue(kPairsMixed, settings.pairsMixed);
+    store.setValue(kMotion, settings.motion);
     store.setValue(kPlayers, settings.players);
     QStringList names;
     for (const std::string& name : settings.playerNames)

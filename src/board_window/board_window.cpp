@@ -10,6 +10,7 @@
 #include "board_window/deal_button.h"
 #include "board_window/deal_hint.h"
 #include "board_window/player_marks.h"
+#include "board_window/result_panel.h"
 #include "words/word_finder.h"
 
 #include <QPainter>
@@ -36,8 +37,13 @@ constexpr int kPilePitch = 125;
 constexpr int kTurnFrameWidth = 4;
 constexpr int kTickMilliseconds = 200;
 
-// Between the board's buttons and its cards.
+// Between the board's buttons and its cards: the switches.
 constexpr QRect kReadAloudPlace(304, 51, 385, 19);
+constexpr QRect kMotionPlace(16, 51, 265, 19);
+// Over the table once the game is won: the cheer, the result beneath it.
+constexpr QRect kCheerPlace(16, 72, 540, 110);
+constexpr QRect kResultPlace(16, 186, 677, 286);
+constexpr int kCelebrationFrameMilliseconds = 16;
 
 const QColor kDefaultCardColor(192, 192, 255);
 const QColor kDealButtonColor(192, 192, 0);
@@ -61,7 +67,17 @@ QString dealName(const std::string& title)
     return QStringLiteral("%1　スタート").arg(textAsRead(QString::fromStdString(title)));
 }
 QString letterSizeCaption() { return QStringLiteral("じのおおきさ"); }
-QString cheer() { return QStringLiteral("やったね！"); }
+// One player did it; of several, everyone did well, whoever won.
+QString cheer(int players)
+{
+    return players == 1 ? QStringLiteral("やったね！") : QStringLiteral("みんな よく がんばったね！");
+}
+// The cheer of several players is longer: it takes two lines.
+QFont cheerFontFor(int players)
+{
+    return players == 1 ? cheerFont() : gameFont(kPop, 36, true);
+}
+QString motionCaption() { return QStringLiteral("うごき"); }
 // The switch that reads the cards aloud, and why it cannot when it cannot.
 QString readAloudCaption(MissingForSpeech missing)
 {
@@ -176,10 +192,10 @@ void BoardWindow::createControls()
     connect(letterSizeBar_, &QScrollBar::valueChanged, this, &BoardWindow::setLetterSize);
 
     // Drawn beneath the cards, and never in the way of a click.
-    winLabel_ = layout_.add(
-        placed(new Label(cheer(), Alignment::Left, this), "winLabel", {64, 152, 561, 265}),
-        cheerFont());
+    winLabel_ = layout_.add(placed(new Label(cheer(players_), Alignment::Centred, this), "winLabel", kCheerPlace),
+                            cheerFontFor(players_));
     winLabel_->setTextColor(kCheerColor);
+    winLabel_->setWrap(Wrap::WholeWords);
     winLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     winLabel_->hide();
     readAsAlert(*winLabel_);
@@ -190,11 +206,17 @@ void BoardWindow::createControls()
         createReadAloudSwitch();
         voice_->prepareNews(recurringNews(players_, namesCalled()));
     }
+    createMotionSwitch();
 
     clockTimer_ = new QTimer(this);
     clockTimer_->setObjectName(QStringLiteral("clockTimer"));
     clockTimer_->setInterval(kTickMilliseconds);
     connect(clockTimer_, &QTimer::timeout, this, &BoardWindow::tick);
+
+    celebrationTimer_ = new QTimer(this);
+    celebrationTimer_->setObjectName(QStringLiteral("celebrationTimer"));
+    celebrationTimer_->setInterval(kCelebrationFrameMilliseconds);
+    connect(celebrationTimer_, &QTimer::timeout, this, &BoardWindow::showCelebration);
 }
 
 void BoardWindow::createReadAloudSwitch()
@@ -210,6 +232,23 @@ void BoardWindow::createReadAloudSwitch()
 void BoardWindow::setReadAloud(bool on)
 {
     voice_->setWanted(on);
+}
+
+void BoardWindow::createMotionSwitch()
+{
+    motionSwitch_ = layout_.add(placed(new QCheckBox(motionCaption(), this), "motionSwitch", kMotionPlace),
+                                defaultWindowFont());
+    motionSwitch_->setChecked(settings_.motion);
+    connect(motionSwitch_, &QCheckBox::toggled, this, &BoardWindow::setMotion);
+}
+
+void BoardWindow::setMotion(bool on)
+{
+    settings_.motion = on;
+    cards_->setMotion(on);
+    if (on)
+        return;
+    endCelebration();
 }
 
 void BoardWindow::createTurnControls()
@@ -232,10 +271,8 @@ void BoardWindow::createTurnControls()
 // Above the cheer, where the cards lay: the table is empty once a game is won.
 void BoardWindow::createResultControls()
 {
-    resultLabel_ = layout_.add(
-        placed(new Label(QString(), Alignment::Left, this), "resultLabel", {16, 72, 540, 76}),
-        gameFont(kPGothic, 12, true));
-    resultLabel_->setBoxed(QColor(255, 255, 224));
+    resultLabel_ = layout_.add(placed(new ResultPanel(this), "resultLabel", kResultPlace),
+                               gameFont(kPGothic, 12, true));
     resultLabel_->hide();
     againButton_ = layout_.add(
         placed(new FlatButton(againCaption(), kDealButtonColor, this), "againButton", {564, 80, 129, 60}),
@@ -257,7 +294,9 @@ void BoardWindow::createCards()
         QWidget::setTabOrder(letterSizeBar_, readAloudSwitch_);
         beforeCards = readAloudSwitch_;
     }
-    cards_->followInTabOrder(beforeCards);
+    QWidget::setTabOrder(beforeCards, motionSwitch_);
+    cards_->followInTabOrder(motionSwitch_);
+    cards_->setMotion(settings_.motion);
     winLabel_->lower();
 }
 
@@ -312,10 +351,14 @@ void BoardWindow::showResult()
     resultShown_ = board_.winShown();
     resultLabel_->setVisible(resultShown_);
     againButton_->setVisible(resultShown_);
-    if (!resultShown_)
+    // Dealt again, the new game's cards show at once, no confetti over them.
+    if (!resultShown_) {
+        endCelebration();
         return;
+    }
     const GameResult result = wonGameResult();
-    resultLabel_->setText(resultLines(result).join('\n'));
+    resultLabel_->showResult(result);
+    celebrate();
     // Read by a voice, every number heard.
     const QStringList spokenLines = resultLines(result, Digits::Ascii);
     resultLabel_->setAccessibleName(spokenLines.join('\n'));
@@ -333,14 +376,52 @@ GameResult BoardWindow::wonGameResult()
     return result;
 }
 
+// Confetti falls for a few seconds from the win, while cards move.
+void BoardWindow::celebrate()
+{
+    if (!settings_.motion)
+        return;
+    celebrationStart_ = cards_->now();
+    celebrationTimer_->start();
+    resultLabel_->setHeld(true);
+    showCelebration();
+}
+
+// The result shows once the confetti has fallen.
+// Only where the confetti was and is now is drawn again.
+void BoardWindow::showCelebration()
+{
+    const QRegion was = confettiRegion(tableArea(), confetti_);
+    confetti_ = confettiAt(cards_->now() - celebrationStart_);
+    update(was + confettiRegion(tableArea(), confetti_));
+    if (confetti_.empty())
+        endCelebration();
+}
+
+void BoardWindow::endCelebration()
+{
+    celebrationTimer_->stop();
+    update(confettiRegion(tableArea(), confetti_));
+    confetti_.clear();
+    resultLabel_->setHeld(false);
+}
+
+QRectF BoardWindow::tableArea() const
+{
+    return layout_.place(QRect(kResultPlace.left(), kCheerPlace.top(), kResultPlace.width(),
+                               kResultPlace.bottom() - kCheerPlace.top()));
+}
+
 // The frame in the colour of the player whose turn it is, just inside the
-// edges of the designed area, where no control lies.
+// edges of the designed area, where no control lies; the confetti of a win.
 void BoardWindow::paintEvent(QPaintEvent* event)
 {
     GameWindow::paintEvent(event);
+    QPainter painter(this);
+    if (!confetti_.empty())
+        paintConfetti(painter, tableArea(), confetti_);
     if (players_ == 1 || board_.winShown())
         return;
-    QPainter painter(this);
     const qreal width = kTurnFrameWidth * layout_.factor();
     painter.setPen(QPen(playerColor(board_.turns().current()), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
@@ -429,7 +510,9 @@ void BoardWindow::endPause()
 // the faces out.
 News BoardWindow::turnedCardsNews()
 {
-    return numorika::turnedCardsNews(board_, board_.takeTurnedCards(), voice_ && voice_->speaks());
+    const std::vector<CardTurned> turned = board_.takeTurnedCards();
+    cards_->showTurns(turned);
+    return numorika::turnedCardsNews(board_, turned, voice_ && voice_->speaks());
 }
 
 CalledNames BoardWindow::namesCalled() const

@@ -6,13 +6,17 @@
 // again (R) and where the game is (S). It can be made any size, or full
 // screen (F11, Esc to leave): everything on it grows alike, centred. Players who take turns see
 // whose turn it is below the board, in the frame around it, and their piles
-// of pairs; at the end of a game the result shows above the cheer.
+// of pairs; at the end of a game the cheer shows over the table, above the
+// result. While movement is on (a switch, remembered) the cards turn, shake,
+// sparkle and leave, and confetti falls on a win for a few seconds.
 #pragma once
 
 #include "board/board.h"
 #include "board/board_news.h"
 #include "board_window/card_table.h"
 #include "board_window/game_result.h"
+#include "board_window/moving_card.h"
+#include "board_window/celebration.h"
 #include "board_window/game_services.h"
 #include "widgets/game_window.h"
 #include "board_window/pause_timer.h"
@@ -38,6 +42,7 @@ class Announcer;
 class Label;
 class PairPile;
 class PlayerMark;
+class ResultPanel;
 
 class BoardWindow final : public GameWindow {
     Q_OBJECT
@@ -54,7 +59,7 @@ public:
     const Board& board() const { return board_; }
     // The players this board was opened for.
     int players() const { return players_; }
-    CardButton* card(int slot) const { return cards_->card(slot); }
+    MovingCard* card(int slot) const { return cards_->card(slot); }
 
     void deal();
     void turnCard(int slot);
@@ -65,6 +70,8 @@ public:
     void setLetterSize(int points);
     // Reads the cards aloud, or not, from now on.
     void setReadAloud(bool on);
+    // Moves the cards and celebrates a win, or not, from now on.
+    void setMotion(bool on);
     void goBack();
 
 protected:
@@ -80,6 +87,7 @@ private:
     void createResultControls();
     void createCards();
     void createReadAloudSwitch();
+    void createMotionSwitch();
     void showState();
     void showClock();
     News turnedCardsNews();
@@ -93,6 +101,11 @@ private:
     void showTurn();
     void showResult();
     GameResult wonGameResult();
+    void celebrate();
+    void showCelebration();
+    void endCelebration();
+    // Where the confetti falls: the table, within the designed area.
+    QRectF tableArea() const;
     void runClock(bool running);
     void scaleLetters();
     void showLetterSize();
@@ -118,6 +131,7 @@ private:
     Label* clockLabel_ = nullptr;
     QScrollBar* letterSizeBar_ = nullptr;
     QCheckBox* readAloudSwitch_ = nullptr;
+    QCheckBox* motionSwitch_ = nullptr;
     Label* winLabel_ = nullptr;
     Announcer* announcer_ = nullptr;
     QTimer* clockTimer_ = nullptr;
@@ -127,9 +141,13 @@ private:
     Label* turnLabel_ = nullptr;
     std::array<PairPile*, kMostPlayers> piles_{};
     // The result of the game just won, shown once it is.
-    Label* resultLabel_ = nullptr;
+    ResultPanel* resultLabel_ = nullptr;
     FlatButton* againButton_ = nullptr;
     bool resultShown_ = false;
+    // Runs only while confetti falls.
+    QTimer* celebrationTimer_ = nullptr;
+    MotionTime celebrationStart_{0};
+    std::vector<Confetto> confetti_;
     // The result as a voice reads it, told with the win.
     News spokenResult_;
     News lastNews_;

@@ -3,16 +3,21 @@
 #include "board/board_layout.h"
 #include "board/board_news.h"
 #include "board/pair_choice.h"
+#include "board_window/moving_card.h"
 #include "text_layout/text_fitting.h"
 #include "widgets/controls.h"
 
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace numorika {
 namespace {
+
+// About sixty frames a second while cards move.
+constexpr int kFrameMilliseconds = 16;
 
 std::optional<Direction> arrowDirection(int key)
 {
@@ -53,12 +58,18 @@ CardTable::CardTable(QWidget& window, const Board& board, const ScaledLayout& la
     : QObject(&window), window_(window), board_(board), layout_(layout), afterLastCard_(afterLastCard)
 {
     createCards(window, backColor);
+    clock_.start();
+    frames_ = new QTimer(this);
+    frames_->setObjectName(QStringLiteral("motionTimer"));
+    frames_->setTimerType(Qt::PreciseTimer);
+    frames_->setInterval(kFrameMilliseconds);
+    connect(frames_, &QTimer::timeout, this, &CardTable::showFrame);
 }
 
 void CardTable::createCards(QWidget& window, const QColor& backColor)
 {
     for (int i = 0; i < kSetSize; ++i) {
-        auto* card = new CardButton(backColor, &window);
+        auto* card = new MovingCard(backColor, &window);
         card->setObjectName(QStringLiteral("card%1").arg(i));
         card->setFocusPolicy(Qt::ClickFocus);
         card->hide();
@@ -87,16 +98,90 @@ void CardTable::showBoard()
 void CardTable::showCard(int slot)
 {
     const CardSlot& state = board_.slot(slot);
-    CardButton* shown = card(slot);
-    // A picture card shows its name while its picture cannot be shown.
-    shown->setText(QString::fromStdString(shownWords(state.caption)));
-    shown->setPicture(pictures_.pictureOf(state.caption));
+    MovingCard* shown = card(slot);
+    showCaption(slot, state.caption);
     // Told only when it changes: a screen reader says the focused card's
     // name again at each change.
     if (const QString name = QString::fromStdString(cardName(slot, state)); shown->accessibleName() != name)
         shown->setAccessibleName(name);
     placeCard(slot);
+    if (!state.visible)
+        shown->stop();
     shown->setVisible(state.visible);
+}
+
+void CardTable::showCaption(int slot, const std::string& caption)
+{
+    MovingCard* shown = card(slot);
+    // A picture card shows its name while its picture cannot be shown.
+    const QString words = QString::fromStdString(shownWords(caption));
+    const QImage picture = pictures_.pictureOf(caption);
+    if (words == shown->text() && picture.cacheKey() == shown->picture().cacheKey())
+        return;
+    const bool turnsOver = motion_ && shown->isVisible() && board_.slot(slot).visible;
+    const QPixmap leaving = turnsOver ? shown->stillLook() : QPixmap();
+    shown->setText(words);
+    shown->setPicture(picture);
+    if (!turnsOver)
+        return;
+    shown->flip(leaving, now());
+    startFrames();
+}
+
+void CardTable::showTurns(const std::vector<CardTurned>& turned)
+{
+    for (const CardTurned& turn : turned) {
+        if (turn.outcome == TurnOutcome::FirstCard) {
+            firstCard_ = turn.slot;
+            continue;
+        }
+        if (motion_)
+            for (const int slot : {turn.slot, firstCard_.value_or(turn.slot)}) {
+                if (turn.outcome == TurnOutcome::Miss)
+                    card(slot)->missed(now());
+                else
+                    card(slot)->paired(now());
+            }
+        firstCard_.reset();
+    }
+    if (motion_)
+        startFrames();
+}
+
+void CardTable::setMotion(bool on)
+{
+    motion_ = on;
+    if (on)
+        return;
+    frames_->stop();
+    for (MovingCard* shown : cards_)
+        shown->stop();
+}
+
+MotionTime CardTable::now() const
+{
+    return MotionTime(clock_.elapsed());
+}
+
+void CardTable::startFrames()
+{
+    if (!frames_->isActive())
+        frames_->start();
+}
+
+// Each moving card drawn as it looks now; once none moves, no more frames.
+void CardTable::showFrame()
+{
+    const MotionTime time = now();
+    bool moving = false;
+    for (MovingCard* shown : cards_) {
+        if (!shown->isVisible())
+            continue;
+        shown->showAt(time);
+        moving = moving || shown->isMoving(time);
+    }
+    if (!moving)
+        frames_->stop();
 }
 
 void CardTable::place()

@@ -6,14 +6,21 @@
 //
 // The card buttons are the window's own children, beside its other controls,
 // so that a screen reader finds them there.
+//
+// With movement on, a card turns over as its face shows or goes, the cards
+// of a miss shake and those of a pair sparkle and leave (moving_card.h);
+// frames are drawn only while a card moves. Movement changes only how the
+// cards are drawn: what they show, and when, is the board's.
 #pragma once
 
 #include "board/board.h"
+#include "board_window/card_motion.h"
 #include "text_layout/card_picture_file.h"
 #include "widgets/fonts.h"
 #include "widgets/scaled_layout.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <array>
@@ -21,11 +28,12 @@
 #include <optional>
 
 class QKeyEvent;
+class QTimer;
 class QWidget;
 
 namespace numorika {
 
-class CardButton;
+class MovingCard;
 
 // The letter sizes a player can choose for the cards, in points at the
 // board's designed size.
@@ -43,12 +51,21 @@ public:
     CardTable(QWidget& window, const Board& board, const ScaledLayout& layout, QWidget& afterLastCard,
               const QColor& backColor);
 
-    CardButton* card(int slot) const { return cards_[std::size_t(slot)]; }
+    MovingCard* card(int slot) const { return cards_[std::size_t(slot)]; }
 
     // Tab comes to the cards after before, as one stop.
     void followInTabOrder(QWidget* before);
-    // Shows each slot as the board has it now.
+    // Shows each slot as the board has it now: a card whose face shows or
+    // goes turns over, when cards move.
     void showBoard();
+    // Moves the cards of a turn as it went: a miss shakes, a pair sparkles
+    // and leaves the table.
+    void showTurns(const std::vector<CardTurned>& turned);
+    // Whether the cards move; off, every card is still at once.
+    void setMotion(bool on);
+    bool motion() const { return motion_; }
+    // The time the cards move by.
+    MotionTime now() const;
     // Places the cards at the layout's size now, and their letters.
     void place();
     void setBackColor(const QColor& color);
@@ -76,6 +93,11 @@ protected:
 private:
     void createCards(QWidget& window, const QColor& backColor);
     void showCard(int slot);
+    // Shows caption on the card, turning it over when it shows something
+    // else and movement is on.
+    void showCaption(int slot, const std::string& caption);
+    void startFrames();
+    void showFrame();
     void placeCard(int slot);
     int slotOf(const QObject* object) const;
     bool onTable(int slot) const;
@@ -95,7 +117,13 @@ private:
     // The one card Tab stops at: the cards are one stop in the tab order,
     // and the arrow keys move among them.
     int tabStop_ = 0;
-    std::array<CardButton*, kSetSize> cards_{};
+    std::array<MovingCard*, kSetSize> cards_{};
+    bool motion_ = true;
+    QElapsedTimer clock_;
+    // Runs only while a card moves.
+    QTimer* frames_ = nullptr;
+    // The first card of the turn being played.
+    std::optional<int> firstCard_;
     CardPictures pictures_;
 };
 

@@ -46,6 +46,9 @@ struct GameSettings {
     BoardLook lastBoardLook;
     // The card colour chosen on a board; nothing until one is.
     std::optional<QColor> cardColor;
+    // Whether the board's cards turn, shake, sparkle and leave, and a win
+    // is celebrated; off for children whom movement bothers.
+    bool motion = true;
 };
 
 }  // namespace numorika

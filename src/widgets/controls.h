@@ -97,6 +97,7 @@ public:
     // margins let it be; none when null.
     void setPicture(const QImage& picture);
     bool showsPicture() const { return !picture_.isNull(); }
+    const QImage& picture() const { return picture_; }
 
 protected:
     void paintCaption(QPainter& painter, const QRect& box) override;

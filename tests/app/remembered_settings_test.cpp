@@ -68,6 +68,7 @@ TEST_F(RememberedSettings, NothingKeptIsTheGamesOwn)
     EXPECT_EQ(recalled.cardColor, own.cardColor);
     EXPECT_EQ(recalled.players, own.players);
     EXPECT_EQ(recalled.pairsMixed, own.pairsMixed);
+    EXPECT_TRUE(recalled.motion) << "cards move unless a player turned it off";
     EXPECT_TRUE(recalled.cardSetFile.empty());
     EXPECT_EQ(recalled.boardLook, BoardLook());
 }
@@ -79,6 +80,7 @@ TEST_F(RememberedSettings, ComeBackAsTheyWereLeft)
     settings.cardCount = 16;
     settings.cardSetFile = "/home/せんせい/カード/どうぶつ.txt";
     settings.pairsMixed = true;
+    settings.motion = false;
     settings.players = 3;
     settings.playerNames = {"たろう", "", "はなこ", ""};
     settings.boardLook = {.letterPoints = 30, .place = placeAt({1, 2, 3, 4})};
@@ -89,6 +91,7 @@ TEST_F(RememberedSettings, ComeBackAsTheyWereLeft)
     EXPECT_EQ(recalled.cardCount, 16);
     EXPECT_EQ(recalled.cardSetFile, settings.cardSetFile);
     EXPECT_TRUE(recalled.pairsMixed);
+    EXPECT_FALSE(recalled.motion);
     EXPECT_EQ(recalled.players, 3);
     EXPECT_EQ(recalled.playerNames, settings.playerNames);
     EXPECT_EQ(recalled.boardLook, settings.lastBoardLook) << "the board as the player left it";

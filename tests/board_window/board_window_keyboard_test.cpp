@@ -166,20 +166,21 @@ TEST(BoardKeys, ArrowsGoOverTakenCardsAndNeverLeaveTheCards)
     EXPECT_EQ(downTheColumn, column);
 }
 
-// Tab: deal button, back, colour, letter size, one card, and round again.
-// Coming back, it lands on the card the arrows or a click left it at.
+// Tab: deal button, back, colour, letter size, the switches, one card, and
+// round again. Coming back, it lands on the card the arrows or a click left
+// it at.
 TEST(BoardKeys, TabTakesTheCardsAsOneStop)
 {
     KeyboardRig rig(8);
     rig.pressDeal();
     rig.moveTo(6);
     std::vector<QString> stops;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         rig.press(Qt::Key_Tab);
         stops.push_back(rig.focus()->objectName());
     }
     EXPECT_EQ(stops, (std::vector<QString>{"dealButton", "backButton", "colorButton", "letterSizeBar",
-                                           "readAloudSwitch", "card6", "dealButton"}));
+                                           "readAloudSwitch", "motionSwitch", "card6", "dealButton"}));
     rig.press(Qt::Key_Backtab);
     EXPECT_EQ(rig.focusedSlot(), 6);
 

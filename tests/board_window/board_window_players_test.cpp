@@ -87,7 +87,8 @@ TEST(BoardWindowPlayers, TwoPlayersPlayToTheResultAndAgain)
 
     // いぬさん 2, はな 2.
     ASSERT_TRUE(control<QLabel>(&board, "winLabel")->isVisible());
-    EXPECT_EQ(control<QLabel>(&board, "winLabel")->text(), "やったね！");
+    EXPECT_EQ(control<QLabel>(&board, "winLabel")->text(), "みんな よく がんばったね！")
+        << "of several, everyone did well: none is cheered as the one who did it";
     ASSERT_TRUE(control<QLabel>(&board, "resultLabel")->isVisible());
     EXPECT_THAT(resultText(board), HasSubstr("いぬさん　２くみ"));
     EXPECT_THAT(resultText(board), HasSubstr("はな　２くみ"));

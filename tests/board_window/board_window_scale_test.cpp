@@ -159,6 +159,7 @@ TEST(BoardScale, BackAtTheDesignedSizeTheBoardIsTheSameToThePixel)
     const auto pairs = pairsOnBoard(rig.board().board(), 12);
     rig.turnPair(pairs[0].first, pairs[0].second);
     click(rig.card(pairs[1].first));
+    testing::waitForCardsToTurn();
     const QImage before = rig.board().grab().toImage();
     ASSERT_EQ(before.size(), QSize(709, 479));
 

@@ -258,6 +258,26 @@ TEST(BoardWindow, ControlsLieOnTheWindowApartFromEachOtherAndTheCardsDealButtonF
     EXPECT_TRUE(cards.contains(placeOf("winLabel"))) << "the cheer over the table";
 }
 
+// The switches under the top row, 「うごき」 beneath the deal button and
+// 「よみあげ」 beside it, lie apart from every other control and every card:
+// added around them, they move none of them.
+TEST(BoardWindow, TheSwitchesLieBetweenTheTopRowAndTheCardsOverNothing)
+{
+    BoardRig rig(kKanji, 20);
+    BoardWindow& board = rig.board();
+    for (const char* name : {"motionSwitch", "readAloudSwitch"}) {
+        const QRect place = control<QWidget>(&board, name)->geometry();
+        EXPECT_TRUE(board.rect().contains(place)) << name;
+        for (QWidget* other : board.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other->isVisible() && other->objectName() != name) {
+                EXPECT_FALSE(place.intersects(other->geometry())) << name << ", " << qPrintable(other->objectName());
+            }
+        }
+    }
+    EXPECT_GT(control<QWidget>(&board, "motionSwitch")->geometry().top(),
+              control<QWidget>(&board, "dealButton")->geometry().bottom());
+}
+
 // The two faces of a turn stay up while the pause runs, and the window goes
 // on painting and taking events meanwhile.
 TEST(BoardWindow, PausesWithBothFacesOnScreenAndTheWindowAlive)
@@ -268,7 +288,9 @@ TEST(BoardWindow, PausesWithBothFacesOnScreenAndTheWindowAlive)
     const auto pairs = pairsOnBoard(board.board(), 8);
     const int first = pairs[0].first;
     const int second = pairs[1].first;
-    QCoreApplication::processEvents();
+    // The cards turned face down by the deal, and then the second face of
+    // the turn turned up.
+    testing::waitForCardsToTurn();
     ASSERT_EQ(inkPixels(cardOnScreen(board, second)), 0);
 
     click(rig.card(first));
@@ -276,7 +298,7 @@ TEST(BoardWindow, PausesWithBothFacesOnScreenAndTheWindowAlive)
     auto* pause = board.findChild<QTimer*>("pauseTimer");
     ASSERT_TRUE(pause->isActive());
     EXPECT_EQ(pause->interval(), 800);
-    QCoreApplication::processEvents();
+    testing::waitForCardsToTurn();
     EXPECT_GT(inkPixels(cardOnScreen(board, second)), 50);
 
     // The clock ticks and the window moves while the pause runs.

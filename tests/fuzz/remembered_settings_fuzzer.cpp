@@ -68,6 +68,7 @@ void checkKeptTheSame(const GameSettings& settings)
     std::filesystem::remove(path);
     check(again.cardCount == settings.cardCount && again.players == settings.players);
     check(again.playerNames == settings.playerNames && again.pairsMixed == settings.pairsMixed);
+    check(again.motion == settings.motion);
     check(again.cardSetFile == settings.cardSetFile && again.cardColor == settings.cardColor);
     check(again.boardLook == settings.boardLook && again.lastBoardLook == settings.lastBoardLook);
 }

@@ -124,6 +124,13 @@ inline std::vector<std::pair<int, int>> pairsOnBoard(const Board& board, int cou
     return pairs;
 }
 
+// A card turned over shows its new side once it has turned, in a fifth of
+// a second: what a card looks like is seen after that.
+inline void waitForCardsToTurn()
+{
+    QTest::qWait(int(kFlipTime.count()) + 20);
+}
+
 // Deletes the windows that closed meanwhile, when the rig goes.
 struct ClosedWindowsSweeper {
     ~ClosedWindowsSweeper() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -22,23 +22,39 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QTimer>
 #include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QScreen>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
 using namespace numorika;
 using namespace numorika::testing;
 
+// A board's cards turned over and a win's confetti fallen: the board as it
+// stays, not a moment of its movement.
+void waitForStillBoard(QWidget& window)
+{
+    if (auto* cards = window.findChild<QTimer*>("motionTimer"); cards && cards->isActive())
+        QTest::qWait(int(kFlipTime.count()) + 70);
+    if (auto* celebration = window.findChild<QTimer*>("celebrationTimer"))
+        if (!QTest::qWaitFor([celebration] { return !celebration->isActive(); }, 5000))
+            std::fprintf(stderr, "the confetti never stopped falling\n");
+}
+
 // What the display shows of window's client area.
 void saveScreen(QWidget& window, const QString& file)
 {
     if (!QTest::qWaitForWindowExposed(&window))
         std::fprintf(stderr, "window not on screen: %s\n", qPrintable(file));
+    waitForStillBoard(window);
     QCoreApplication::processEvents();
     const QRect area(window.mapToGlobal(QPoint(0, 0)), window.size());
     QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(file);
@@ -67,6 +83,101 @@ void takeBoard(GameRig& rig, const QString& file)
     click(rig.card(pairs[2].first));
     saveScreen(rig.board(), file);
     rig.endPause();
+}
+
+// Frames of the cards in cardSlots as they move, from the click that sets them
+// moving, each at the milliseconds given after it, side by side.
+class FrameStrip {
+public:
+    FrameStrip(BoardWindow& board, std::vector<int> cardSlots) : board_(board), slots_(std::move(cardSlots)) {}
+
+    void take(const std::function<void()>& click, const std::vector<int>& milliseconds)
+    {
+        QElapsedTimer since;
+        click();
+        since.start();
+        for (const int at : milliseconds) {
+            while (since.elapsed() < at)
+                QTest::qWait(2);
+            QCoreApplication::processEvents();
+            frames_.push_back(grab());
+        }
+    }
+
+    void save(const QString& file) const
+    {
+        constexpr int kGap = 6;
+        const QSize frame = frames_.front().size();
+        QImage strip(frames_.size() * (frame.width() + kGap) - kGap, frame.height(), QImage::Format_RGB32);
+        strip.fill(Qt::white);
+        QPainter painter(&strip);
+        for (std::size_t i = 0; i < frames_.size(); ++i)
+            painter.drawImage(int(i) * (frame.width() + kGap), 0, frames_[i]);
+        painter.end();
+        strip.save(file);
+    }
+
+private:
+    // The cards side by side, each with a little of the table around it.
+    QImage grab() const
+    {
+        std::vector<QImage> cards;
+        for (const int slot : slots_) {
+            const QRect area = board_.card(slot)->geometry().adjusted(-4, -4, 4, 4);
+            const QPoint origin = board_.mapToGlobal(area.topLeft());
+            cards.push_back(QGuiApplication::primaryScreen()
+                                ->grabWindow(0, origin.x(), origin.y(), area.width(), area.height())
+                                .toImage());
+        }
+        QImage both(cards.front().width() * int(cards.size()), cards.front().height(), QImage::Format_RGB32);
+        QPainter painter(&both);
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            painter.drawImage(int(i) * cards.front().width(), 0, cards[i]);
+        return both;
+    }
+
+    BoardWindow& board_;
+    std::vector<int> slots_;
+    std::vector<QImage> frames_;
+};
+
+// The cards as they move, frame by frame: a card turned over, a miss that
+// shakes, a pair that sparkles and leaves; and the confetti of a win.
+void takeMotion(GameRig& rig, const QString& folder)
+{
+    rig.board().close();
+    click(control(&rig.title, "playersButton1"));
+    rig.chooseCount(8);
+    rig.start();
+    BoardWindow& board = rig.board();
+    if (!QTest::qWaitForWindowExposed(&board))
+        std::fprintf(stderr, "window not on screen: motion\n");
+    rig.deal();
+    waitForStillBoard(board);
+    const auto pairs = pairsOnBoard(board.board(), 8);
+    const int first = pairs[0].first;
+    const int second = pairs[1].first;
+    FrameStrip miss(board, {first, second});
+    miss.take([&] { click(rig.card(first)); }, {45, 90, 150});
+    miss.take([&] { click(rig.card(second)); }, {200, 480, 560});
+    miss.save(folder + "motion-miss.png");
+    rig.endPause();
+    waitForStillBoard(board);
+    const auto [one, other] = pairs[2];
+    FrameStrip pair(board, {one, other});
+    click(rig.card(one));
+    waitForStillBoard(board);
+    pair.take([&] { click(rig.card(other)); }, {45, 135, 220, 280, 320, 370});
+    pair.save(folder + "motion-pair.png");
+    rig.endPause();
+    for (const auto& [a, b] : pairs)
+        if (board.board().slot(a).visible)
+            rig.turnPair(a, b);
+    QTest::qWait(900);
+    const QRect area(board.mapToGlobal(QPoint(0, 0)), board.size());
+    QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .save(folder + "board-celebration.png");
+    saveScreen(board, folder + "board-result-one.png");
 }
 
 // Types into a card field of the editor through the input method, as
@@ -240,6 +351,7 @@ int main(int argc, char* argv[])
     takeOwnSet(rig, cardSet, "hantai.txt", 10, folder + "board-hantai-10.png");
     takeOwnSet(rig, cardSet, "kazu.txt", 20, folder + "board-furigana.png");
     takeOwnSet(rig, cardSet, "eawase.txt", 16, folder + "board-pictures.png");
+    takeMotion(rig, folder);
     rig.title.showHelp();
     saveScreen(*rig.title.about(), folder + "about.png");
     takeEditor(cardSet.toStdString().c_str(), folder + "editor.png");

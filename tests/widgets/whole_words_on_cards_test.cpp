@@ -97,6 +97,8 @@ BoardWindow& boardOf(testing::GameRig& rig, const CardSet& set, int count, int p
 {
     rig.settings.cards = set;
     rig.settings.cardCount = count;
+    // The faces as they stay, drawn at once: no card turning over.
+    rig.settings.motion = false;
     rig.start();
     EXPECT_TRUE(rig.dialogs.messages.empty());
     testing::control<QScrollBar>(&rig.board(), "letterSizeBar")->setValue(points);
