@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "app/data_paths.h"
+#include "app/font_config.h"
 #include "text_layout/text_fitting.h"
 #include "widgets/accessibility.h"
 #include "widgets/fonts.h"
@@ -42,6 +44,13 @@ private:
 };
 
 }  // namespace
+
+void useGameFonts()
+{
+    for (const std::filesystem::path& config : gameFontConfigCandidates())
+        if (useGameFontConfig(config))
+            return;
+}
 
 void setUpFirstWindow()
 {
