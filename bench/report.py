@@ -13,6 +13,11 @@ import statistics
 from collections import defaultdict
 
 START_GOAL = 1.15
+# Against the bare window showing Japanese text, the fair floor: any window
+# that shows kana pays for its fonts.
+TEXT_TIME_GOAL = 1.10
+TEXT_MEMORY_GOAL = 1.15
+WORDS_READY_GOAL_MS = 1000.0
 FRAME_MS = 16.0
 CLOCK_GOAL_PCT = 1.0
 FIRST_WORDS_GOAL_MS = 100.0
@@ -131,12 +136,24 @@ def goals_section(f):
     fonts_mem = s("fonts", "peak_kb") - s("title", "peak_kb")
     sound_mem = s("sound", "peak_kb") - s("title", "peak_kb")
     text_time = s("text", "map_ms") - s("bare", "map_ms")
+    text_time_ratio = s("game", "map_ms") / s("text", "map_ms")
+    lmemory_ratio = s("game", "map_ms") / s("lmemory", "map_ms")
+    text_mem = s("game", "peak_kb") / s("text", "peak_kb")
+    words = f.median("words", "teacher", "all_ms") if f.count("words", "teacher") else None
+    words_row = ([f"| a teacher's set's words all made ≤ {WORDS_READY_GOAL_MS / 1000:.0f} s, both cores busy | "
+                  f"{words / 1000:.2f} s | {met(words <= WORDS_READY_GOAL_MS)} |"] if words is not None else [])
     return ["## Goals", "",
             "| goal | measured | |", "|---|---|---|",
             f"| start-up time ≤ {START_GOAL}× the bare window | {time_ratio:.2f}× | {met(time_ratio <= START_GOAL)}; "
             f"against the bare window with text ({text_time:+.1f} ms), "
             f"{s('game', 'map_ms') / s('text', 'map_ms'):.2f}× |",
+            f"| start-up time ≤ {TEXT_TIME_GOAL}× the bare window with Japanese text | {text_time_ratio:.2f}× | "
+            f"{met(text_time_ratio <= TEXT_TIME_GOAL)} |",
+            f"| start-up time no slower than lmemory | {lmemory_ratio:.2f}× lmemory | {met(lmemory_ratio <= 1.0)} |",
             f"| memory at map ≤ {START_GOAL}× | {map_mem:.2f}× | {met(map_mem <= START_GOAL)} |",
+            f"| memory after settling ≤ {TEXT_MEMORY_GOAL}× the bare window with Japanese text | {text_mem:.2f}× | "
+            f"{met(text_mem <= TEXT_MEMORY_GOAL)}: the sound output ({mb(sound_mem)}) and the board's fonts "
+            f"loaded ahead ({mb(fonts_mem)}) |",
             f"| memory after settling ≤ {START_GOAL}× | {mem:.2f}× | {met(mem <= START_GOAL)}: Japanese text "
             f"({mb(s('text', 'peak_kb') - s('bare', 'peak_kb'))}), the sound output ({mb(sound_mem)}) and the "
             f"board's fonts loaded ahead ({mb(fonts_mem)}); see below |",
@@ -147,8 +164,31 @@ def goals_section(f):
             f"{met(w('game', 'resize_ms') <= FRAME_MS)}; the slowest {w('game', 'resize_max_ms'):.1f} ms |",
             f"| pauses burn no processor | {w('game', 'pause_cpu_pct'):.3f} % | {met(w('game', 'pause_cpu_pct') < 0.5)} |",
             f"| running clock < {CLOCK_GOAL_PCT:.0f} % of a core | {clock_cost:.3f} % | "
-            f"{met(clock_cost < CLOCK_GOAL_PCT and w('game', 'idle_cpu_pct') < CLOCK_GOAL_PCT)} |",
+            f"{met(clock_cost < CLOCK_GOAL_PCT and w('game', 'idle_cpu_pct') < CLOCK_GOAL_PCT)} |"] + words_row + [
             ""]
+
+
+def words_section(f, args):
+    if not f.count("words", "teacher"):
+        return []
+    m = lambda key: f.median("words", "teacher", key)
+    slowest = max(run["all_ms"] for run in f.runs[("words", "teacher")])
+    return ["## Words ready on a busy machine", "",
+            f"{f.count('words', 'teacher')} runs of `words_bench`: a teacher's set, かんじ "
+            f"({m('cards'):.0f} cards, kanji, copied as a set of the teacher's own would be), read with an empty "
+            "speech cache, its words made by the game's own sound output (Open JTalk on the speech threads), "
+            f"while {args.busy} busy loops of another program keep every core busy. Timed from the set read "
+            "until each card's words are in the cache, looked at every 2 ms.", "",
+            "| | median | goal |", "|---|---|---|",
+            f"| set read → the first card's words made | {m('first_ms'):.0f} ms | |",
+            f"| set read → the words of the 8 cards a board of 8 deals | {m('table_ms'):.0f} ms | |",
+            f"| set read → every card's words made | {m('all_ms'):.0f} ms (slowest run: {slowest:.0f} ms) | "
+            f"≤ {WORDS_READY_GOAL_MS:.0f} ms: {met(m('all_ms') <= WORDS_READY_GOAL_MS)} |",
+            "",
+            "The words are made in the order of the set, which is the order a board deals its cards from: the "
+            "cards of the smallest board first. A card turned before its words are made is said as soon as they "
+            "are, while it is face up; its words are dropped when its turn's pause ends, and by the next card "
+            "turned.", ""]
 
 
 def windows_section(f):
@@ -313,7 +353,7 @@ def main():
     # Only the section of the cards read aloud, measured apart from the rest.
     parser.add_argument("--voice-only", action="store_true")
     for option in ("--runs", "--startup-runs", "--voice-runs", "--idle-ms", "--settle-ms", "--sound", "--bus",
-                   "--machine"):
+                   "--machine", "--busy"):
         parser.add_argument(option)
     args = parser.parse_args()
     f = Figures(read_results(args.results))
@@ -331,7 +371,7 @@ def main():
            f"manager; sound: {args.sound}; {args.bus}. The machine is shared and noisy, so compare the ratios, "
            "not the absolute times. These are benchmarks: no test asserts any of them.", ""]
     out += goals_section(f) + startup_section(f, args) + windows_section(f) + resize_section(f)
-    out += cpu_section(f, args) + voice_section(f, args) + core_section(args.core)
+    out += cpu_section(f, args) + voice_section(f, args) + words_section(f, args) + core_section(args.core)
     print("\n".join(out))
 
 

@@ -30,8 +30,4 @@ bool syncFileToDisk(int handle);
 // are passed over: not every file system can.
 void syncFolderToDisk(const std::filesystem::path& folder);
 
-// Runs the process with the given id behind the game's own, so that its work
-// never holds up a turn's sounds and pictures.
-void runBehindTheGame(std::int64_t processId);
-
 }  // namespace numorika::platform

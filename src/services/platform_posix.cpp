@@ -2,17 +2,10 @@
 #include "services/platform.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace numorika::platform {
-namespace {
-
-// Lower than the game's own priority: 0 is where every program starts.
-constexpr int kBehindTheGame = 10;
-
-}  // namespace
 
 std::FILE* openPlainFileForReading(const std::filesystem::path& path)
 {
@@ -52,11 +45,6 @@ void syncFolderToDisk(const std::filesystem::path& folder)
         ::fsync(fd);
         ::close(fd);
     }
-}
-
-void runBehindTheGame(std::int64_t processId)
-{
-    ::setpriority(PRIO_PROCESS, id_t(processId), kBehindTheGame);
 }
 
 }  // namespace numorika::platform
