@@ -2,14 +2,17 @@
 
 #include "app/data_paths.h"
 #include "app/font_config.h"
+#include "services/platform.h"
 #include "text_layout/text_fitting.h"
 #include "widgets/accessibility.h"
 #include "widgets/fonts.h"
+#include "widgets/game_window.h"
 #include "words/word_finder.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -88,6 +91,18 @@ void warmBoardFonts()
 void afterFirstFrame(QWidget& window, std::function<void()> work)
 {
     new FirstFrameWatcher(window, std::move(work));
+}
+
+void endAsTheSystemAsks(QApplication& app)
+{
+    const int requests = platform::catchEndRequests();
+    if (requests < 0)
+        return;
+    auto* notifier = new QSocketNotifier(requests, QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [requests] {
+        if (platform::takeEndRequests(requests))
+            endProgram();
+    });
 }
 
 }  // namespace numorika

@@ -31,4 +31,10 @@ void warmBoardFonts();
 // Runs work once, from the event loop, after window has first been painted.
 void afterFirstFrame(QWidget& window, std::function<void()> work);
 
+// Has the system's request that the game end (a logout, Ctrl+C in its
+// terminal) handled as the game's own 「おわり」, from the event loop: what
+// was won is written and the settings kept, and a card set with unsaved
+// changes is asked about first.
+void endAsTheSystemAsks(QApplication& app);
+
 }  // namespace numorika

@@ -55,6 +55,7 @@ int playGame(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(NUMORIKA_VERSION));
     const Request request = parseArguments(app);
     numorika::setUpFirstWindow();
+    numorika::endAsTheSystemAsks(app);
 
     numorika::Game game;
     game.settings = numorika::recalledSettings(*game.store);

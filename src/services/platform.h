@@ -30,4 +30,14 @@ bool syncFileToDisk(int handle);
 // are passed over: not every file system can.
 void syncFolderToDisk(const std::filesystem::path& folder);
 
+// From now on, the system's requests that the program end (a session's
+// logout, Ctrl+C in the terminal it was started from, its terminal closed)
+// no longer end it on the spot: each makes the returned handle readable, so
+// that the program can close as its own 「おわり」 does, from its event
+// loop. A negative handle when the system could not give one.
+int catchEndRequests();
+
+// Empties the handle catchEndRequests gave: true when a request was waiting.
+bool takeEndRequests(int handle);
+
 }  // namespace numorika::platform

@@ -5,7 +5,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+
 namespace numorika::platform {
+namespace {
+
+// The pipe a request to end is written to: [0] read by the game, [1] written
+// by the signal handler, the one thing a handler may safely do.
+int endRequestPipe[2] = {-1, -1};
+
+void noteEndRequest(int)
+{
+    const int savedErrno = errno;
+    const char request = 1;
+    [[maybe_unused]] const ssize_t written = ::write(endRequestPipe[1], &request, 1);
+    errno = savedErrno;
+}
+
+}  // namespace
 
 std::FILE* openPlainFileForReading(const std::filesystem::path& path)
 {
@@ -45,6 +63,30 @@ void syncFolderToDisk(const std::filesystem::path& folder)
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+int catchEndRequests()
+{
+    if (endRequestPipe[0] >= 0)
+        return endRequestPipe[0];
+    if (::pipe2(endRequestPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return -1;
+    struct sigaction action {};
+    action.sa_handler = noteEndRequest;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int request : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(request, &action, nullptr);
+    return endRequestPipe[0];
+}
+
+bool takeEndRequests(int handle)
+{
+    bool taken = false;
+    char requests[16];
+    while (::read(handle, requests, sizeof requests) > 0)
+        taken = true;
+    return taken;
 }
 
 }  // namespace numorika::platform

@@ -6,6 +6,7 @@
 
 #include <QAudioDevice>
 #include <QDeadlineTimer>
+#include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QThreadPool>
@@ -27,6 +28,10 @@ constexpr int kTurnedCardFirst = 1;
 constexpr int kAfterTheWords = -1;
 // Far longer than the engine is let run.
 constexpr std::chrono::minutes kAbandonedAfter{1};
+
+// What the voice says, as it begins and ends each words: silent unless
+// asked for, as QT_LOGGING_RULES="numorika.voice.debug=true" asks.
+Q_LOGGING_CATEGORY(voiceSays, "numorika.voice", QtWarningMsg)
 
 }  // namespace
 
@@ -122,6 +127,8 @@ private:
         // Loaded now, so that the words start at once when their card turns.
         if (file && hasAudioDevice())
             keepLoaded(urlOf(*file));
+        if (file)
+            wordsIn_[*file] = words;
         words_.made(words, file);
         sayNext();
     }
@@ -133,10 +140,13 @@ private:
         if (const std::optional<std::filesystem::path> file = words_.takeNext()) {
             saying_ = freshEffect(urlOf(*file));
             QSoundEffect* effect = saying_.get();
+            const QString words = QString::fromStdString(wordsIn_[*file]);
+            qCDebug(voiceSays).noquote() << "begins" << words;
             // When the words are done, or cannot play, the voice is free
             // for the next words.
-            const auto doneWith = [this, effect] {
+            const auto doneWith = [this, effect, words] {
                 if (effect == saying_.get() && (!effect->isPlaying() || effect->status() == QSoundEffect::Error)) {
+                    qCDebug(voiceSays).noquote() << "ends" << words;
                     retire(saying_);
                     words_.finished();
                     sayNext();
@@ -201,6 +211,7 @@ private:
     SpeechEngine engine_;
     std::filesystem::path speechCache_;
     WordsQueue words_;
+    std::map<std::filesystem::path, std::string> wordsIn_;  // what each made file says
     std::unique_ptr<QSoundEffect> saying_;
     // Declared last: its threads are done before anything they hand back to is gone.
     QThreadPool wordsMaking_;

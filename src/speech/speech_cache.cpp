@@ -19,8 +19,12 @@ namespace {
 
 // Changes whenever the way the words are made changes, so that files made
 // the old way are not played.
-constexpr std::string_view kFormat = "open_jtalk -g -6, lead-in 0.05 s";
+constexpr std::string_view kFormat = "open_jtalk -g -6, lead-in 0.05 s, tail 0.05 s";
+// A breath of silence is kept before and after the words: without them a
+// voice starts and stops too abruptly. The engine leaves about 0.3 s after
+// them, which would hold back the next news as long.
 constexpr double kLeadIn = 0.05;
+constexpr double kTail = 0.05;
 constexpr int kSilenceLevel = 32768 / 100;
 
 
@@ -52,14 +56,29 @@ std::optional<WavLayout> monoPcm16Layout(const std::string& bytes)
     return layout;
 }
 
+bool loud(const std::string& bytes, const WavLayout& layout, std::size_t sample)
+{
+    return std::abs(int(sampleAt(bytes, layout.dataStart + 2 * sample))) > kSilenceLevel;
+}
+
 std::size_t firstLoudSample(const std::string& bytes, const WavLayout& layout)
 {
     const std::size_t samples = layout.dataSize / 2;
     for (std::size_t i = 0; i < samples; ++i) {
-        if (std::abs(int(sampleAt(bytes, layout.dataStart + 2 * i))) > kSilenceLevel)
+        if (loud(bytes, layout, i))
             return i;
     }
     return samples;
+}
+
+// One past the last loud sample; 0 when none is.
+std::size_t endOfLoudSamples(const std::string& bytes, const WavLayout& layout)
+{
+    for (std::size_t end = layout.dataSize / 2; end > 0; --end) {
+        if (loud(bytes, layout, end - 1))
+            return end;
+    }
+    return 0;
 }
 
 constexpr std::string_view kPartMark = ".part-";
@@ -103,7 +122,7 @@ std::optional<std::filesystem::path> cachedSpeech(const std::filesystem::path& c
     const std::filesystem::path part = partFile(file);
     // Renamed into place only once whole: a game closed halfway, or another
     // one making the same words, leaves no broken file under the name.
-    if (synthesize(engine, std::string(words), part) == Synthesis::Written && trimLeadingSilence(part, kLeadIn)) {
+    if (synthesize(engine, std::string(words), part) == Synthesis::Written && trimSilence(part, kLeadIn, kTail)) {
         std::filesystem::rename(part, file, error);
         if (!error)
             return file;
@@ -123,17 +142,22 @@ void removeAbandonedSpeech(const std::filesystem::path& cacheDir, std::filesyste
     }
 }
 
-bool trimLeadingSilence(const std::filesystem::path& wav, double leadIn)
+bool trimSilence(const std::filesystem::path& wav, double leadIn, double tail)
 {
     std::optional<std::string> bytes = readPlainFile(wav);
     const std::optional<WavLayout> layout = bytes ? monoPcm16Layout(*bytes) : std::nullopt;
     if (!layout)
         return false;
-    const std::size_t lead = std::size_t(leadIn * layout->sampleRate);
+    const std::size_t samples = layout->dataSize / 2;
     const std::size_t first = firstLoudSample(*bytes, *layout);
-    const std::size_t cut = 2 * (first > lead ? first - lead : 0);
-    bytes->erase(layout->dataStart, cut);
-    writeLittleEndian32(*bytes, layout->dataSizeAt, std::uint32_t(layout->dataSize - cut));
+    const std::size_t start = first - std::min(first, std::size_t(leadIn * layout->sampleRate));
+    const std::size_t last = endOfLoudSamples(*bytes, *layout);
+    const std::size_t end = last == 0 ? samples : std::min(samples, last + std::size_t(tail * layout->sampleRate));
+    const std::size_t kept = 2 * (end - start);
+    // What follows the samples (a chunk of notes) stays where it was.
+    bytes->erase(layout->dataStart + 2 * end, 2 * (samples - end));
+    bytes->erase(layout->dataStart, 2 * start);
+    writeLittleEndian32(*bytes, layout->dataSizeAt, std::uint32_t(kept));
     writeLittleEndian32(*bytes, 4, std::uint32_t(bytes->size() - 8));
     std::ofstream out(wav, std::ios::binary | std::ios::trunc);
     out.write(bytes->data(), std::streamsize(bytes->size()));

@@ -28,7 +28,8 @@ void removeAbandonedSpeech(const std::filesystem::path& cacheDir, std::filesyste
 
 // Cuts the silence at the start of a 16-bit mono PCM WAV file down to a
 // lead-in of leadIn seconds before the first sample louder than 1 % of full
-// scale. False when the file is no such WAV.
-bool trimLeadingSilence(const std::filesystem::path& wav, double leadIn);
+// scale, and the silence at its end down to tail seconds after the last.
+// False when the file is no such WAV.
+bool trimSilence(const std::filesystem::path& wav, double leadIn, double tail);
 
 }  // namespace numorika

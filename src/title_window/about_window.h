@@ -1,4 +1,5 @@
-// The about window: how the game is played, in a few sentences.
+// The about window: how the game is played, in a few sentences, and again
+// in short kana lines with the keys, one list item a line.
 #pragma once
 
 #include "widgets/game_window.h"

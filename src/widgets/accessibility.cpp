@@ -1,7 +1,10 @@
 #include "widgets/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QLabel>
+#include <QListView>
+#include <QTimer>
 
 namespace numorika {
 namespace {
@@ -63,6 +66,36 @@ private:
     }
 };
 
+// Watches a list's window for the moment it comes forward.
+class CurrentLineTeller final : public QObject {
+public:
+    explicit CurrentLineTeller(QListView& list) : QObject(&list), list_(list)
+    {
+        list.window()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            QTimer::singleShot(0, this, [this] { tellCurrentLine(); });
+        return false;
+    }
+
+private:
+    void tellCurrentLine()
+    {
+        const QModelIndex current = list_.currentIndex();
+        if (!list_.hasFocus() || !current.isValid())
+            return;
+        QAccessibleEvent event(&list_, QAccessible::Focus);
+        event.setChild(current.row());
+        QAccessible::updateAccessibility(&event);
+    }
+
+    QListView& list_;
+};
+
 // Puts iface in place of whatever Qt has made for its widget so far: a
 // label tells screen readers of its text as soon as it has one.
 void replaceInterface(QAccessibleInterface* iface)
@@ -101,6 +134,16 @@ void readAsAlert(QLabel& label)
 void readAsNotification(QLabel& label)
 {
     replaceInterface(new QAccessibleWidget(&label, QAccessible::Notification));
+}
+
+void tellCurrentLineWhenWindowComesForward(QListView& list)
+{
+    new CurrentLineTeller(list);
+}
+
+void readAsStatusBar(QWidget& widget)
+{
+    replaceInterface(new QAccessibleWidget(&widget, QAccessible::StatusBar));
 }
 
 }  // namespace numorika

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QListView;
 class QWidget;
 
 namespace numorika {
@@ -28,6 +29,16 @@ void readAsAlert(QLabel& label);
 // Lets screen readers read label as a notification: Orca says its name
 // each time it is shown.
 void readAsNotification(QLabel& label);
+
+// Lets screen readers read widget as a status bar. Orca says a notification
+// inside one without the role's name before it.
+void readAsStatusBar(QWidget& widget);
+
+// Has a screen reader told of the list's current line each time its window
+// comes forward with the list holding the keys. Orca passes over the line
+// Qt tells of as the list takes the keys when its window is not yet known
+// to be active, and says only "a list of 13 items".
+void tellCurrentLineWhenWindowComesForward(QListView& list);
 
 // Where the words of a text are found; asked only when a screen reader asks
 // for a word, so that nothing loads its dictionary before then.

@@ -22,6 +22,9 @@ bool screenReaderRunning();
 // later one of the same label is waiting: news of one label would then lose
 // the first of two said in a moment (a pair found, and the win 0.4 s later).
 // So each news is shown by the next of a few labels, in turn.
+// Orca says the role's name, 「通知」, before a notification's text, which
+// espeak-ng reads as two English words each time, unless the notification
+// sits in a status bar: the labels sit in one, drawn nowhere either.
 class Announcer final : public QObject {
 public:
     explicit Announcer(QWidget& window);

@@ -10,7 +10,6 @@
 #include <functional>
 #include <tuple>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace numorika {
@@ -152,12 +151,7 @@ TEST(CardSetDraft, RefusesToSaveASetWithAProblemThatChangesTheCardsAndSaysWhy)
     EXPECT_TRUE(draft.hasChanges());
 }
 
-struct FailureCase {
-    const char* name;
-    std::function<void(const std::filesystem::path& folder)> inTheChild;  // what makes the save fail
-    SaveOutcome::Failure failure;
-    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
-};
+using FailureCase = testing::SaveFailure<SaveOutcome::Failure>;
 
 class FailedSave : public ::testing::TestWithParam<FailureCase> {};
 
@@ -172,18 +166,13 @@ TEST_P(FailedSave, LeavesTheOldFileByteForByteAndNothingBeside)
     PairedSet longer = animals();
     longer.pairs.resize(kMaxPairs, CardPair{"ながい カード", "ながい カード"});
 
-    const pid_t child = fork();
-    if (child == 0) {
-        GetParam().inTheChild(dir.path());
+    const bool told = testing::failsAsExpected<SaveOutcome::Failure>(GetParam(), dir.path(), [&](const auto& failure) {
         CardSetDraft draft(longer, path);
         const SaveOutcome outcome = draft.save(path);
-        const bool told = outcome.failure == GetParam().failure && outcome.fileWasThere;
-        _exit(outcome.result == SaveOutcome::Result::Failed && told ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
+        return outcome.result == SaveOutcome::Result::Failed && outcome.failure == failure && outcome.fileWasThere;
+    });
     chmod(dir.path().c_str(), 0755);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(told);
     EXPECT_EQ(contents(path), old);
     EXPECT_THAT(filesIn(dir.path()), ElementsAre("set.txt"));
 }

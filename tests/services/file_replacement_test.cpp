@@ -12,7 +12,6 @@
 
 #include <dlfcn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace numorika {
@@ -139,12 +138,7 @@ TEST(ReplaceFile, AFailedSyncFailsTheSaveAndLeavesTheOldFileAlone)
     EXPECT_THAT(filesIn(dir.path()), ElementsAre("set.txt"));
 }
 
-struct FailureCase {
-    const char* name;
-    std::function<void(const std::filesystem::path& folder)> inTheChild;  // what makes the save fail
-    std::errc error;
-    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
-};
+using FailureCase = testing::SaveFailure<std::errc>;
 
 class FailedReplacement : public ::testing::TestWithParam<FailureCase> {};
 
@@ -157,14 +151,9 @@ TEST_P(FailedReplacement, LeavesTheOldFileAloneAndNothingBesideAndSaysWhy)
     const auto path = dir.write("set.txt", "old");
     chmod(dir.path().c_str(), 0755);
     chmod(path.c_str(), 0644);
-    const pid_t child = fork();
-    if (child == 0) {
-        GetParam().inTheChild(dir.path());
-        _exit(replaceFile(path, std::string(4096, 'x')) == GetParam().error ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another error, or none";
+    EXPECT_TRUE(testing::failsAsExpected<std::errc>(GetParam(), dir.path(), [&](const std::errc& error) {
+        return replaceFile(path, std::string(4096, 'x')) == error;
+    })) << "another error, or none";
     EXPECT_EQ(contents(path), "old");
     EXPECT_THAT(filesIn(dir.path()), ElementsAre("set.txt"));
 }

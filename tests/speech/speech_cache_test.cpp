@@ -38,19 +38,42 @@ std::string wavOf(const std::vector<std::int16_t>& samples)
            le(1000, 4) + le(2000, 4) + le(2, 2) + le(16, 2) + "data" + le(std::uint32_t(data.size()), 4) + data;
 }
 
-TEST(SpeechCache, SilenceBeforeTheWordsIsCutToTheLeadIn)
+// Quiet: below 1 % of full scale.
+std::vector<std::int16_t> quiet(std::size_t samples)
 {
-    testing::TempDir dir;
-    std::vector<std::int16_t> samples(500, 100);  // quiet: below 1 % of full scale
-    samples.insert(samples.end(), {20000, -20000, 5});
-    const auto wav = dir.write("w.wav", wavOf(samples));
-    ASSERT_TRUE(trimLeadingSilence(wav, 0.01));  // 10 samples at 1000 Hz
-    std::vector<std::int16_t> kept(10, 100);
-    kept.insert(kept.end(), {20000, -20000, 5});
-    EXPECT_EQ(contents(wav), wavOf(kept));
+    return std::vector<std::int16_t>(samples, 100);
+}
 
+std::vector<std::int16_t> operator+(std::vector<std::int16_t> before, const std::vector<std::int16_t>& after)
+{
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+}
+
+struct Trimming {
+    const char* what;
+    std::vector<std::int16_t> made;
+    std::vector<std::int16_t> kept;  // with 10 samples of lead-in and 5 of tail
+};
+
+TEST(SpeechCache, SilenceBeforeAndAfterTheWordsIsCutToABreath)
+{
+    const std::vector<std::int16_t> words{20000, 5, -20000};
+    const Trimming cases[] = {
+        {"silence on both sides", quiet(500) + words + quiet(300), quiet(10) + words + quiet(5)},
+        {"less than a breath on both sides", quiet(3) + words + quiet(2), quiet(3) + words + quiet(2)},
+        {"no silence", words, words},
+        {"nothing loud: only the lead-in cut", quiet(50), quiet(10)},
+    };
+    testing::TempDir dir;
+    for (const Trimming& trimming : cases) {
+        SCOPED_TRACE(trimming.what);
+        const auto wav = dir.write("w.wav", wavOf(trimming.made));
+        ASSERT_TRUE(trimSilence(wav, 0.01, 0.005));  // at 1000 Hz
+        EXPECT_EQ(contents(wav), wavOf(trimming.kept));
+    }
     const auto notWav = dir.write("n.wav", "RIFF....WAVEjunk");
-    EXPECT_FALSE(trimLeadingSilence(notWav, 0.01));
+    EXPECT_FALSE(trimSilence(notWav, 0.01, 0.005));
 }
 
 TEST(SpeechCache, OneFileATextAndVoice)

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -99,18 +100,27 @@ private:
     std::filesystem::path before_;
 };
 
+// Whether check holds when run in a child process of its own, so that
+// whatever it changes of the process (its user, its limits) leaves the test
+// alone.
+inline bool holdsInAChild(const std::function<bool()>& check)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(check() ? 0 : 1);
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // Whether check holds in a child process that has given its rights up to
 // nobody's. Root reads any file, so files without read permission are
 // tried there. The child's folders must be open to everyone.
 inline bool holdsForNobody(const std::function<bool()>& check)
 {
-    const pid_t child = fork();
-    if (child == 0) {
+    return holdsInAChild([&check] {
         const bool dropped = geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0);
-        _exit(dropped && check() ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return dropped && check();
+    });
 }
 
 // Ways to keep a child process from saving, for tests of a failed save: call
@@ -130,6 +140,27 @@ inline void limitFileSize(const std::filesystem::path&)
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{16, 16};
     setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// A way a save fails, and what the save is expected to tell of it.
+template <typename Told>
+struct SaveFailure {
+    const char* name;
+    std::function<void(const std::filesystem::path& folder)> inTheChild;  // what makes the save fail
+    Told told;
+    friend void PrintTo(const SaveFailure& c, std::ostream* os) { *os << c.name; }
+};
+
+// Whether save, run in a child kept from saving into folder as failure
+// says, tells what failure expects.
+template <typename Told>
+bool failsAsExpected(const SaveFailure<Told>& failure, const std::filesystem::path& folder,
+                     const std::function<bool(const Told&)>& save)
+{
+    return holdsInAChild([&] {
+        failure.inTheChild(folder);
+        return save(failure.told);
+    });
 }
 
 }  // namespace numorika::testing

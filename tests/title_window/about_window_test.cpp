@@ -3,7 +3,9 @@
 #include "text_layout/text_block.h"
 #include "window_test_support.h"
 
+#include <QAccessible>
 #include <QLabel>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,49 @@ TEST(AboutWindow, EachSentenceBeginsALine)
         EXPECT_EQ(std::count(lines.begin(), lines.end(), sentences[i]), 1) << "sentence " << i + 1;
     EXPECT_LE(block.height(), label->height());
     EXPECT_TRUE(about.rect().contains(label->geometry()));
+}
+
+// What a speech engine cannot read: a kanji, or a full-width digit or letter.
+bool unreadableAloud(QChar c)
+{
+    const bool kanji = c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF;
+    const bool fullWidthDigit = c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19;
+    const bool fullWidthLetter = (c.unicode() >= 0xFF21 && c.unicode() <= 0xFF3A) || (c.unicode() >= 0xFF41 && c.unicode() <= 0xFF5A);
+    return kanji || fullWidthDigit || fullWidthLetter;
+}
+
+// The same help in kana, a line each, every line reached by the arrow keys
+// and read by a screen reader, naming the board's keys.
+TEST(AboutWindow, TellsItAgainInKanaALineAtATimeWithTheKeys)
+{
+    GameRig rig;
+    click(control(&rig.title, "helpButton"));
+    AboutWindow* about = rig.title.about();
+    auto* list = control<QListWidget>(about, "kanaHelpList");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+    EXPECT_EQ(QApplication::focusWidget(), list) << "the first line is read as the window opens";
+    EXPECT_TRUE(about->rect().contains(list->geometry())) << "every line shows";
+    EXPECT_GE(list->y(), 278) << "below the window's sentences, which keep their places";
+
+    QStringList lines;
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list);
+    for (int row = 0; row < list->count(); ++row) {
+        EXPECT_EQ(list->currentRow(), row);
+        QAccessibleInterface* line = read->child(row);
+        ASSERT_NE(line, nullptr);
+        const QString name = line->text(QAccessible::Name);
+        EXPECT_EQ(name, list->item(row)->text());
+        EXPECT_TRUE(std::none_of(name.begin(), name.end(), unreadableAloud)) << name.toStdString();
+        EXPECT_FALSE(list->visualItemRect(list->item(row)).isEmpty());
+        lines << name;
+        QTest::keyClick(list, Qt::Key_Down);
+    }
+    EXPECT_TRUE(about->isVisible());
+    const QString all = lines.join('\n');
+    for (const char* key : {"スペース", "エンター", "やじるし", "T：", "R：", "S：", "F11", "エスケープ"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(key))) << key;
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(about->isVisible()) << "Esc closes it from the list too";
 }
 
 TEST(AboutWindow, ClickOnTheBackgroundClosesItAndOnALabelDoesNot)

@@ -200,7 +200,7 @@ TEST_F(Accessibility, TakenCardsLeaveTheBoardsTree)
     };
     // The announcer's labels show once there is news to tell.
     const auto withoutAnnouncer = [](std::vector<QObject*> children) {
-        std::erase_if(children, [](const QObject* child) { return child->objectName() == "announcer"; });
+        std::erase_if(children, [](const QObject* child) { return child->objectName() == "newsBar"; });
         return children;
     };
     const std::vector<QObject*> before = withoutAnnouncer(listed());
@@ -270,6 +270,8 @@ TEST_F(Accessibility, TheSetReadEachTurnedCardPairsMissesAndTheWinAreAnnounced)
     QObject* announcer = rig.title.findChild<QObject*>("announcer");
     ASSERT_NE(announcer, nullptr);
     EXPECT_EQ(accessibleOf(announcer)->role(), QAccessible::Notification);
+    // Orca says no role's name before a notification in a status bar.
+    EXPECT_EQ(accessibleOf(announcer)->parent()->role(), QAccessible::StatusBar);
     EXPECT_EQ(events.announced(), std::vector<QString>{"かんじ の カードに したよ"});
     EXPECT_EQ(control<QLabel>(&rig.title, "setTitleLabel")->text(), "かんじ");
 

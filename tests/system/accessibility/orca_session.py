@@ -11,7 +11,10 @@ import re
 import shutil
 import signal
 import subprocess
+import tempfile
 import time
+import wave
+from array import array
 
 TIMEOUT = 20
 PR_SET_CHILD_SUBREAPER = 36
@@ -19,6 +22,13 @@ PR_SET_CHILD_SUBREAPER = 36
 # full stop Orca ends a sentence with.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)\.?'\s*\{")
 TOOLS = ("orca", "speech-dispatcher", "pulseaudio", "openbox")
+# The sink the speech server speaks into, apart from the game's own sounds
+# (which go to the default one).
+SPEECH_SINK = "speech"
+# Where the game's own sounds and voice go: the default sink.
+GAME_SINK = "numorika"
+# Loudest sample, as a share of full scale, that counts as heard.
+AUDIBLE = 0.05
 
 
 class Failure(Exception):
@@ -166,6 +176,29 @@ def missing_tool(*more):
     return next((tool for tool in TOOLS + more if not shutil.which(tool)), None)
 
 
+def run_in_a_session(test, tools=(), logs=("orca", "speech-dispatcher", "numorika"), on_failure=lambda: None):
+    """Runs test(session) in a session of its own, stopped however it ends,
+    and returns the exit code: 0 when it passed, 1 when a tool it needs
+    (tools, besides the session's) is missing or it failed. A failure calls
+    on_failure, to tell what was heard, and prints the logs named."""
+    tool = missing_tool(*tools)
+    if tool:
+        print(f"FAIL: no {tool}: install the packages of scripts/debian-packages.txt")
+        return 1
+    with tempfile.TemporaryDirectory() as scratch:
+        session = Session(scratch)
+        try:
+            test(session)
+            return 0
+        except Failure as failure:
+            print(f"FAIL: {failure}")
+            on_failure()
+            session.print_logs(*logs)
+            return 1
+        finally:
+            session.stop()
+
+
 def give_the_speech_server_a_silent_module(scratch):
     """Sets up the speech server Orca starts so that it is done with each
     utterance at once, and logs into scratch.
@@ -192,12 +225,59 @@ def give_the_speech_server_a_silent_module(scratch):
                    'DefaultModule "silent"\n')
 
 
-def start_orca(session, run_orca):
+def give_the_speech_server_espeak_ng(scratch):
+    """Sets up the speech server Orca starts to speak aloud, in Japanese,
+    with espeak-ng, on the sound server the session started, and to log
+    each utterance's start, end and cancellation into scratch. It speaks
+    into a sink of its own, so that what is recorded there is speech."""
+    folder = os.path.join(os.environ["XDG_CONFIG_HOME"], "speech-dispatcher")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "speechd.conf"), "w") as conf:
+        conf.write(f'LogDir "{scratch}"\n'
+                   'LogLevel 5\n'
+                   'AudioOutputMethod "pulse"\n'
+                   f'AudioPulseDevice "{SPEECH_SINK}"\n'
+                   'DefaultLanguage "ja"\n'
+                   'AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modules/espeak-ng.conf"\n'
+                   'DefaultModule "espeak-ng"\n')
+
+
+class Recording:
+    """What the speech server (or what plays into another sink) says on the
+    session's sound server, recorded from its sink's monitor into a WAV
+    file from start to stop."""
+
+    def __init__(self, session, sink=SPEECH_SINK):
+        self.file = os.path.join(session.scratch, f"heard-{sink}.wav")
+        self.recorder = session.start(f"parecord-{sink}", ["parecord", "-d", f"{sink}.monitor", "--latency-msec=20",
+                                                           "--file-format=wav", self.file])
+
+    def stop(self):
+        self.recorder.terminate()
+        self.recorder.wait()
+
+    def loudest(self):
+        """The loudest sample, as a share of full scale."""
+        with wave.open(self.file) as sound:
+            samples = array("h", sound.readframes(sound.getnframes()))
+        return max(map(abs, samples), default=0) / 32768
+
+    def check_audible(self, said):
+        """Fails when nothing was loud enough to hear while Orca said it
+        spoke the utterances said."""
+        if self.loudest() < AUDIBLE:
+            raise Failure(f"nothing audible on the sound server (loudest {self.loudest():.3f}) "
+                          f"while Orca said it spoke {len(said)} utterances")
+
+
+def start_orca(session, run_orca, aloud=False):
     """Starts the sound server, the window manager and Orca with its speech
-    server, and returns Orca's ears once it has spoken."""
+    server, and returns Orca's ears once it has spoken. Aloud, the speech
+    server speaks with espeak-ng; otherwise with a module that is silent."""
     session.start("pulseaudio", ["pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1",
                                  "--load=module-native-protocol-unix",
-                                 "--load=module-null-sink sink_name=numorika"])
+                                 f"--load=module-null-sink sink_name={GAME_SINK}",
+                                 f"--load=module-null-sink sink_name={SPEECH_SINK}"])
     socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "pulse", "native")
     deadline = time.monotonic() + TIMEOUT
     while not os.path.exists(socket):
@@ -206,8 +286,15 @@ def start_orca(session, run_orca):
         time.sleep(0.05)
     os.environ["PULSE_SERVER"] = "unix:" + socket
     session.start("openbox", ["openbox"])
-    give_the_speech_server_a_silent_module(session.scratch)
+    if aloud:
+        give_the_speech_server_espeak_ng(session.scratch)
+    else:
+        give_the_speech_server_a_silent_module(session.scratch)
     orca = Orca(session.log("orca-speech"))
-    session.start("orca", ["/usr/bin/python3", run_orca, orca.log, os.path.join(session.scratch, "orca-settings")])
+    # Aloud, Orca speaks Japanese, to the Japanese voice, as a Japanese
+    # child's does.
+    language = {"LANG": "ja_JP.UTF-8", "LC_ALL": "ja_JP.UTF-8"} if aloud else {}
+    session.start("orca", ["/usr/bin/python3", run_orca, orca.log, os.path.join(session.scratch, "orca-settings")],
+                  env=dict(os.environ, **language))
     orca.wait_for(0, r".", "anything: Orca did not start")
     return orca

@@ -4,10 +4,12 @@ with the screen reader Orca, and by ear: what each card shows, whether a
 turn made a pair, the win and the set read are learnt only from what Orca
 speaks. Run inside tests/system/accessibility/with_atspi.sh:
 
-    play_by_ear_with_orca.py NUMORIKA RUN_ORCA CARD_SET_FILE [PLAYERS]
+    play_by_ear_with_orca.py NUMORIKA RUN_ORCA CARD_SET_FILE [PLAYERS [aloud]]
 
-With PLAYERS 2, two play, chosen by keys on the title window, and each miss
-must be followed by whose turn it is now.
+Alone, the help is heard line by line first. With PLAYERS 2, two play, chosen by keys on the title window, and each miss
+must be followed by whose turn it is now. Aloud, Orca speaks through
+espeak-ng, the sound server is recorded, and the test fails when nothing
+audible came out while Orca said it spoke.
 
 Starts, in the session with_atspi.sh made, a private sound server with a
 null sink, the window manager openbox and Orca (through RUN_ORCA, which
@@ -18,16 +20,16 @@ a test that cannot hear Orca has not passed."""
 import os
 import re
 import sys
-import tempfile
 import time
 
-from orca_session import Failure, Session, missing_tool, press, start_orca
+from orca_session import Failure, Recording, press, run_in_a_session, start_orca
 
-TAB, SPACE, LEFT, RIGHT = 0xff09, 0x20, 0xff51, 0xff53
+TAB, SPACE, LEFT, RIGHT, DOWN, ESCAPE = 0xff09, 0x20, 0xff51, 0xff53, 0xff54, 0xff1b
 SHIFT_TAB = 0xfe20  # ISO_Left_Tab, what Shift+Tab sends
 ANIMALS = ["いぬさん", "ねこさん"]
-# Orca says what the game announces after the word "notification".
-NEWS = "notification "
+# Orca says what the game announces as it is, with no role's name before it
+# (「通知」, "notification").
+NEWS = ""
 
 
 def read_title(path):
@@ -39,17 +41,20 @@ class Table:
     """The cards as a listener knows them: where the keyboard is, what each
     card turned so far showed, and which have left."""
 
-    def __init__(self, orca, focus):
+    def __init__(self, orca, focus, keys=press):
         self.orca = orca
+        self.press = keys
         self.focus = focus
         self.count = 8
         self.known = {}
         self.taken = set()
+        # Each card turned: when its key went down, and the news it brought.
+        self.turned = []
 
     def move_to(self, place):
         while self.focus != place:
             mark = self.orca.mark()
-            press(RIGHT if place > self.focus else LEFT)
+            self.press(RIGHT if place > self.focus else LEFT)
             self.focus = int(self.orca.wait_for(mark, r"^(\d+)まいめ　うら", "the card the keyboard went to").group(1))
 
     def turn(self, place, second):
@@ -59,46 +64,63 @@ class Table:
         looked at is heard after it."""
         self.move_to(place)
         mark = self.orca.mark()
-        press(SPACE)
+        self.press(SPACE)
+        pressed = time.time()
         outcome = r"。(ざんねん|そろった！)$" if second else r"$"
         said, after = self.orca.wait_for_mark(mark, rf"^{NEWS}{place}まいめ　(.+?){outcome}",
                                               f"the face of card {place}")
         self.known[place] = said.group(1)
+        self.turned.append((pressed, said.group(0)[len(NEWS):], second))
         return (said.group(2) if second else None), after
 
     def waiting(self):
         return [p for p in range(1, self.count + 1) if p not in self.taken]
 
+    def partner(self, place, pairs):
+        """A card known to pair with the one at place, if any."""
+        return next((p for p in self.waiting() if p != place and p in self.known
+                     and pairs[self.known[p]] == pairs[self.known[place]]), None)
 
-def play(orca, table, pairs, players):
+    def follow_the_keyboard_off_the_pair(self, after_news):
+        """Once the pair has been looked at and leaves, the keyboard goes on
+        to the next card on the table; a key before that would move from the
+        card that leaves. (The move to the second card was heard before the
+        pair's news.)"""
+        self.focus = int(self.orca.wait_for(after_news, r"^(\d+)まいめ　うら", "the next card").group(1))
+
+    def hear(self, since, pattern, what):
+        """Waits for news since the mark the turn gave."""
+        return self.orca.wait_for(since, pattern, what)
+
+    def first_to_turn(self, pairs):
+        """A card of a pair already seen, or else one never turned."""
+        seen = next((p for p in self.waiting() if p in self.known and self.partner(p, pairs)), None)
+        return seen or next(p for p in self.waiting() if p not in self.known)
+
+    def second_to_turn(self, pairs, first):
+        return self.partner(first, pairs) or next(p for p in self.waiting() if p not in self.known and p != first)
+
+
+def play(table, pairs, players):
     """The whole game by ear; pairs tells which two faces belong together."""
     misses = found = 0
     while table.waiting():
-        def partner(place):
-            return next((p for p in table.waiting() if p != place and p in table.known
-                         and pairs[table.known[p]] == pairs[table.known[place]]), None)
-        first = next((p for p in table.waiting() if p in table.known and partner(p)), None)
-        if first is None:
-            first = next(p for p in table.waiting() if p not in table.known)
+        first = table.first_to_turn(pairs)
         table.turn(first, second=False)
-        second = partner(first) or next(p for p in table.waiting() if p not in table.known and p != first)
+        second = table.second_to_turn(pairs, first)
         outcome, after_news = table.turn(second, second=True)
         if (outcome == "そろった！") != (pairs[table.known[first]] == pairs[table.known[second]]):
-            raise Failure(f"cards {first} and {second}: Orca said {outcome}")
+            raise Failure(f"cards {first} and {second}: the news said {outcome}")
         if outcome == "そろった！":
             found += 1
             table.taken |= {first, second}
             if table.waiting():
-                # Once the pair has been looked at and leaves, the keyboard
-                # goes on to the next card on the table; a key before that
-                # would move from the card that leaves. (The move to the
-                # second card was heard before the pair's news.)
-                table.focus = int(orca.wait_for(after_news, r"^(\d+)まいめ　うら", "the next card").group(1))
+                table.follow_the_keyboard_off_the_pair(after_news)
         else:
             misses += 1
             if players > 1:
                 next_player = ANIMALS[misses % players]
-                orca.wait_for(after_news, rf"^{NEWS}つぎは　{next_player}$", f"that it is {next_player}'s turn")
+                table.hear(after_news, rf"^{NEWS}つぎは　{next_player}$", f"that it is {next_player}'s turn")
             time.sleep(1.2)  # the two cards turn back
     return found, misses
 
@@ -121,6 +143,38 @@ def choose_players(orca, players):
         tab_to(orca, SHIFT_TAB, stop)
 
 
+def hear_the_help(orca):
+    """From スタート on the title window, by keys: the help opened, each of
+    its kana lines heard by the down arrow, the keys among them, and closed
+    with Esc, back to スタート."""
+    for stop in ("おわり", "ヘルプ"):
+        tab_to(orca, TAB, stop)
+    mark = orca.mark()
+    press(SPACE)
+    heard = [orca.wait_for(mark, r"^(「ファイルからさがす」.*)", "the help's first line").group(1)]
+    while not heard[-1].startswith("エスケープ"):
+        mark = orca.mark()
+        press(DOWN)
+        heard.append(orca.wait_for(mark, r"^(\S.*)", f"the help's line {len(heard) + 1}").group(1))
+    for key in ("スペース", "R：", "S：", "T："):
+        if not any(key in line for line in heard):
+            raise Failure(f"the help never said {key}: {heard}")
+    tab_to(orca, ESCAPE, "ヘルプ")
+    for stop in ("おわり", "スタート"):
+        tab_to(orca, SHIFT_TAB, stop)
+
+
+def open_the_board_and_deal(orca, keys, deal_button):
+    """From スタート on the title window: the board opened and dealt by
+    keys; returns the card the keyboard is at then."""
+    mark = orca.mark()
+    keys(SPACE)
+    orca.wait_for(mark, deal_button, "the board's deal button")
+    mark = orca.mark()
+    keys(SPACE)
+    return int(orca.wait_for(mark, r"^(\d+)まいめ　うら", "the first card face down").group(1))
+
+
 def turn_off_the_games_voice():
     """The faces are learnt from what Orca speaks: the game's own voice,
     which says them instead while it is on, is turned off as a player turns
@@ -131,47 +185,50 @@ def turn_off_the_games_voice():
         remembered.write("[board]\nreadAloud=false\n")
 
 
-def main():
-    numorika, run_orca, card_set = map(os.path.abspath, sys.argv[1:4])
-    players = int(sys.argv[4]) if len(sys.argv) > 4 else 1
-    tool = missing_tool()
-    if tool:
-        print(f"FAIL: no {tool}: install the packages of scripts/debian-packages.txt")
-        return 1
+def play_a_game(session, numorika, card_set, players, orca, keys=press):
+    """Starts the game with card_set in session, where orca listens, and
+    plays it by keys (typed by keys) and ear to the win. Returns the table
+    as the game left it."""
     title = read_title(card_set)
     items = re.split("[、，,]", open(card_set, "rb").read().decode("cp932"))
     pairs = {item: i // 2 for i, item in enumerate(items[:8])}
-    with tempfile.TemporaryDirectory() as scratch:
-        session = Session(scratch)
-        try:
-            orca = start_orca(session, run_orca)
-            turn_off_the_games_voice()
-            mark = orca.mark()
-            session.start("numorika", [numorika, card_set], cwd=scratch)
-            orca.wait_for(mark, rf"^{NEWS}{re.escape(title)} の カードに したよ$", "the set read")
-            orca.wait_for(mark, r"ファイルからさがす", "the title window's first button")
-            for stop in ("8まい", "スタート"):
-                tab_to(orca, TAB, stop)
-            if players > 1:
-                choose_players(orca, players)
-            mark = orca.mark()
-            press(SPACE)
-            orca.wait_for(mark, rf"^{re.escape(title)}　スタート", "the board's deal button")
-            mark = orca.mark()
-            press(SPACE)
-            focus = int(orca.wait_for(mark, r"^(\d+)まいめ　うら", "the first card face down").group(1))
-            mark = orca.mark()
-            found, misses = play(orca, Table(orca, focus), pairs, players)
-            seconds = orca.wait_for(mark, rf"^{NEWS}やったね！　(\d+)びょう$", "the win").group(1)
-            print(f"won by ear: {found} pairs, {misses} misses, {seconds} seconds")
-            print("Orca said:", *orca.listen(), sep="\n  ")
-            return 0
-        except Failure as failure:
-            print(f"FAIL: {failure}")
-            session.print_logs("orca", "speech-dispatcher", "numorika")
-            return 1
-        finally:
-            session.stop()
+    turn_off_the_games_voice()
+    mark = orca.mark()
+    session.start("numorika", [numorika, card_set], cwd=session.scratch)
+    orca.wait_for(mark, rf"^{NEWS}{re.escape(title)} の カードに したよ$", "the set read")
+    orca.wait_for(mark, r"ファイルからさがす", "the title window's first button")
+    for stop in ("8まい", "スタート"):
+        tab_to(orca, TAB, stop)
+    if players > 1:
+        choose_players(orca, players)
+    else:
+        hear_the_help(orca)
+    focus = open_the_board_and_deal(orca, press, rf"^{re.escape(title)}　スタート")
+    mark = orca.mark()
+    table = Table(orca, focus, keys)
+    found, misses = play(table, pairs, players)
+    seconds = orca.wait_for(mark, rf"^{NEWS}やったね！　(\d+)びょう$", "the win").group(1)
+    print(f"won by ear: {found} pairs, {misses} misses, {seconds} seconds")
+    return table
+
+
+def main():
+    numorika, run_orca, card_set = map(os.path.abspath, sys.argv[1:4])
+    players = int(sys.argv[4]) if len(sys.argv) > 4 else 1
+    aloud = sys.argv[5:6] == ["aloud"]
+
+    def test(session):
+        orca = start_orca(session, run_orca, aloud)
+        recording = Recording(session) if aloud else None
+        play_a_game(session, numorika, card_set, players, orca)
+        if recording:
+            orca.wait_until_quiet(2)
+            recording.stop()
+            recording.check_audible(orca.listen())
+            print(f"heard on the sound server: loudest {recording.loudest():.2f} of full scale")
+        print("Orca said:", *orca.listen(), sep="\n  ")
+
+    return run_in_a_session(test, ["parecord"] if aloud else [])
 
 
 if __name__ == "__main__":

@@ -24,13 +24,13 @@ start_private_pulse "$scratch"
 fail() { echo "FAIL: $*"; exit 1; }
 
 # under_gdb LOG COMMAND...: runs COMMAND under gdb, stopped by a breakpoint
-# on the end of a PulseAudio connection; an interrupt (SIGINT to COMMAND)
-# lets gdb ask the application to quit.
+# on the end of a PulseAudio connection. A request to end (SIGTERM, as a
+# logout sends) goes to COMMAND itself.
 under_gdb() {
     local log=$1
     shift
     gdb -nx -q -batch -ex 'set breakpoint pending on' -ex 'break pa_context_disconnect' \
-        -ex run -ex 'call ((void (*)(void)) _ZN16QCoreApplication4quitEv)()' -ex continue -ex bt \
+        -ex 'handle SIGTERM nostop noprint pass' -ex run -ex bt -ex continue \
         --args "$@" >"$log" 2>&1 || true  # judged by its log
 }
 
@@ -61,21 +61,22 @@ under_gdb cues.log "$play_game_cues" each-cue "$sounds"
 ended_cleanly cues.log "the cue player"
 
 # The game connects to the server once its first window is up, and is asked
-# to quit as soon as the server lists it.
+# to end, as a logout asks, as soon as the server lists it: it closes as its
+# own 「おわり」 does, even when the request comes before its event loop runs.
 under_gdb game.log "$numorika" &
 debugger=$(child_of $!)
 game=$(child_of "$debugger")
 for _ in $(seq 300); do
-    pactl list clients | grep -q "application.process.id = \"$game\"" && break
+    timeout 10 pactl list clients | grep -q "application.process.id = \"$game\"" && break
     sleep 0.1
 done
-if ! pactl list clients | grep -q "application.process.id = \"$game\""; then
+if ! timeout 10 pactl list clients | grep -q "application.process.id = \"$game\""; then
     kill -KILL "$game" 2>/dev/null || true
     wait
     cat game.log
     fail "the game never connected to the sound server"
 fi
-kill -INT "$game"
+kill -TERM "$game"
 wait
 ended_cleanly game.log "the game"
 echo "both ended without Qt's teardown"
