@@ -57,6 +57,46 @@ STARTUP_ROWS = [("bare Qt window (baseline)", "bare"), ("bare window + Japanese 
                 ("… and the sound output after its first frame", "sound")]
 
 
+# Measured once by hand (callgrind and CPU-time marks, not by bench/run): kept
+# here so that each run of bench/run writes it again.
+STARTUP_PROFILE = """## Where the start-up goes, and what stands in the way
+
+Measured on 2026-12-14 on a machine whose two cores were shared with other builds (load 7 to 15), so
+counted in instructions and processor time rather than wall time.
+
+- Processor time before the title window maps, by marks in the game: 9 ms before `main` (loading Qt's
+  libraries; the bare window the same), 5 to 7 ms making the `QApplication` (the same), 0.5 ms for all
+  the game sets up before its title window (its settings, the speech engine found, the sound plugin's
+  loader, the card-set folders, the records), 12 ms building the title window, 1.5 to 2.5 ms showing it
+  and 8 to 13 ms painting it. Settings, engine, sound and records are not worth moving after the first
+  frame; the sound output already loads after it.
+- Of the title window's 12 ms, 98 % is Qt's font database, built when the first name field lays its
+  text out: fontconfig reading the system's set-up (some fifty XML files, 28 million instructions) and
+  listing and sorting every installed font for each fallback Qt looks for. The bare window with
+  Japanese text pays the same at its first paint.
+- Instructions from `exec` to the first frame handled (callgrind): ヌモリカ 148 million before, 90 million
+  with the game's own fontconfig set-up (`share/numorika/fonts.conf`, only the folders of the fonts it
+  shows); the bare window with Japanese text 86 million. The game's map is then 1.05× the bare window
+  with text in work done; wall-time ratios on the busy machine moved by more than that between runs.
+- Memory: the game's own set-up saves about 0.4 MB (30.2 → 29.6 MB at map, 43.0 → 42.6 MB settled).
+  Settled memory is still about 1.3× the bare window with text: the sound output (5.3 MB: Qt Multimedia,
+  PulseAudio's client, its thread and the cues, loaded after the first frame so that the first card's
+  sound is on time) and the board's fonts loaded ahead (3.3 MB, so that the board opens within a frame)
+  stand in the way of 1.15×; dropping either would slow what a child meets first.
+- A teacher's set's words with both cores kept busy by two busy loops (and the other builds): behind the
+  game (nice 10, two at a time) 20 of 30 cards' words were made in a minute, the other 10 killed at the
+  engine's two-second limit; at the game's priority, two at a time, 8.1 and 9.7 s; four at a time
+  5.4 and 6.4 s, the first card's words in 0.6 to 1.0 s. One second for the whole set is not met: Open
+  JTalk takes about 45 ms of processor for a short word (1.3 s for 30 cards), more than two shared cores
+  give in a second. Making the bundled sets' words when the game is built would remove the wait for
+  them; it is not done yet.
+"""
+
+
+def startup_profile_section():
+    return STARTUP_PROFILE.splitlines() + [""]
+
+
 def startup_section(f, args):
     s = lambda name, key: f.median("startup", name, key)
     out = ["## Start-up", "",
@@ -174,9 +214,8 @@ def words_section(f, args):
     m = lambda key: f.median("words", "teacher", key)
     slowest = max(run["all_ms"] for run in f.runs[("words", "teacher")])
     return ["## Words ready on a busy machine", "",
-            f"{f.count('words', 'teacher')} runs of `words_bench`: a teacher's set, かんじ "
-            f"({m('cards'):.0f} cards, kanji, copied as a set of the teacher's own would be), read with an empty "
-            "speech cache, its words made by the game's own sound output (Open JTalk on the speech threads), "
+            f"{f.count('words', 'teacher')} runs of `words_bench`: the set かんじ ({m('cards'):.0f} cards, kanji) "
+            "standing for a teacher's set, its words made when it is read, with an empty speech cache, its words made by the game's own sound output (Open JTalk on the speech threads), "
             f"while {args.busy} busy loops of another program keep every core busy. Timed from the set read "
             "until each card's words are in the cache, looked at every 2 ms.", "",
             "| | median | goal |", "|---|---|---|",
@@ -370,7 +409,8 @@ def main():
            "on a private Xvfb with no window "
            f"manager; sound: {args.sound}; {args.bus}. The machine is shared and noisy, so compare the ratios, "
            "not the absolute times. These are benchmarks: no test asserts any of them.", ""]
-    out += goals_section(f) + startup_section(f, args) + windows_section(f) + resize_section(f)
+    out += goals_section(f) + startup_section(f, args) + startup_profile_section() + windows_section(f)
+    out += resize_section(f)
     out += cpu_section(f, args) + voice_section(f, args) + words_section(f, args) + core_section(args.core)
     print("\n".join(out))
 
