@@ -77,7 +77,13 @@ counted in instructions and processor time rather than wall time.
 - Instructions from `exec` to the first frame handled (callgrind): ヌモリカ 148 million before, 90 million
   with the game's own fontconfig set-up (`share/numorika/fonts.conf`, only the folders of the fonts it
   shows); the bare window with Japanese text 86 million. The game's map is then 1.05× the bare window
-  with text in work done; wall-time ratios on the busy machine moved by more than that between runs.
+  with text in work done. In wall time it is not: 6 rounds at load 2.4 after this change gave ヌモリカ
+  34.4 ms, the bare window with text 21.3 ms (1.6×), the bare window 22.8 ms, lmemory 25.1 ms; the
+  game's title window alone (`bench/title_window`) 36.8 ms. **Not met**: what is left is not work on the
+  game's thread. Still to look at: the page faults of the 5.8 MB more the game has mapped by its map
+  (29.6 against 23.8 MB: a 27 MB binary with its debug information, libmecab, the speech and sound
+  loaders), and the waits before the map (the session bus connection the accessibility starts, which
+  the main thread waits for).
 - Memory: the game's own set-up saves about 0.4 MB (30.2 → 29.6 MB at map, 43.0 → 42.6 MB settled).
   Settled memory is still about 1.3× the bare window with text: the sound output (5.3 MB: Qt Multimedia,
   PulseAudio's client, its thread and the cues, loaded after the first frame so that the first card's
