@@ -2,6 +2,7 @@
 
 #include "board/pair_choice.h"
 #include "cards/card_readings.h"
+#include "cards/proposed_readings.h"
 
 #include <utility>
 
@@ -154,7 +155,7 @@ void Board::shuffleFaces()
 void Board::showCaption(int slot, const std::string& caption)
 {
     slots_[slot].caption = caption;
-    slots_[slot].spoken = asRead(caption);
+    slots_[slot].spoken = asRead(services_.words ? withProposedReadings(caption, *services_.words) : caption);
 }
 
 void Board::turnCard(int slot)

@@ -29,7 +29,8 @@ struct Face {
 struct CardSlot {
     std::string caption;  // empty when face down
     // The caption as it is read: its readings in place of the kanji they
-    // stand over, worked out once as the caption is shown.
+    // stand over, and the dictionary's for kanji without one, worked out
+    // once as the caption is shown.
     std::string spoken;
     bool visible = false;
 };

@@ -5,6 +5,7 @@
 
 #include "sound/sound_cues.h"
 #include "speech/card_voice.h"
+#include "words/word_finder.h"
 
 #include <chrono>
 #include <cstdint>
@@ -62,6 +63,9 @@ struct BoardServices {
     CuePlayer& cues;
     PauseTimer& pause;  // the board's own: no two boards share one
     CardVoice* voice = nullptr;  // none on a board that never speaks
+    // Reads the kanji a card shows without a reading, for a screen reader's
+    // voice, which cannot; none leaves them as written.
+    const WordFinder* words = nullptr;
 };
 
 // Rounds down to a whole number.

@@ -9,6 +9,7 @@
 #include "dialogs/dialogs.h"
 #include "board_window/deal_button.h"
 #include "board_window/player_marks.h"
+#include "words/word_finder.h"
 
 #include <QPainter>
 
@@ -113,7 +114,7 @@ BoardWindow::BoardWindow(GameServices services)
       pauseTimer_(*this, [this] { endPause(); }),
       records_(services.records),
       players_(std::clamp(settings_.players, kFewestPlayers, kMostPlayers)),
-      board_({services.clock, services.random, services.cues, pauseTimer_, services.voice}),
+      board_({services.clock, services.random, services.cues, pauseTimer_, services.voice, &japaneseWords()}),
       layout_(designedSize(players_)),
       cardColor_(settings_.cardColor.value_or(kDefaultCardColor)),
       letterPoints_(startingLetters(settings_.boardLook))

@@ -66,7 +66,7 @@ QString EditorTexts::problemsCaption() { return QStringLiteral("ちゅうい"); 
 
 QString EditorTexts::cardName(int pair, int side)
 {
-    return QStringLiteral("%1ばんめの ペアの %2の カード").arg(QString::number(pair + 1), cardSideName(side));
+    return QStringLiteral("%1くみめ　%2").arg(QString::number(pair + 1), cardSideName(side));
 }
 
 QString EditorTexts::addPairCaption() { return QStringLiteral("ペアを ふやす"); }
@@ -99,6 +99,24 @@ QString EditorTexts::readingsProposedStatus(const QString& card)
 QString EditorTexts::noReadingsToProposeStatus(const QString& card)
 {
     return QStringLiteral("「%1」には ふりがなを つける かんじが ありません。").arg(card);
+}
+
+QString EditorTexts::pairRemovedStatus(int pair, const QString& first, const QString& second)
+{
+    QString cards;
+    for (const QString& card : {first, second})
+        if (!card.isEmpty())
+            cards += QStringLiteral("「%1」").arg(card);
+    return QStringLiteral("%1くみめの ペア%2を けしました。").arg(QString::number(pair + 1), cards);
+}
+
+QString EditorTexts::asHeard(const QString& shown)
+{
+    QString heard = shown;
+    for (QChar& letter : heard)
+        if (letter >= u'０' && letter <= u'９')
+            letter = QChar(letter.unicode() - u'０' + u'0');
+    return heard;
 }
 
 QString EditorTexts::noCardForReadingsStatus()

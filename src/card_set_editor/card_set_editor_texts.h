@@ -18,6 +18,8 @@ public:
     static QString firstCardsCaption();
     static QString secondCardsCaption();
     static QString problemsCaption();
+    // A card field's name for screen readers: which pair, which side
+    // (「3くみめ　ひだり」), in kana and ASCII digits, as espeak-ng reads them.
     static QString cardName(int pair, int side);
     static QString addPairCaption();
     static QString removePairCaption();
@@ -67,6 +69,10 @@ public:
     static QString readingsProposedStatus(const QString& card);
     static QString noReadingsToProposeStatus(const QString& card);
     static QString noCardForReadingsStatus();
+    static QString pairRemovedStatus(int pair, const QString& first, const QString& second);
+    // What the window shows, as a screen reader's Japanese voice can read
+    // it: full-width digits, which it passes over in silence, in ASCII.
+    static QString asHeard(const QString& shown);
 };
 
 }  // namespace numorika

@@ -2,6 +2,9 @@
 
 #include "cards/proposed_readings.h"
 #include "messages/card_set_messages.h"
+#include "text_layout/shown_text.h"
+#include "widgets/accessibility.h"
+#include "widgets/announcer.h"
 #include "widgets/controls.h"
 #include "services/file_paths.h"
 #include "widgets/fonts.h"
@@ -139,7 +142,10 @@ CardSetEditorWindow::CardSetEditorWindow(EditorServices services)
     connect(&document_.undoStack(), &QUndoStack::canUndoChanged, this, &CardSetEditorWindow::enableActions);
     connect(&document_.undoStack(), &QUndoStack::canRedoChanged, this, &CardSetEditorWindow::enableActions);
     connectActions();
-    // A small screen gets a window that fits it.
+    announcer_ = new Announcer(*this);
+    // Tall enough to show every line, the status line last, without scrolling;
+    // a small screen gets a window that fits it.
+    resize(size().expandedTo(QSize(0, content->minimumSizeHint().height())));
     if (const QScreen* shown = screen())
         resize(size().boundedTo(shown->availableGeometry().size()));
     showOpened(QString());
@@ -156,6 +162,7 @@ QLayout* CardSetEditorWindow::createTitleControls()
     titleEdit_->setFixedSize(276, 28);
     titleEdit_->setAccessibleName(Texts::setTitleCaption());
     titleEdit_->installEventFilter(this);
+    keepTextUnselectedOnTab(*titleEdit_);
     connect(titleEdit_, &QLineEdit::textEdited, this, &CardSetEditorWindow::typeTitle);
     row->addWidget(titleEdit_);
     titleProblems_ = new Label(QString(), Alignment::Left, this);
@@ -277,6 +284,7 @@ void CardSetEditorWindow::showOpened(const QString& status, const QString& notic
     showSet();
     choosePair(-1);
     showWhetherEditable();
+    toldFills_ = fills_;
     showStatus(status, false);
 }
 
@@ -464,6 +472,14 @@ void CardSetEditorWindow::showEdit(EditPlace place)
         pairs_->card(currentPair_, *place.side)->setFocus();
     else if (place.side)
         addButton_->setFocus();
+    tellWhatTheSetFills();
+}
+
+void CardSetEditorWindow::tellWhatTheSetFills()
+{
+    if (fills_ != toldFills_)
+        announcer_->announce(fillsNews_);
+    toldFills_ = fills_;
 }
 
 void CardSetEditorWindow::addPair()
@@ -473,8 +489,12 @@ void CardSetEditorWindow::addPair()
 
 void CardSetEditorWindow::removePair()
 {
-    if (currentPair_ >= 0)
-        document_.removePair(currentPair_, pairs_->focusedSide());
+    if (currentPair_ < 0)
+        return;
+    const CardPair& cards = draft().set().pairs.at(currentPair_);
+    showStatus(Texts::pairRemovedStatus(currentPair_, textAsRead(qs(cards.first)), textAsRead(qs(cards.second))),
+               false);
+    document_.removePair(currentPair_, pairs_->focusedSide());
 }
 
 void CardSetEditorWindow::movePair(int by)
@@ -582,6 +602,8 @@ void CardSetEditorWindow::showCounts(const std::vector<SetProblem>& problems)
             texts << problemText(*problem);
         summary = texts.join(QChar(' '));
     }
+    fills_ = playable.join(QChar(' ')) + QChar('\n') + (ofTheSet.empty() ? QString() : summary);
+    fillsNews_ = Texts::asHeard(summary);
     if (!savable)
         summary = Texts::notSavableSummary();
     summary_->setText(summary);
@@ -599,6 +621,8 @@ void CardSetEditorWindow::showStatus(const QString& text, bool isTrouble)
 {
     status_->setText(text);
     status_->setTextColor(isTrouble ? kTroubleColor : Qt::black);
+    if (!text.isEmpty())
+        announcer_->announce(Texts::asHeard(text));
 }
 
 }  // namespace numorika

@@ -21,6 +21,7 @@ class QPushButton;
 
 namespace numorika {
 
+class Announcer;
 class CardButton;
 class EditorDialogs;
 class Label;
@@ -113,7 +114,10 @@ private:
     void showCounts(const std::vector<SetProblem>& problems);
     void showPreview();
     void showFileName();
+    // Shows text on the status line, and says it to a screen reader's user.
     void showStatus(const QString& text, bool isTrouble);
+    // Says the counts the set fills and its warnings when an edit changed them.
+    void tellWhatTheSetFills();
 
     EditorServices services_;
     CardSetDocument document_;
@@ -128,6 +132,11 @@ private:
     std::array<Label*, kCardCounts.size()> countLabels_{};
     Label* summary_ = nullptr;
     Label* status_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    // The counts the set fills and its warnings as last shown, and as said.
+    QString fills_;
+    QString toldFills_;
+    QString fillsNews_;
 };
 
 }  // namespace numorika

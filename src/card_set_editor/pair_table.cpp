@@ -3,6 +3,7 @@
 #include "card_set_editor/card_set_editor_texts.h"
 #include "card_set_editor/set_edit.h"
 #include "messages/card_set_messages.h"
+#include "widgets/accessibility.h"
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
 
@@ -108,6 +109,7 @@ void PairTable::addRow()
         card->setAccessibleName(EditorTexts::cardName(pair, side));
         card->setReadOnly(readOnly_);
         card->installEventFilter(this);
+        keepTextUnselectedOnTab(*card);
         // A row kept hidden for pairs to come holds no pair of the set.
         connect(card, &QLineEdit::textEdited, this, [this, pair, side](const QString& text) {
             if (pair < shownRows_)
@@ -145,7 +147,7 @@ void PairTable::showPairs(const std::vector<CardPair>& pairs)
         for (int side = 0; side < 2; ++side) {
             const QString text = qs(side == 0 ? pairs[pair].first : pairs[pair].second);
             if (row.cards[side]->text() != text)
-                row.cards[side]->setText(text);
+                setTextQuietly(*row.cards[side], text);
         }
     }
     shownRows_ = int(pairs.size());

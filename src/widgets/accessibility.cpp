@@ -1,8 +1,11 @@
 #include "widgets/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QTimer>
 
@@ -35,6 +38,25 @@ public:
 
 private:
     const QLabel& label() const { return *static_cast<const QLabel*>(widget()); }
+};
+
+// Hands a field the focus brought by Tab as focus from elsewhere, which
+// selects nothing.
+class FocusWithoutSelection final : public QObject {
+public:
+    explicit FocusWithoutSelection(QLineEdit& field) : QObject(&field) { field.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+            return false;
+        QFocusEvent unselecting(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(watched, &unselecting);
+        return true;
+    }
 };
 
 // A window whose tree holds only the controls that are not hidden.
@@ -144,6 +166,11 @@ void tellCurrentLineWhenWindowComesForward(QListView& list)
 void readAsStatusBar(QWidget& widget)
 {
     replaceInterface(new QAccessibleWidget(&widget, QAccessible::StatusBar));
+}
+
+void keepTextUnselectedOnTab(QLineEdit& field)
+{
+    new FocusWithoutSelection(field);
 }
 
 }  // namespace numorika

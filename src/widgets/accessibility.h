@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QListView;
 class QWidget;
 
@@ -34,6 +35,20 @@ void readAsNotification(QLabel& label);
 // inside one without the role's name before it.
 void readAsStatusBar(QWidget& widget);
 
+// Lets a screen reader say field, and its text whole and once, when Tab
+// brings the keyboard to it. Qt selects a field's text on Tab before it
+// tells that the field has the focus: Orca then takes the field for the
+// focus without a word (an empty field says nothing), or reads the
+// selection and then the field again. Entered by Tab, the field keeps its
+// caret and selects nothing, as when it is clicked.
+void keepTextUnselectedOnTab(QLineEdit& field);
+
+// Sets field's text without telling screen readers that its caret moved.
+// Orca takes a focused field whose caret moves for the focus without a
+// word, and says nothing when the focus then comes: a field given new text
+// just before it takes the focus (the row a pair was added at) would be
+// reached in silence.
+void setTextQuietly(QLineEdit& field, const QString& text);
 // Has a screen reader told of the list's current line each time its window
 // comes forward with the list holding the keys. Orca passes over the line
 // Qt tells of as the list takes the keys when its window is not yet known

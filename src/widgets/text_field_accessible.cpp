@@ -11,6 +11,8 @@
 namespace numorika {
 namespace {
 
+// Set on a field while its text is set without a word to screen readers.
+constexpr char kQuietCaret[] = "numorikaQuietCaret";
 // The offset Qt's bridges send for the caret.
 constexpr int kCaretOffset = -2;
 // The offset AT-SPI sends for the end of the text.
@@ -27,6 +29,11 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
+        // Qt's bridge tells screen readers of a caret's move only in a
+        // field with a text interface.
+        const bool quiet = field().property(kQuietCaret).toBool();
+        if (quiet && (type == QAccessible::TextInterface || type == QAccessible::EditableTextInterface))
+            return nullptr;
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
         if (type == QAccessible::EditableTextInterface)
@@ -130,9 +137,14 @@ public:
         field().setCursorPosition(endIndex);
         field().setCursorPosition(startIndex);
     }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    // The text has no attributes: one run over the whole of it. A screen
+    // reader that reads a field run by run (Orca, for the language of each)
+    // takes an empty run as the end of what it reads, and would leave the
+    // last letter out.
+    QString attributes(int, int* startOffset, int* endOffset) const override
     {
-        *startOffset = *endOffset = offset;
+        *startOffset = 0;
+        *endOffset = characterCount();
         return {};
     }
 
@@ -179,6 +191,13 @@ QAccessibleInterface* textFieldInterface(const QString&, QObject* object)
 }
 
 }  // namespace
+
+void setTextQuietly(QLineEdit& field, const QString& text)
+{
+    field.setProperty(kQuietCaret, true);
+    field.setText(text);
+    field.setProperty(kQuietCaret, false);
+}
 
 void readTextFieldsByWords(WordsOfText words)
 {

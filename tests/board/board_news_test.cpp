@@ -53,6 +53,23 @@ TEST(BoardNews, ACardIsNamedByItsPlaceAndWhatItShowsAsRead)
     EXPECT_EQ(cardName(kanji, rig.board.slot(kanji)), place(kanji) + "いぬ");
 }
 
+// A screen reader's voice reads no kanji: a card that shows kanji without a
+// reading is named as the dictionary reads it, once the board is given one.
+TEST(BoardNews, KanjiWithoutAReadingAreNamedAsTheDictionaryReadsThem)
+{
+    const CardSet cards = testing::cardSetOf({"犬", "いぬ", "大きい 猫", "ねこ", "｜子犬《こいぬ》", "こいぬ", "うし", "牛"});
+    testing::BoardFixture asWritten;
+    asWritten.open(cards, 8);
+    EXPECT_EQ(cardName(0, asWritten.board.slot(0)), "1まいめ　犬");
+
+    testing::BoardFixture read(1, &japaneseWords());
+    read.open(cards, 8);
+    EXPECT_EQ(cardName(0, read.board.slot(0)), "1まいめ　いぬ");
+    EXPECT_EQ(cardName(2, read.board.slot(2)), "3まいめ　おおきい ねこ");
+    EXPECT_EQ(cardName(4, read.board.slot(4)), "5まいめ　こいぬ") << "the teacher's reading stays";
+    EXPECT_EQ(cardName(7, read.board.slot(7)), "8まいめ　うし");
+}
+
 struct TurnCase {
     const char* name;
     bool voiceSaysFaces;

@@ -241,8 +241,89 @@ TEST(CardSetEditorWindow, TabWalksTheTitleAndEachPairsCardsWhichHaveNamesInHirag
         names.push_back(QApplication::focusWidget()->accessibleName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_THAT(names, ElementsAre("だいめい", "1ばんめの ペアの ひだりの カード", "1ばんめの ペアの みぎの カード",
-                                   "2ばんめの ペアの ひだりの カード", "2ばんめの ペアの みぎの カード"));
+    EXPECT_THAT(names, ElementsAre("だいめい", "1くみめ　ひだり", "1くみめ　みぎ", "2くみめ　ひだり", "2くみめ　みぎ"));
+}
+
+// What the editor says to a screen reader, in the order it is said: each
+// showing of one of its news labels, by the name it is shown with.
+class HeardNews final : public QObject {
+public:
+    explicit HeardNews(QWidget& window)
+    {
+        for (QLabel* label : window.findChildren<QLabel*>("announcer"))
+            label->installEventFilter(this);
+    }
+    QStringList said;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            said << static_cast<QLabel*>(watched)->accessibleName();
+        return false;
+    }
+};
+
+// A blind teacher hears what a sighted one sees change: the counts the set
+// fills and its warning as an edit changes them (in ASCII digits, which the
+// Japanese voice reads), a pair taken away, and the save's outcome; an edit
+// that changes neither says nothing, and a set opened is told by its
+// status alone.
+TEST(CardSetEditorWindow, TheScreenReaderIsToldTheCountsTheWarningARemovalAndTheSave)
+{
+    testing::TempDir dir;
+    EditorRig rig;
+    HeardNews heard(rig.editor);
+    for (const char* animal : {"いぬ", "ねこ", "とり"})
+        rig.addPair(animal, animal);
+    EXPECT_THAT(heard.said, IsEmpty());
+
+    rig.addPair("うま", "馬");
+    EXPECT_THAT(heard.said, ElementsAre("ペアが 4くみ: 8まいで あそべます。ゲームは うえの ペアから じゅんに つかいます。"));
+    heard.said.clear();
+    rig.type(rig.card(0, 1), "犬");
+    EXPECT_THAT(heard.said, IsEmpty());
+
+    rig.card(3, 1)->setFocus();
+    QTest::keyClick(rig.card(3, 1), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_THAT(heard.said, ElementsAre("4くみめの ペア「うま」「馬」を けしました。",
+                                        "ペアが 4くみ ないと、どの まいすうでも あそべません。"));
+    EXPECT_EQ(rig.text("statusLabel"), "4くみめの ペア「うま」「馬」を けしました。");
+    heard.said.clear();
+    rig.press("undoButton");
+    EXPECT_THAT(heard.said, ElementsAre("ペアが 4くみ: 8まいで あそべます。ゲームは うえの ペアから じゅんに つかいます。"));
+
+    heard.said.clear();
+    rig.dialogs.filesToSave.push_back((dir.path() / "animals.txt").string());
+    rig.press("saveButton");
+    EXPECT_THAT(heard.said, ElementsAre("ほぞんしました（シフトJIS）。"));
+
+    heard.said.clear();
+    rig.editor.openFile(dir.path() / "animals.txt");
+    EXPECT_THAT(heard.said, ElementsAre("「animals.txt」を ひらきました。"));
+}
+
+// Reached by Tab or Shift+Tab, a card keeps its text unselected with the
+// caret at its end, so that a screen reader hears the card's name first
+// and its text once (Qt's selection on Tab came before the focus, and
+// Orca then said nothing of the card, or its text twice).
+TEST(CardSetEditorWindow, ACardReachedByTabOrShiftTabSelectsNothing)
+{
+    EditorRig rig;
+    rig.type(rig.field("setTitleEdit"), "くだもの");
+    rig.addPair("りんご", "apple");
+    rig.card(0, 0)->setFocus();
+    const auto expectReachedWhole = [&](QLineEdit* field) {
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        EXPECT_FALSE(field->hasSelectedText()) << field->objectName().toStdString();
+        EXPECT_EQ(field->cursorPosition(), field->text().size()) << field->objectName().toStdString();
+    };
+    QTest::keyClick(rig.card(0, 0), Qt::Key_Tab);
+    expectReachedWhole(rig.card(0, 1));
+    QTest::keyClick(rig.card(0, 1), Qt::Key_Backtab, Qt::ShiftModifier);
+    expectReachedWhole(rig.card(0, 0));
+    QTest::keyClick(rig.card(0, 0), Qt::Key_Backtab, Qt::ShiftModifier);
+    expectReachedWhole(rig.field("setTitleEdit"));
 }
 
 struct CloseCase {

@@ -72,7 +72,11 @@ inline std::vector<std::string> numberedItems(int count)
 
 // A board with its own fakes.
 struct BoardFixture {
-    explicit BoardFixture(std::uint64_t seed = 1) : random(seed) {}
+    // kanjiReader, when given, reads the kanji of the cards for the news.
+    explicit BoardFixture(std::uint64_t seed = 1, const WordFinder* kanjiReader = nullptr)
+        : random(seed), kanjiReader(kanjiReader)
+    {
+    }
 
     FakeClock clock;
     ClockSeededRandom random;
@@ -81,7 +85,8 @@ struct BoardFixture {
     CuePlayer cues{sound};
     RecordingWords words;
     CardVoice voice{words, MissingForSpeech::Nothing, true};
-    Board board{BoardServices{clock, random, cues, pause, &voice}};
+    const WordFinder* kanjiReader;
+    Board board{BoardServices{clock, random, cues, pause, &voice, kanjiReader}};
 
     // A new board laid out for count cards of cards, as the title window's
     // start opens it.

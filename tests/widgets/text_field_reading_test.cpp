@@ -271,6 +271,30 @@ TEST(TextFieldReading, EditsThroughTheInterfaceAreTypedAndStayInTheText)
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(&field)->state().readOnly);
 }
 
+// A screen reader that reads a field run of attributes by run, as Orca
+// does for the language of each, gets every letter: the runs, asked from the
+// start at the end of the last, lie end to end over the whole text (an empty
+// run left りんご read as 「りん」).
+TEST(TextFieldReading, AttributeRunsCoverTheWholeText)
+{
+    QLineEdit field;
+    QAccessibleTextInterface* text = textOf(field);
+    for (const QString& shown : {QString("りんご"), QString("a"), kMixed}) {
+        field.setText(shown);
+        QString read;
+        for (int offset = 0; offset < shown.size();) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            ASSERT_LE(start, offset) << shown.toStdString();
+            ASSERT_GT(end, offset) << shown.toStdString();
+            read += shown.mid(offset, end - offset);
+            offset = end;
+        }
+        EXPECT_EQ(read, shown);
+    }
+}
+
 // Each letter's place on screen, and back from a place to the letter.
 TEST(TextFieldReading, EachLettersPlaceLeadsBackToIt)
 {

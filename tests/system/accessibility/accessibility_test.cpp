@@ -2,6 +2,7 @@
 // accessibility interfaces, and the events they follow. Qt raises those
 // events only while a screen reader may listen, so these tests run on a real
 // X server with the AT-SPI bus (tests/accessibility/with_atspi.sh).
+#include "cards/proposed_readings.h"
 #include "widgets/accessibility.h"
 #include "widgets/announcer.h"
 #include "widgets/full_width.h"
@@ -103,6 +104,14 @@ QString spokenPlace(int slot)
     return QString::number(slot + 1) + "まいめ";
 }
 
+// A card as a screen reader is told of it: its place, and its text with
+// the kanji as the dictionary reads them (a screen reader's voice reads no
+// kanji).
+QString toldName(int slot, const std::string& text)
+{
+    return spokenPlace(slot) + "　" + QString::fromStdString(asRead(withProposedReadings(text, japaneseWords())));
+}
+
 class Accessibility : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(accessibilityActive()) << "no AT-SPI bus answered"; }
@@ -149,7 +158,7 @@ TEST_F(Accessibility, EveryControlHasAName)
 TEST_F(Accessibility, CardsTellTheirPlaceAndFaceAndEveryChange)
 {
     BoardRig rig(kKanji, 20);
-    EXPECT_EQ(nameOf(rig.card(0)), "1まいめ　" + QString::fromStdString(rig.settings.cards.items[0]));
+    EXPECT_EQ(nameOf(rig.card(0)), toldName(0, rig.settings.cards.items[0]));
     EXPECT_EQ(accessibleOf(rig.card(0))->role(), QAccessible::Button);
     EventRecorder events;
     rig.deal();
@@ -163,8 +172,7 @@ TEST_F(Accessibility, CardsTellTheirPlaceAndFaceAndEveryChange)
     const int other = pairs[1].first;
     events.clear();
     click(rig.card(first));
-    const QString face = QString::fromStdString(rig.board().board().face(first).text);
-    EXPECT_EQ(nameOf(rig.card(first)), spokenPlace(first) + "　" + face);
+    EXPECT_EQ(nameOf(rig.card(first)), toldName(first, rig.board().board().face(first).text));
     EXPECT_GE(events.count(rig.card(first), QAccessible::NameChanged), 1);
     EXPECT_EQ(events.count(rig.card(other), QAccessible::NameChanged), 0) << "only a change is told";
 
@@ -279,7 +287,7 @@ TEST_F(Accessibility, TheSetReadEachTurnedCardPairsMissesAndTheWinAreAnnounced)
     events.clear();
     const auto pairs = pairsOnBoard(rig.board().board(), 8);
     const auto card = [&](int slot) {
-        return spokenPlace(slot) + "　" + QString::fromStdString(rig.board().board().face(slot).text);
+        return toldName(slot, rig.board().board().face(slot).text);
     };
     std::vector<QString> heard{card(pairs[0].first), card(pairs[1].first) + "。ざんねん"};
     rig.turnPair(pairs[0].first, pairs[1].first);
@@ -334,7 +342,7 @@ TEST_F(Accessibility, TheChangeOfTurnIsAnnounced)
     rig.deal();
     const auto pairs = pairsOnBoard(rig.board().board(), 8);
     const auto card = [&](int slot) {
-        return spokenPlace(slot) + "　" + QString::fromStdString(rig.board().board().face(slot).text);
+        return toldName(slot, rig.board().board().face(slot).text);
     };
 
     events.clear();
@@ -375,7 +383,7 @@ TEST_F(Accessibility, WithTheGamesVoiceTheFacesAndNewsAreHeardOnce)
     QTest::keyClick(control<QCheckBox>(&rig.board(), "readAloudSwitch"), Qt::Key_Space);
     rig.turnPair(pairs[1].first, pairs[1].second);
     const auto card = [&](int slot) {
-        return spokenPlace(slot) + "　" + QString::fromStdString(rig.board().board().face(slot).text);
+        return toldName(slot, rig.board().board().face(slot).text);
     };
     EXPECT_EQ(events.announced(),
               (std::vector<QString>{card(pairs[1].first), card(pairs[1].second) + "。そろった！"}));

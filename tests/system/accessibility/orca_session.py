@@ -7,6 +7,7 @@ line). Every process it starts, and every one that leaves its parent to it
 Orca has not passed: a missing tool fails, never skips."""
 import ctypes
 import os
+import tempfile
 import re
 import shutil
 import signal
