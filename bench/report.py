@@ -13,6 +13,11 @@ import statistics
 from collections import defaultdict
 
 START_GOAL = 1.15
+# Against the bare window showing Japanese text, the fair floor: any window
+# that shows kana pays for its fonts.
+TEXT_TIME_GOAL = 1.10
+TEXT_MEMORY_GOAL = 1.15
+WORDS_READY_GOAL_MS = 1000.0
 FRAME_MS = 16.0
 CLOCK_GOAL_PCT = 1.0
 FIRST_WORDS_GOAL_MS = 100.0
@@ -50,6 +55,52 @@ STARTUP_ROWS = [("bare Qt window (baseline)", "bare"), ("bare window + Japanese 
                 ("ヌモリカ", "game"), ("lmemory (peer)", "lmemory"),
                 ("ヌモリカ's title window alone", "title"), ("… and the board's fonts after its first frame", "fonts"),
                 ("… and the sound output after its first frame", "sound")]
+
+
+# Measured once by hand (callgrind and CPU-time marks, not by bench/run): kept
+# here so that each run of bench/run writes it again.
+STARTUP_PROFILE = """## Where the start-up goes, and what stands in the way
+
+Measured on 2026-12-14 on a machine whose two cores were shared with other builds (load 7 to 15), so
+counted in instructions and processor time rather than wall time.
+
+- Processor time before the title window maps, by marks in the game: 9 ms before `main` (loading Qt's
+  libraries; the bare window the same), 5 to 7 ms making the `QApplication` (the same), 0.5 ms for all
+  the game sets up before its title window (its settings, the speech engine found, the sound plugin's
+  loader, the card-set folders, the records), 12 ms building the title window, 1.5 to 2.5 ms showing it
+  and 8 to 13 ms painting it. Settings, engine, sound and records are not worth moving after the first
+  frame; the sound output already loads after it.
+- Of the title window's 12 ms, 98 % is Qt's font database, built when the first name field lays its
+  text out: fontconfig reading the system's set-up (some fifty XML files, 28 million instructions) and
+  listing and sorting every installed font for each fallback Qt looks for. The bare window with
+  Japanese text pays the same at its first paint.
+- Instructions from `exec` to the first frame handled (callgrind): ヌモリカ 148 million before, 90 million
+  with the game's own fontconfig set-up (`share/numorika/fonts.conf`, only the folders of the fonts it
+  shows); the bare window with Japanese text 86 million. The game's map is then 1.05× the bare window
+  with text in work done. In wall time it is not: 6 rounds at load 2.4 after this change gave ヌモリカ
+  34.4 ms, the bare window with text 21.3 ms (1.6×), the bare window 22.8 ms, lmemory 25.1 ms; the
+  game's title window alone (`bench/title_window`) 36.8 ms. **Not met**: what is left is not work on the
+  game's thread. Still to look at: the page faults of the 5.8 MB more the game has mapped by its map
+  (29.6 against 23.8 MB: a 27 MB binary with its debug information, libmecab, the speech and sound
+  loaders), and the waits before the map (the session bus connection the accessibility starts, which
+  the main thread waits for).
+- Memory: the game's own set-up saves about 0.4 MB (30.2 → 29.6 MB at map, 43.0 → 42.6 MB settled).
+  Settled memory is still about 1.3× the bare window with text: the sound output (5.3 MB: Qt Multimedia,
+  PulseAudio's client, its thread and the cues, loaded after the first frame so that the first card's
+  sound is on time) and the board's fonts loaded ahead (3.3 MB, so that the board opens within a frame)
+  stand in the way of 1.15×; dropping either would slow what a child meets first.
+- A teacher's set's words with both cores kept busy by two busy loops (and the other builds): behind the
+  game (nice 10, two at a time) 20 of 30 cards' words were made in a minute, the other 10 killed at the
+  engine's two-second limit; at the game's priority, two at a time, 8.1 and 9.7 s; four at a time
+  5.4 and 6.4 s, the first card's words in 0.6 to 1.0 s. One second for the whole set is not met: Open
+  JTalk takes about 45 ms of processor for a short word (1.3 s for 30 cards), more than two shared cores
+  give in a second. Making the bundled sets' words when the game is built would remove the wait for
+  them; it is not done yet.
+"""
+
+
+def startup_profile_section():
+    return STARTUP_PROFILE.splitlines() + [""]
 
 
 def startup_section(f, args):
@@ -131,12 +182,24 @@ def goals_section(f):
     fonts_mem = s("fonts", "peak_kb") - s("title", "peak_kb")
     sound_mem = s("sound", "peak_kb") - s("title", "peak_kb")
     text_time = s("text", "map_ms") - s("bare", "map_ms")
+    text_time_ratio = s("game", "map_ms") / s("text", "map_ms")
+    lmemory_ratio = s("game", "map_ms") / s("lmemory", "map_ms")
+    text_mem = s("game", "peak_kb") / s("text", "peak_kb")
+    words = f.median("words", "teacher", "all_ms") if f.count("words", "teacher") else None
+    words_row = ([f"| a teacher's set's words all made ≤ {WORDS_READY_GOAL_MS / 1000:.0f} s, both cores busy | "
+                  f"{words / 1000:.2f} s | {met(words <= WORDS_READY_GOAL_MS)} |"] if words is not None else [])
     return ["## Goals", "",
             "| goal | measured | |", "|---|---|---|",
             f"| start-up time ≤ {START_GOAL}× the bare window | {time_ratio:.2f}× | {met(time_ratio <= START_GOAL)}; "
             f"against the bare window with text ({text_time:+.1f} ms), "
             f"{s('game', 'map_ms') / s('text', 'map_ms'):.2f}× |",
+            f"| start-up time ≤ {TEXT_TIME_GOAL}× the bare window with Japanese text | {text_time_ratio:.2f}× | "
+            f"{met(text_time_ratio <= TEXT_TIME_GOAL)} |",
+            f"| start-up time no slower than lmemory | {lmemory_ratio:.2f}× lmemory | {met(lmemory_ratio <= 1.0)} |",
             f"| memory at map ≤ {START_GOAL}× | {map_mem:.2f}× | {met(map_mem <= START_GOAL)} |",
+            f"| memory after settling ≤ {TEXT_MEMORY_GOAL}× the bare window with Japanese text | {text_mem:.2f}× | "
+            f"{met(text_mem <= TEXT_MEMORY_GOAL)}: the sound output ({mb(sound_mem)}) and the board's fonts "
+            f"loaded ahead ({mb(fonts_mem)}) |",
             f"| memory after settling ≤ {START_GOAL}× | {mem:.2f}× | {met(mem <= START_GOAL)}: Japanese text "
             f"({mb(s('text', 'peak_kb') - s('bare', 'peak_kb'))}), the sound output ({mb(sound_mem)}) and the "
             f"board's fonts loaded ahead ({mb(fonts_mem)}); see below |",
@@ -147,8 +210,30 @@ def goals_section(f):
             f"{met(w('game', 'resize_ms') <= FRAME_MS)}; the slowest {w('game', 'resize_max_ms'):.1f} ms |",
             f"| pauses burn no processor | {w('game', 'pause_cpu_pct'):.3f} % | {met(w('game', 'pause_cpu_pct') < 0.5)} |",
             f"| running clock < {CLOCK_GOAL_PCT:.0f} % of a core | {clock_cost:.3f} % | "
-            f"{met(clock_cost < CLOCK_GOAL_PCT and w('game', 'idle_cpu_pct') < CLOCK_GOAL_PCT)} |",
+            f"{met(clock_cost < CLOCK_GOAL_PCT and w('game', 'idle_cpu_pct') < CLOCK_GOAL_PCT)} |"] + words_row + [
             ""]
+
+
+def words_section(f, args):
+    if not f.count("words", "teacher"):
+        return []
+    m = lambda key: f.median("words", "teacher", key)
+    slowest = max(run["all_ms"] for run in f.runs[("words", "teacher")])
+    return ["## Words ready on a busy machine", "",
+            f"{f.count('words', 'teacher')} runs of `words_bench`: the set かんじ ({m('cards'):.0f} cards, kanji) "
+            "standing for a teacher's set, its words made when it is read, with an empty speech cache, its words made by the game's own sound output (Open JTalk on the speech threads), "
+            f"while {args.busy} busy loops of another program keep every core busy. Timed from the set read "
+            "until each card's words are in the cache, looked at every 2 ms.", "",
+            "| | median | goal |", "|---|---|---|",
+            f"| set read → the first card's words made | {m('first_ms'):.0f} ms | |",
+            f"| set read → the words of the 8 cards a board of 8 deals | {m('table_ms'):.0f} ms | |",
+            f"| set read → every card's words made | {m('all_ms'):.0f} ms (slowest run: {slowest:.0f} ms) | "
+            f"≤ {WORDS_READY_GOAL_MS:.0f} ms: {met(m('all_ms') <= WORDS_READY_GOAL_MS)} |",
+            "",
+            "The words are made in the order of the set, which is the order a board deals its cards from: the "
+            "cards of the smallest board first. A card turned before its words are made is said as soon as they "
+            "are, while it is face up; its words are dropped when its turn's pause ends, and by the next card "
+            "turned.", ""]
 
 
 def windows_section(f):
@@ -313,7 +398,7 @@ def main():
     # Only the section of the cards read aloud, measured apart from the rest.
     parser.add_argument("--voice-only", action="store_true")
     for option in ("--runs", "--startup-runs", "--voice-runs", "--idle-ms", "--settle-ms", "--sound", "--bus",
-                   "--machine"):
+                   "--machine", "--busy"):
         parser.add_argument(option)
     args = parser.parse_args()
     f = Figures(read_results(args.results))
@@ -330,8 +415,9 @@ def main():
            "on a private Xvfb with no window "
            f"manager; sound: {args.sound}; {args.bus}. The machine is shared and noisy, so compare the ratios, "
            "not the absolute times. These are benchmarks: no test asserts any of them.", ""]
-    out += goals_section(f) + startup_section(f, args) + windows_section(f) + resize_section(f)
-    out += cpu_section(f, args) + voice_section(f, args) + core_section(args.core)
+    out += goals_section(f) + startup_section(f, args) + startup_profile_section() + windows_section(f)
+    out += resize_section(f)
+    out += cpu_section(f, args) + voice_section(f, args) + words_section(f, args) + core_section(args.core)
     print("\n".join(out))
 
 

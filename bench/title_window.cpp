@@ -15,6 +15,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    numorika::useGameFonts();
     numorika::setUpFirstWindow();
     const bool fonts = argc > 1 && std::strcmp(argv[1], "fonts") == 0;
     const bool sound = argc > 1 && std::strcmp(argv[1], "sound") == 0;

@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "app/data_paths.h"
+#include "app/font_config.h"
 #include "services/platform.h"
 #include "text_layout/text_fitting.h"
 #include "widgets/accessibility.h"
@@ -45,6 +47,13 @@ private:
 };
 
 }  // namespace
+
+void useGameFonts()
+{
+    for (const std::filesystem::path& config : gameFontConfigCandidates())
+        if (useGameFontConfig(config))
+            return;
+}
 
 void setUpFirstWindow()
 {

@@ -9,6 +9,11 @@ class QWidget;
 
 namespace numorika {
 
+// The game's own fontconfig set-up in its data folder, when it can stand
+// in for the system's (see font_config.h). Right after the application is
+// made, before any font is looked up.
+void useGameFonts();
+
 // What the first window needs: font substitutes, the Japanese locale and
 // the program's name.
 void setUpFirstWindow();

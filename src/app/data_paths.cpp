@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kDataDirFromBinary = NUMORIKA_DATA_DIR_FROM_BINARY;
 constexpr const char* kModuleDirFromBinary = NUMORIKA_MODULE_DIR_FROM_BINARY;
 constexpr const char* kSourceDataDir = NUMORIKA_SOURCE_DATA_DIR;
+constexpr const char* kBuildFontConfig = NUMORIKA_BUILD_FONT_CONFIG;
 constexpr const char* kOpenJTalk = NUMORIKA_OPEN_JTALK;
 constexpr const char* kOpenJTalkDictionary = NUMORIKA_OPEN_JTALK_DICTIONARY;
 // The folder name card sets are kept in, wherever the game looks for them.
@@ -83,6 +84,12 @@ std::vector<CardSetFolder> knownCardSetFolders()
         add(folder, SetPlace::Everyones);
     add(bundledCardSetFolder(), SetPlace::Games);
     return folders;
+}
+
+std::vector<std::filesystem::path> gameFontConfigCandidates()
+{
+    const QString installed = binaryDir().filePath(QString::fromLatin1(kDataDirFromBinary) + QStringLiteral("/fonts.conf"));
+    return {toPath(installed), std::filesystem::path(kBuildFontConfig)};
 }
 
 std::filesystem::path gameSoundsDir()

@@ -42,6 +42,10 @@ QStringList installedCardSetFolders();
 // user, and the game's own sets.
 std::vector<CardSetFolder> knownCardSetFolders();
 
+// The game's own fontconfig set-up (see font_config.h): the installed one
+// beside the game's data, else the one its build wrote. Either may be absent.
+std::vector<std::filesystem::path> gameFontConfigCandidates();
+
 // The game's own sounds.
 std::filesystem::path gameSoundsDir();
 

@@ -51,6 +51,7 @@ QString recordsSetAsideMessage(const std::filesystem::path& setAsideAs)
 int playGame(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    numorika::useGameFonts();
     QApplication::setApplicationVersion(QStringLiteral(NUMORIKA_VERSION));
     const Request request = parseArguments(app);
     numorika::setUpFirstWindow();

@@ -73,4 +73,11 @@ void SoundPluginOutput::sayNews(const std::string& words)
         output_->sayNews(words);
 }
 
+void SoundPluginOutput::dropFaces()
+{
+    // Nothing waits to be said before the plugin is loaded.
+    if (output_)
+        output_->dropFaces();
+}
+
 }  // namespace numorika

@@ -34,6 +34,7 @@ public:
     void prepareWords(const std::vector<std::string>& words) override;
     void sayWords(const std::string& words) override;
     void sayNews(const std::string& words) override;
+    void dropFaces() override;
 
 private:
     QPluginLoader loader_;

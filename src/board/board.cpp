@@ -195,6 +195,8 @@ void Board::endPause()
         return;
     const PausedTurn turn = *std::exchange(pausedTurn_, std::nullopt);
     firstPick_.reset();
+    if (services_.voice)
+        services_.voice->cardsTurnedDown();
     if (turn.match)
         takeAway(turn);
     else

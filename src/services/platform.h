@@ -30,10 +30,6 @@ bool syncFileToDisk(int handle);
 // are passed over: not every file system can.
 void syncFolderToDisk(const std::filesystem::path& folder);
 
-// Runs the process with the given id behind the game's own, so that its work
-// never holds up a turn's sounds and pictures.
-void runBehindTheGame(std::int64_t processId);
-
 // From now on, the system's requests that the program end (a session's
 // logout, Ctrl+C in the terminal it was started from, its terminal closed)
 // no longer end it on the spot: each makes the returned handle readable, so

@@ -2,7 +2,6 @@
 #include "services/platform.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,9 +10,6 @@
 
 namespace numorika::platform {
 namespace {
-
-// Lower than the game's own priority: 0 is where every program starts.
-constexpr int kBehindTheGame = 10;
 
 // The pipe a request to end is written to: [0] read by the game, [1] written
 // by the signal handler, the one thing a handler may safely do.
@@ -67,11 +63,6 @@ void syncFolderToDisk(const std::filesystem::path& folder)
         ::fsync(fd);
         ::close(fd);
     }
-}
-
-void runBehindTheGame(std::int64_t processId)
-{
-    ::setpriority(PRIO_PROCESS, id_t(processId), kBehindTheGame);
 }
 
 int catchEndRequests()

@@ -20,9 +20,12 @@ namespace {
 
 const QUrl kBuiltInChime("qrc:/sounds/default.wav");
 constexpr std::chrono::milliseconds kQuitWait{500};
-// Words are made two at a time, behind the game (the engine runs at a lower
-// priority); the words of a card just turned go before the set's.
-constexpr int kWordsMadeAtOnce = 2;
+// Words are made four at a time, at the game's own priority: on a machine
+// kept busy by other programs, engines run behind the game were given a
+// tenth of a core, took seconds for a word and were stopped at their time
+// limit, and a card turned then was heard without its words. The words of
+// a card just turned go before the set's.
+constexpr int kWordsMadeAtOnce = 4;
 constexpr int kTurnedCardFirst = 1;
 constexpr int kAfterTheWords = -1;
 // A card's tick under spoken words: 18 dB softer, well below the words.
@@ -95,6 +98,13 @@ public:
     {
         words_.wantNews(words);
         sayNow(words);
+    }
+
+    void dropFaces()
+    {
+        words_.dropFaces();
+        // News behind the dropped face may be ready now.
+        sayNext();
     }
 
 private:
@@ -337,6 +347,11 @@ void QtSoundOutput::sayWords(const std::string& words)
 void QtSoundOutput::sayNews(const std::string& words)
 {
     QMetaObject::invokeMethod(player_, [player = player_, words] { player->sayNews(words); });
+}
+
+void QtSoundOutput::dropFaces()
+{
+    QMetaObject::invokeMethod(player_, [player = player_] { player->dropFaces(); });
 }
 
 }  // namespace numorika

@@ -65,6 +65,7 @@ public:
     void prepareWords(const std::vector<std::string>& words) override;
     void sayWords(const std::string& words) override;
     void sayNews(const std::string& words) override;
+    void dropFaces() override;
 
     // Loads the sound files in advance, so the first cue starts at once.
     void preload(const std::vector<std::string>& paths);

@@ -32,6 +32,7 @@ private:
         void prepareWords(const std::vector<std::string>& words) override { sounds.prepareWords(words); }
         void sayWords(const std::string& words) override { sounds.sayWords(words); }
         void sayNews(const std::string& words) override { sounds.sayNews(words); }
+        void dropFaces() override { sounds.dropFaces(); }
         QtSoundOutput sounds;
     };
 };

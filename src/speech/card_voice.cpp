@@ -43,6 +43,12 @@ void CardVoice::sayCard(const std::string& cardText)
     output_.sayWords(known != wordsOfCard_.end() ? known->second : spokenWords(cardText));
 }
 
+void CardVoice::cardsTurnedDown()
+{
+    if (speaks())
+        output_.dropFaces();
+}
+
 void CardVoice::prepareNews(const std::vector<std::string>& news)
 {
     newsWords_ = news;

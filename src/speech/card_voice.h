@@ -29,6 +29,9 @@ public:
     void prepare(const CardSet& cards);
     // Says a card's words: those made for it ahead when it is of the set.
     void sayCard(const std::string& cardText);
+    // The cards face up were turned down or taken away: a card's words not
+    // made in time are not said after it.
+    void cardsTurnedDown();
     // Says the game's news, in kana, one after another after the card's
     // words; nothing while the cards are not read aloud.
     void sayNews(const std::vector<std::string>& news);

@@ -1,7 +1,6 @@
 #include "speech/speech_engine.h"
 
 #include "services/file_paths.h"
-#include "services/platform.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -17,7 +16,7 @@ constexpr const char* kVolumeDb = "-6";
 // How long a killed engine may take to be gone.
 constexpr int kEndAfterKillMs = 5000;
 
-// The engine, run behind the game. It reads nothing from the game and tells
+// The engine, run beside the game. It reads nothing from the game and tells
 // the player nothing.
 bool startEngine(QProcess& process, const std::filesystem::path& program, const QStringList& arguments)
 {
@@ -27,10 +26,7 @@ bool startEngine(QProcess& process, const std::filesystem::path& program, const 
     // Absolute, so that Qt runs this very file and never looks for the name
     // on the PATH.
     process.start(toQString(std::filesystem::absolute(program)), arguments);
-    if (!process.waitForStarted())
-        return false;
-    platform::runBehindTheGame(process.processId());
-    return true;
+    return process.waitForStarted();
 }
 
 // Whether the engine ended by itself within limit, having done its work;

@@ -27,7 +27,7 @@ enum class Synthesis { Written, Failed, TooLong };
 // Writes words (UTF-8) spoken by the engine to wav, a 16-bit mono WAV file.
 // The engine is run directly, never through a shell, and is given the words
 // in a file of its own beside wav, so no text can reach its command line;
-// it runs at a lower priority than the game and is killed after limit.
+// it is killed after limit.
 // Nothing is left at wav unless it is Written.
 Synthesis synthesize(const SpeechEngine& engine, const std::string& words, const std::filesystem::path& wav,
                      std::chrono::milliseconds limit = kSynthesisLimit);

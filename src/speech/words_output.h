@@ -19,6 +19,9 @@ public:
     // Says news of the game after the words wanted before them; the next
     // card's words do not take their place (see words_queue.h).
     virtual void sayNews(const std::string& words) = 0;
+    // The cards face up were turned down or taken away: their words not
+    // started yet are not said (news still are).
+    virtual void dropFaces() = 0;
 };
 
 }  // namespace numorika

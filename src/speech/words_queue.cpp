@@ -39,6 +39,11 @@ void WordsQueue::wantNews(const std::string& words)
     waiting_.push_back({words, true, 0});
 }
 
+void WordsQueue::dropFaces()
+{
+    std::erase_if(waiting_, [](const Waiting& w) { return !w.news; });
+}
+
 void WordsQueue::finished()
 {
     saying_ = false;

@@ -20,6 +20,8 @@ namespace numorika {
 //   result of a turn must be heard, so the next card's face never drops it;
 //   only news still waiting when a second face comes after it are dropped
 //   (the child has gone on two cards, a whole turn further).
+// A face not made by the time its card is turned down or taken away is
+// dropped too: words are heard only while their card shows.
 class WordsQueue {
 public:
     // Of words, those neither made nor being made; from now on they are
@@ -32,6 +34,9 @@ public:
     void want(const std::string& words);
     // News of the game.
     void wantNews(const std::string& words);
+    // The cards face up are turned down or taken away: their faces still
+    // waiting are not said; news are.
+    void dropFaces();
     // The voice is done with the words it was saying.
     void finished();
     // The file to say now, if the voice is free and the words first in line

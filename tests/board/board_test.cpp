@@ -340,6 +340,28 @@ TEST_F(BoardGame, EachCardTurnedIsReadAloudWhenItTurns)
                 ElementsAre(board.face(first).text, board.face(second).text, board.face(third).text));
 }
 
+// A card's words not made by the time its turn's pause ends are never said:
+// the cards are turned down or taken away then, and not before.
+TEST_F(BoardGame, FacesNotYetSaidAreDroppedAsTheTurnsCardsLeave)
+{
+    board.deal();
+    const int first = 0, second = partnerOf(board, 0);
+    const int third = second == 1 ? 2 : 1;
+    int fourth = third + 1;
+    while (fourth == second || fourth == partnerOf(board, third))
+        ++fourth;
+    board.turnCard(third);
+    board.turnCard(fourth);  // a miss
+    EXPECT_TRUE(f.words.facesDroppedAfter.empty());
+    board.endPause();
+    board.turnCard(first);
+    EXPECT_THAT(f.words.facesDroppedAfter, ElementsAre(2));
+    board.turnCard(second);  // a pair
+    EXPECT_THAT(f.words.facesDroppedAfter, ElementsAre(2));
+    board.endPause();
+    EXPECT_THAT(f.words.facesDroppedAfter, ElementsAre(2, 4));
+}
+
 TEST_F(BoardGame, ADealDuringThePauseComesAfterIt)
 {
     board.deal();

@@ -52,6 +52,33 @@ TEST(WordsQueue, WordsThatCannotBeMadeAreNeverSaidNorHoldUpTheNext)
     EXPECT_EQ(queue.takeNext(), "/cache/sorotta.wav");
 }
 
+// A face made only after its card was turned down is never said; the news
+// after it, and words being said already, are.
+TEST(WordsQueue, AFaceNotMadeWhileItsCardShowsIsDropped)
+{
+    WordsQueue queue;
+    queue.toMake({"いぬ", "ねこ", "ざんねん", "うし"});
+    queue.made("いぬ", "/cache/inu.wav");
+    queue.made("ざんねん", "/cache/zannen.wav");
+    queue.want("いぬ");
+    EXPECT_EQ(queue.takeNext(), "/cache/inu.wav");
+    queue.want("ねこ");
+    queue.wantNews("ざんねん");
+    queue.dropFaces();                          // the pause ends
+    queue.made("ねこ", "/cache/neko.wav");
+    EXPECT_EQ(queue.takeNext(), std::nullopt);  // いぬ is still being said
+    queue.finished();
+    EXPECT_EQ(queue.takeNext(), "/cache/zannen.wav");
+    queue.finished();
+    EXPECT_EQ(queue.takeNext(), std::nullopt);  // ねこ is not said late
+
+    // The next card turned after the drop is said as soon as it is made.
+    queue.want("うし");
+    EXPECT_EQ(queue.takeNext(), std::nullopt);
+    queue.made("うし", "/cache/ushi.wav");
+    EXPECT_EQ(queue.takeNext(), "/cache/ushi.wav");
+}
+
 // Everything made, the voice busy with the first words until the test lets
 // it go: what is wanted meanwhile, and what is heard after, in order.
 struct WaitingCase {

@@ -38,7 +38,10 @@ public:
         said.push_back(words);
         news.push_back(words);
     }
+    void dropFaces() override { facesDroppedAfter.push_back(said.size()); }
     std::vector<std::vector<std::string>> prepared;
+    // When faces not started were dropped: after how many words said.
+    std::vector<std::size_t> facesDroppedAfter;
     // Faces and news, in the order they were said; the news alone.
     std::vector<std::string> said;
     std::vector<std::string> news;
