@@ -8,7 +8,7 @@
 # Space to the end of the turn's news, from speech-dispatcher's own log and the game's voice's.
 # Writes them into docs/performance.md, section "Heard through Orca":
 #   bench/orca_timings.sh [NUMORIKA]
-# (A full bench/run writes docs/performance.md anew: run this after it.)
+# (A full bench/run keeps this section as it is.)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 numorika=${1:-$root/build/bin/numorika}
