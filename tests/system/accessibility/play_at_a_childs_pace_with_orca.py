@@ -9,21 +9,24 @@ Fails when the sound server heard nothing while Orca said it spoke, and
 when any turn's result (「…そろった！」, 「…ざんねん」) or whose turn it is
 (「つぎは …」) was cut short by the next key, as speech-dispatcher's own
 log tells: an utterance the voice finished, or one it was stopped in (or
-never came to). Prints, and writes to TIMINGS_FILE when given, how long
-after its Space a face began to be spoken, and how long after the second
-card's Space the turn's news ended. PACE, in seconds, sets another pace
-for the timings: a slower one lets the turn's news end."""
+never came to). Prints, and writes to TIMINGS_FILE when given (not "-"),
+how long after its Space a face began to be spoken, and how long after the
+second card's Space the turn's news ended. PACE, in seconds, sets another
+pace: a slower one lets the turn's news end."""
 import os
 import re
 import statistics
 import sys
 import time
+import unicodedata
 from datetime import datetime
 
 from orca_session import Failure, Recording, press, run_in_a_session, start_orca
 from play_by_ear_with_orca import play_a_game
 
 PACE = 2.5
+# The longest the voice may take to say what Orca has handed on.
+VOICE_ENDS_WITHIN = 30
 PLAYERS = 2
 # "[Mon Dec 14 01:32:26 2026 : 659702] speechd: ..." (microseconds unpadded)
 STAMP = re.compile(r"^\[(\w{3} \w{3} +\d+ [\d:]+ \d{4}) : (\d+)\] speechd:\s+(.*)")
@@ -31,7 +34,9 @@ SENT = re.compile(r"Command sent to output module: \|<speak>(.*?)</speak>")
 # The voice's first sound, and how it ended: played to its end, or cut.
 FIRST_SOUND = "speak_queue Sending"
 OUTCOMES = {"speak_queue playback thread reporting end.": "whole", "Audio interrupted": "cut"}
-TURN_NEWS = re.compile(r"そろった！|ざんねん|つぎは")
+# As the game says it, or as speech-dispatcher passes it on (in half-width
+# forms: 「！」 as "!").
+TURN_NEWS = re.compile(r"そろった[！!]|ざんねん|つぎは")
 
 
 class ChildsKeys:
@@ -73,8 +78,9 @@ class Utterance:
 
 
 def plain(text):
-    """Text as Orca gave it, without marks, spaces or the closing full stop."""
-    return re.sub(r"\s+", "", re.sub(r"<[^>]*>", "", text)).rstrip(".")
+    """Text as Orca gave it, without marks, spaces or the closing full stop,
+    full-width forms made half-width as speech-dispatcher makes them."""
+    return re.sub(r"\s+", "", re.sub(r"<[^>]*>", "", unicodedata.normalize("NFKC", text))).rstrip(".")
 
 
 def voiced(log):
@@ -99,6 +105,18 @@ def voiced(log):
                 said[-1].begun = when
             elif said and said[-1].ended is None and event in OUTCOMES:
                 said[-1].ended, said[-1].outcome = when, OUTCOMES[event]
+    return said
+
+
+def all_voiced(log):
+    """What speech-dispatcher gave its voice, once the voice has ended the
+    last of it: Orca hands on the win and the result at once, and the voice
+    goes on speaking them for seconds after."""
+    deadline = time.monotonic() + VOICE_ENDS_WITHIN
+    said = voiced(log)
+    while (not said or said[-1].ended is None) and time.monotonic() < deadline:
+        time.sleep(0.2)
+        said = voiced(log)
     return said
 
 
@@ -157,7 +175,7 @@ def report_timings(pace, face, turn, timings_file):
 
 def main():
     numorika, run_orca, card_set = map(os.path.abspath, sys.argv[1:4])
-    timings_file = sys.argv[4] if len(sys.argv) > 4 else None
+    timings_file = sys.argv[4] if len(sys.argv) > 4 and sys.argv[4] != "-" else None
     pace = float(sys.argv[5]) if len(sys.argv) > 5 else PACE
     heard = []
 
@@ -167,8 +185,8 @@ def main():
         recording = Recording(session)
         table = play_a_game(session, numorika, card_set, PLAYERS, orca, ChildsKeys(pace))
         orca.wait_until_quiet(3)
+        said = all_voiced(session.log("speech-dispatcher"))
         recording.stop()
-        said = voiced(session.log("speech-dispatcher"))
         recording.check_audible(orca.listen())
         report_timings(pace, *timings(table, said), timings_file)
         check_heard_whole([text for text in orca.listen() if TURN_NEWS.search(text)], said)
