@@ -111,6 +111,16 @@ std::filesystem::path speechCacheDir()
     return toPath(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)) / "speech";
 }
 
+std::filesystem::path bundledSpeechDir()
+{
+    return toPath(QDir::cleanPath(binaryDir().filePath(QString::fromLatin1(kDataDirFromBinary) + QStringLiteral("/speech"))));
+}
+
+SpeechFolders gameSpeechFolders()
+{
+    return {bundledSpeechDir(), speechCacheDir()};
+}
+
 std::filesystem::path gameRecordsPath()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

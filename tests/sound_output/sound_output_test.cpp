@@ -1,6 +1,7 @@
 #include "sound_output/sound_output.h"
 #include "services/current_directory.h"
 #include "sound/wav_file.h"
+#include "speech/speech_cache.h"
 #include "temp_files.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,9 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <semaphore>
+#include <string>
 #include <thread>
 
 #include <fcntl.h>
@@ -233,7 +236,7 @@ TEST_F(SoundOutputWithoutAudio, WordsAreMadeWhileTheGameGoesOn)
     const auto engine = dir.write("engine", "#!/bin/sh\necho $$ > \"" + pidFile.string() + "\"\nwhile [ ! -e \"" +
                                                 letGo.string() + "\" ]; do sleep 0.01; done\n");
     std::filesystem::permissions(engine, std::filesystem::perms::owner_all);
-    QtSoundOutput output(kSounds, {engine, "/dictionary", "/voice.htsvoice"}, dir.path() / "cache");
+    QtSoundOutput output(kSounds, {engine, "/dictionary", "/voice.htsvoice"}, {{}, dir.path() / "cache"});
 
     output.sayWords("いぬ");
     for (int i = 0; i < 1000 && testing::contents(pidFile).empty(); ++i)
@@ -254,10 +257,65 @@ TEST_F(SoundOutputWithoutAudio, WordsLeftHalfMadeAreClearedAway)
     const auto halfMade = dir.write("cache/0123.wav.part-99-0", "RIFF");
     std::filesystem::last_write_time(halfMade, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
 
-    QtSoundOutput output(kSounds, {"/engine", "/dictionary", "/voice.htsvoice"}, cache);
+    QtSoundOutput output(kSounds, {"/engine", "/dictionary", "/voice.htsvoice"}, {{}, cache});
     for (int i = 0; i < 500 && std::filesystem::exists(halfMade); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(std::filesystem::exists(halfMade));
+}
+
+// The words of the game's own sets, made when it was built, are played from
+// where they were installed, the engine never run for them; words with no
+// playable file there are made into the cache as any others. The engine
+// here writes down each words it is given.
+struct BundledCase {
+    const char* what;
+    // What stands where the bundled いぬ would be, if anything.
+    std::optional<std::string> bundledFile;
+    bool bundledFolderGiven;
+    bool made;  // whether the engine had to make いぬ
+};
+
+TEST_F(SoundOutputWithoutAudio, WordsMadeWithTheGameAreFoundThereNotMadeAgain)
+{
+    const BundledCase cases[] = {
+        {"a playable file", wav(kWavPcm, 4), true, false},
+        {"a file cut short by a broken install", wav(kWavPcm, 4).substr(0, 40), true, true},
+        {"no file: the folder is missing", std::nullopt, true, true},
+        {"no folder given: not looked for in the current one", wav(kWavPcm, 4), false, true},
+    };
+    for (const BundledCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TempDir dir;
+        testing::InDirectory here(dir.path());
+        const auto runs = dir.path() / "runs";
+        const auto engine = dir.write("engine", "#!/bin/sh\nfor words; do :; done\ncat \"$words\" >> \"" +
+                                                    runs.string() + "\"\nexit 1\n");
+        std::filesystem::permissions(engine, std::filesystem::perms::owner_all);
+        const SpeechEngine speech{engine, "/dictionary", "/voice.htsvoice"};
+        const auto bundled = dir.path() / "bundled";
+        if (c.bundledFile) {
+            std::filesystem::create_directory(bundled);
+            dir.write("bundled/" + speechFile(bundled, speech, "いぬ").filename().string(), *c.bundledFile);
+            // Where an empty folder would have the file looked for.
+            dir.write(speechFile(bundled, speech, "いぬ").filename().string(), *c.bundledFile);
+        }
+        {
+            QtSoundOutput output(kSounds, speech,
+                                 {c.bundledFolderGiven ? bundled : std::filesystem::path(), dir.path() / "cache"});
+            output.prepareWords({"いぬ", "ねこ"});
+            output.sayWords("いぬ");
+            // ねこ, never bundled, is made after いぬ would have been.
+            for (int i = 0; i < 1000 && testing::contents(runs).find("ねこ") == std::string::npos; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        const std::string made = testing::contents(runs);
+        EXPECT_NE(made.find("ねこ"), std::string::npos) << made;
+        EXPECT_EQ(made.find("いぬ") != std::string::npos, c.made) << made;
+        if (c.bundledFile) {
+            EXPECT_EQ(testing::contents(bundled / speechFile(bundled, speech, "いぬ").filename()), *c.bundledFile)
+                << "the bundled folder was written to";
+        }
+    }
 }
 
 }  // namespace
