@@ -24,6 +24,8 @@ if(EXISTS ${speech_voice} AND EXISTS ${NUMORIKA_OPEN_JTALK} AND EXISTS ${NUMORIK
         COMMENT "Making the spoken words of the game's own card sets"
         VERBATIM)
     add_custom_target(numorika_bundled_speech ALL DEPENDS ${speech_stamp})
+    # The game built alone (scripts/run, bench/run) has them too.
+    add_dependencies(numorika numorika_bundled_speech)
 else()
     message(STATUS "The game's own sets' words are not made with the game: "
                    "no engine, dictionary or voice, or a sanitizer build")
