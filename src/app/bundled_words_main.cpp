@@ -7,9 +7,11 @@
 // Reads every card set in CRDIR and the folders below it as the game reads
 // them, and makes each card's words into OUT_DIR exactly as the game makes
 // them into the player's cache (the same words, voice, trimming and file
-// names), several at a time. Words already there are kept; files no card
+// names), several at a time, with the news every game says after a turn
+// (「そろった！」, 「ざんねん」). Words already there are kept; files no card
 // says any more are removed. Words the engine cannot make are left out (the
 // game makes them when their set is read) and counted on stderr.
+#include "board/board_news.h"
 #include "cards/card_set_list.h"
 #include "speech/speech_cache.h"
 #include "speech/spoken_words.h"
@@ -39,10 +41,12 @@ std::vector<std::filesystem::path> foldersUnder(const std::filesystem::path& top
     return folders;
 }
 
-// The words of every card of every set in folders, each once.
+// The words of every card of every set in folders, and how a turn went,
+// each once. Whose turn it is next depends on the names the players type.
 std::set<std::string> wordsOfSets(const std::vector<std::filesystem::path>& folders)
 {
-    std::set<std::string> words;
+    const News turnOutcomes = recurringNews(1, {});
+    std::set<std::string> words(turnOutcomes.begin(), turnOutcomes.end());
     for (const ListedCardSet& listed : listCardSets(folders)) {
         if (!listed.reading.cards)
             continue;

@@ -54,7 +54,8 @@ TEST(BundledWords, EachCardsWordsAsTheGamesCacheHoldsThem)
 
     // What the game would make into its cache for the same cards.
     const auto cache = dir.path() / "cache";
-    const std::vector<std::string> words{"ねこ", "いぬ", "あか"};
+    // The cards', and how a turn went.
+    const std::vector<std::string> words{"ねこ", "いぬ", "あか", "そろった！", "ざんねん"};
     std::vector<std::filesystem::path> cached;
     for (const std::string& w : words) {
         const auto file = cachedSpeech(cache, kEngine, w);
@@ -75,7 +76,7 @@ TEST(BundledWords, EachCardsWordsAsTheGamesCacheHoldsThem)
     EXPECT_EQ(std::filesystem::last_write_time(out / cached[0].filename()), keptSince);
     EXPECT_EQ(testing::contents(out / speechFile(out, kEngine, "あお").filename()),
               testing::contents(*cachedSpeech(cache, kEngine, "あお")));
-    EXPECT_EQ(testing::filesIn(out).size(), 3u);
+    EXPECT_EQ(testing::filesIn(out).size(), 5u);
 }
 
 }  // namespace
