@@ -10,13 +10,19 @@ Each move to a card must be heard by its pair and side (「2くみめ　みぎ�
 a card's text, gone back to, whole and once; the removal and the save's
 outcome must be said, and so must the counts the set fills and its warning
 as they change. The words are typed by xdotool, which hands the
-editor the kana as a keyboard's keys would. Orca runs as in the game's
+editor the kana as a keyboard's keys would, and each is seen whole in its
+field (through AT-SPI) before the teacher moves on. Orca runs as in the game's
 other Orca tests (orca_session.py); what it says is read from its log."""
 import os
 import re
 import subprocess
 import sys
+import time
 
+import pyatspi
+from gi.repository import GLib
+
+import play_by_screen_reader as atspi
 from orca_session import Failure, run_in_a_session, start_orca
 
 TITLE = "くだもの"
@@ -25,18 +31,44 @@ SIDES = ["ひだり", "みぎ"]
 FILE_NAME = "kudamono"
 # How long Orca is quiet before the next key, as a listener waits for it.
 LISTENING_SECONDS = 0.5
+# How long typed text may take to show in its field, and how often a word
+# that did not arrive whole is typed again.
+TYPED_SECONDS = 5
+TYPINGS = 3
 
 
 def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True)
 
 
+def focused_field(acc):
+    """The text field under acc that has the keyboard, if one shows."""
+    for child in atspi.shown_children(acc):
+        try:
+            if child.getRoleName() == "text" and child.getState().contains(pyatspi.STATE_FOCUSED):
+                return child
+        except GLib.GError:  # gone between two questions
+            continue
+        inner = focused_field(child)
+        if inner:
+            return inner
+    return None
+
+
+def text_of(field):
+    try:
+        return field.queryText().getText(0, -1)
+    except GLib.GError:
+        return None
+
+
 class Teacher:
     """Keys pressed once Orca has said what it had to say, and what Orca
     said for each."""
 
-    def __init__(self, orca):
+    def __init__(self, orca, editor):
         self.orca = orca
+        self.editor = editor
 
     def key(self, key):
         self.orca.wait_until_quiet(LISTENING_SECONDS)
@@ -45,8 +77,28 @@ class Teacher:
         return mark
 
     def type(self, text):
-        self.orca.wait_until_quiet(LISTENING_SECONDS)
-        xdotool("type", "--delay", "60", text)
+        """Types text into the field that has the keyboard, and sees it
+        there. Now and then a key xdotool types while Orca is still busy
+        with the field just reached never arrives in the field (seen only
+        under AddressSanitizer, where the game answers Orca slowly): a
+        teacher who hears a letter missing types the word again, and so
+        does this test, saying so."""
+        field = focused_field(self.editor)
+        if field is None:
+            raise Failure(f"no field had the keyboard to type 「{text}」 in")
+        held = None
+        for typing in range(TYPINGS):
+            self.orca.wait_until_quiet(LISTENING_SECONDS)
+            if typing:
+                print(f"typed 「{text}」 again: the field held 「{held}」")
+                xdotool("key", "ctrl+a")
+            xdotool("type", "--delay", "60", text)
+            deadline = time.monotonic() + TYPED_SECONDS
+            while (held := text_of(field)) != text and time.monotonic() < deadline:
+                time.sleep(0.05)
+            if held == text:
+                return
+        raise Failure(f"「{text}」 typed {TYPINGS} times never arrived whole: the field holds 「{held}」")
 
     def said_after(self, mark):
         """All Orca said since the mark, once it has fallen quiet."""
@@ -68,7 +120,6 @@ class Teacher:
 
 
 def make_the_set(teacher):
-    teacher.orca.wait_for(0, r"^だいめい", "the title field as the editor opens")
     teacher.type(TITLE)
     for pair, cards in enumerate(PAIRS):
         teacher.to_card("ctrl+Return", pair, 0)
@@ -113,9 +164,16 @@ def save(teacher, scratch):
 
 
 def make_and_save(session, orca, numorika):
-    session.start("editor", [numorika, "--edit"], cwd=session.scratch,
-                  env=dict(os.environ, XDG_DATA_HOME=os.path.join(session.scratch, "data")))
-    teacher = Teacher(orca)
+    game = session.start("editor", [numorika, "--edit"], cwd=session.scratch,
+                         env=dict(os.environ, XDG_DATA_HOME=os.path.join(session.scratch, "data")))
+    orca.wait_for(0, r"^だいめい", "the title field as the editor opens")
+    desktop = pyatspi.Registry.getDesktop(0)
+    try:
+        editor = atspi.wait_for("the editor on the AT-SPI desktop", lambda: next(
+            (app for app in desktop if app is not None and app.get_process_id() == game.pid), None))
+    except atspi.Failure as failure:
+        raise Failure(str(failure)) from failure
+    teacher = Teacher(orca, editor)
     make_the_set(teacher)
     add_and_remove_a_pair(teacher)
     save(teacher, session.scratch)

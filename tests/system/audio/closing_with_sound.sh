@@ -18,7 +18,15 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 source "$(dirname "$0")/../private_pulse.sh"
 scratch=$(mktemp -d)
-trap 'stop_private_pulse "$scratch"; rm -rf "$scratch"' EXIT
+debugger='' game=''
+# However the script ends, nothing it started outlives it: a debugger left
+# running would hold the test's output open for ever.
+end_all() {
+    kill -KILL $game $debugger 2>/dev/null || true
+    stop_private_pulse "$scratch"
+    rm -rf "$scratch"
+}
+trap end_all EXIT
 start_private_pulse "$scratch"
 
 fail() { echo "FAIL: $*"; exit 1; }
@@ -41,15 +49,17 @@ ended_cleanly() {
     grep -q "exited normally" "$1" || fail "$2 did not end normally"
 }
 
-# child_of PID: the process PID started, once it has.
+# child_of PID NAME: the process named NAME that PID started, once it runs
+# under that name (the debugger starts the game through a shell, and may
+# run more beside it).
 child_of() {
     local child
     for _ in $(seq 100); do
-        child=$(ps -o pid= --ppid "$1" | tr -d ' ')
+        child=$(ps -o pid= -o comm= --ppid "$1" | awk -v name="$2" '$2 == name { print $1; exit }')
         [ -n "$child" ] && { echo "$child"; return; }
         sleep 0.1
     done
-    echo "FAIL: process $1 started nothing" >&2
+    echo "FAIL: process $1 never started $2" >&2
     exit 1
 }
 
@@ -64,8 +74,8 @@ ended_cleanly cues.log "the cue player"
 # to end, as a logout asks, as soon as the server lists it: it closes as its
 # own 「おわり」 does, even when the request comes before its event loop runs.
 under_gdb game.log "$numorika" &
-debugger=$(child_of $!)
-game=$(child_of "$debugger")
+debugger=$(child_of $! gdb)
+game=$(child_of "$debugger" "$(basename "$numorika")")
 for _ in $(seq 300); do
     timeout 10 pactl list clients | grep -q "application.process.id = \"$game\"" && break
     sleep 0.1
@@ -73,10 +83,12 @@ done
 if ! timeout 10 pactl list clients | grep -q "application.process.id = \"$game\""; then
     kill -KILL "$game" 2>/dev/null || true
     wait
+    game='' debugger=''
     cat game.log
     fail "the game never connected to the sound server"
 fi
 kill -TERM "$game"
 wait
+game='' debugger=''
 ended_cleanly game.log "the game"
 echo "both ended without Qt's teardown"
