@@ -113,7 +113,8 @@ std::filesystem::path speechCacheDir()
 
 std::filesystem::path bundledSpeechDir()
 {
-    return toPath(QDir::cleanPath(binaryDir().filePath(QString::fromLatin1(kDataDirFromBinary) + QStringLiteral("/speech"))));
+    const QString data = binaryDir().filePath(QString::fromLatin1(kDataDirFromBinary));
+    return toPath(QDir::cleanPath(data + QStringLiteral("/speech")));
 }
 
 SpeechFolders gameSpeechFolders()

@@ -23,8 +23,8 @@ public:
 
     virtual ~SoundOutputFactory() = default;
     // A sound output for installedSounds that has started loading
-    // preloadPaths, and says words found in speechFolders or made there by
-    // engine.
+    // preloadPaths, and says words found in speechFolders, those found in
+    // neither of its folders made into its cache by engine.
     virtual Output* create(const std::filesystem::path& installedSounds, const std::vector<std::string>& preloadPaths,
                            const SpeechEngine& engine, const SpeechFolders& speechFolders) = 0;
 };
