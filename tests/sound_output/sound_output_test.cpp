@@ -268,55 +268,63 @@ TEST_F(SoundOutputWithoutAudio, WordsLeftHalfMadeAreClearedAway)
 // playable file there are made into the cache as any others. The engine
 // here writes down each words it is given.
 struct BundledCase {
-    const char* what;
+    const char* name;
     // What stands where the bundled いぬ would be, if anything.
     std::optional<std::string> bundledFile;
     bool bundledFolderGiven;
     bool made;  // whether the engine had to make いぬ
 };
 
-TEST_F(SoundOutputWithoutAudio, WordsMadeWithTheGameAreFoundThereNotMadeAgain)
+void PrintTo(const BundledCase& c, std::ostream* os) { *os << c.name; }
+
+// One case a process: under ThreadSanitizer no thread may start once the
+// engine has been run.
+class WordsMadeWithTheGame : public SoundOutputWithoutAudio, public ::testing::WithParamInterface<BundledCase> {};
+
+TEST_P(WordsMadeWithTheGame, AreFoundThereNotMadeAgain)
 {
-    const BundledCase cases[] = {
-        {"a playable file", wav(kWavPcm, 4), true, false},
-        {"a file cut short by a broken install", wav(kWavPcm, 4).substr(0, 40), true, true},
-        {"no file: the folder is missing", std::nullopt, true, true},
-        {"no folder given: not looked for in the current one", wav(kWavPcm, 4), false, true},
-    };
-    for (const BundledCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        testing::TempDir dir;
-        testing::InDirectory here(dir.path());
-        const auto runs = dir.path() / "runs";
-        const auto engine = dir.write("engine", "#!/bin/sh\nfor words; do :; done\ncat \"$words\" >> \"" +
-                                                    runs.string() + "\"\nexit 1\n");
-        std::filesystem::permissions(engine, std::filesystem::perms::owner_all);
-        const SpeechEngine speech{engine, "/dictionary", "/voice.htsvoice"};
-        const auto bundled = dir.path() / "bundled";
-        if (c.bundledFile) {
-            std::filesystem::create_directory(bundled);
-            dir.write("bundled/" + speechFile(bundled, speech, "いぬ").filename().string(), *c.bundledFile);
-            // Where an empty folder would have the file looked for.
-            dir.write(speechFile(bundled, speech, "いぬ").filename().string(), *c.bundledFile);
-        }
-        {
-            QtSoundOutput output(kSounds, speech,
-                                 {c.bundledFolderGiven ? bundled : std::filesystem::path(), dir.path() / "cache"});
-            output.prepareWords({"いぬ", "ねこ"});
-            output.sayWords("いぬ");
-            // ねこ, never bundled, is made after いぬ would have been.
-            for (int i = 0; i < 1000 && testing::contents(runs).find("ねこ") == std::string::npos; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        const std::string made = testing::contents(runs);
-        EXPECT_NE(made.find("ねこ"), std::string::npos) << made;
-        EXPECT_EQ(made.find("いぬ") != std::string::npos, c.made) << made;
-        if (c.bundledFile) {
-            EXPECT_EQ(testing::contents(bundled / speechFile(bundled, speech, "いぬ").filename()), *c.bundledFile)
-                << "the bundled folder was written to";
-        }
+    const BundledCase& c = GetParam();
+    testing::TempDir dir;
+    testing::InDirectory here(dir.path());
+    const auto runs = dir.path() / "runs";
+    const auto engine = dir.write("engine", "#!/bin/sh\nfor words; do :; done\ncat \"$words\" >> \"" +
+                                                runs.string() + "\"\nexit 1\n");
+    std::filesystem::permissions(engine, std::filesystem::perms::owner_all);
+    const SpeechEngine speech{engine, "/dictionary", "/voice.htsvoice"};
+    const auto bundled = dir.path() / "bundled";
+    const std::string name = speechFile(bundled, speech, "いぬ").filename().string();
+    if (c.bundledFile) {
+        std::filesystem::create_directory(bundled);
+        dir.write("bundled/" + name, *c.bundledFile);
+        dir.write(name, *c.bundledFile);  // where an empty folder would have it looked for
+    }
+    {
+        QtSoundOutput output(kSounds, speech,
+                             {c.bundledFolderGiven ? bundled : std::filesystem::path(), dir.path() / "cache"});
+        output.play("none.wav");  // the sound server looked for, before any engine runs
+        output.prepareWords({"いぬ"});
+        // Words never bundled, handed over after いぬ: once the engine has
+        // run for them, いぬ's turn has come and gone (words are made in the
+        // order handed over, and closing finishes an engine started).
+        if (!c.made)
+            output.prepareWords({"ねこ"});
+        const std::string awaited = c.made ? "いぬ" : "ねこ";
+        for (int i = 0; i < 1000 && testing::contents(runs).find(awaited) == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(testing::contents(runs), c.made ? "いぬ\n" : "ねこ\n");
+    if (c.bundledFile) {
+        EXPECT_EQ(testing::contents(bundled / name), *c.bundledFile) << "the bundled folder was written to";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SoundOutputWithoutAudio, WordsMadeWithTheGame,
+    ::testing::Values(BundledCase{"APlayableFile", wav(kWavPcm, 4), true, false},
+                      BundledCase{"AFileCutShortByABrokenInstall", wav(kWavPcm, 4).substr(0, 40), true, true},
+                      BundledCase{"NoFileTheFolderIsMissing", std::nullopt, true, true},
+                      BundledCase{"NoFolderGivenNotLookedForInTheCurrentOne", wav(kWavPcm, 4), false, true}),
+    [](const ::testing::TestParamInfo<BundledCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace numorika
