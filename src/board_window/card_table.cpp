@@ -30,6 +30,13 @@ std::optional<Direction> arrowDirection(int key)
     }
 }
 
+// The keys that turn the keyboard's card: Space, as any button takes it,
+// and Enter.
+bool isTurningKey(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
 // The largest letter size a player can choose, in points at the designed
 // size, that the cards draw at most pixels large at factor.
 int pointsDrawnAtMost(int pixels, qreal factor)
@@ -89,7 +96,6 @@ void CardTable::followInTabOrder(QWidget* before)
 
 void CardTable::showBoard()
 {
-    moveFocusOffTakenCard();
     for (int i = 0; i < kSetSize; ++i)
         showCard(i);
     keepTabStopOnTable();
@@ -107,7 +113,12 @@ void CardTable::showCard(int slot)
     placeCard(slot);
     if (!state.visible)
         shown->stop();
-    shown->setVisible(state.visible);
+    // The keyboard's card that leaves keeps the keyboard at its place: moved
+    // on at once, a screen reader would cut the news of the pair short to
+    // say where the keyboard went.
+    const bool holdsKeyboard = !state.visible && window_.focusWidget() == shown && slot < board_.count();
+    shown->holdPlace(holdsKeyboard);
+    shown->setVisible(state.visible || holdsKeyboard);
 }
 
 void CardTable::showCaption(int slot, const std::string& caption)
@@ -257,9 +268,21 @@ bool CardTable::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (event->type() == QEvent::KeyPress)
         return takeCardKey(slot, *static_cast<QKeyEvent*>(event));
-    if (event->type() == QEvent::FocusIn)
+    if (event->type() == QEvent::FocusIn && onTable(slot))
         makeTabStop(slot);
+    if (event->type() == QEvent::FocusOut)
+        letPlaceGo(slot, static_cast<QFocusEvent*>(event)->reason());
     return false;
+}
+
+// Only when the keyboard moves on: another window brought forward, or a
+// menu, leaves it where it is, to come back to.
+void CardTable::letPlaceGo(int slot, Qt::FocusReason reason)
+{
+    if (!card(slot)->holdsPlace() || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    card(slot)->holdPlace(false);
+    card(slot)->hide();
 }
 
 int CardTable::slotOf(const QObject* object) const
@@ -288,6 +311,11 @@ std::optional<int> CardTable::nextCardOnTable(int from) const
 // next card that way, and never out of the cards.
 bool CardTable::takeCardKey(int slot, const QKeyEvent& key)
 {
+    if (card(slot)->holdsPlace() && isTurningKey(key)) {
+        if (!key.isAutoRepeat())
+            moveFocusOffTakenCard();
+        return true;
+    }
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
         if (!key.isAutoRepeat())
             card(slot)->click();
@@ -314,9 +342,10 @@ void CardTable::makeTabStop(int slot)
     card(slot)->setFocusPolicy(Qt::StrongFocus);
 }
 
-// A card that leaves the table hands the focus on to the next card, or
-// after the last one to what follows the cards. Done before it hides,
-// which would hand the focus to the next control in the tab order.
+// From the place of a card that left the table, the keyboard goes on to the
+// next card, or after the last one to what follows the cards. Done before
+// the place is let go, whose hiding would hand the focus to the next
+// control in the tab order.
 void CardTable::moveFocusOffTakenCard()
 {
     const int focused = slotOf(window_.focusWidget());

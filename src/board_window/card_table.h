@@ -46,8 +46,10 @@ int smallestCardLetterPixels(qreal factor);
 class CardTable final : public QObject {
     Q_OBJECT
 public:
-    // The cards of board, on window, placed by layout. The keyboard goes
-    // on to afterLastCard once the last card leaves the table.
+    // The cards of board, on window, placed by layout. The keyboard stays at
+    // the place of a card that leaves the table until it is moved: Space or
+    // Enter there takes it on to the next card, or to afterLastCard once the
+    // last card has left.
     CardTable(QWidget& window, const Board& board, const ScaledLayout& layout, QWidget& afterLastCard,
               const QColor& backColor);
 
@@ -107,6 +109,9 @@ private:
     void makeTabStop(int slot);
     void moveFocusOffTakenCard();
     void keepTabStopOnTable();
+    // The place of a card gone from the table, held while the keyboard is
+    // there, is let go once the keyboard has moved on.
+    void letPlaceGo(int slot, Qt::FocusReason reason);
 
     QWidget& window_;
     const Board& board_;

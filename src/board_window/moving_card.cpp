@@ -84,8 +84,22 @@ void MovingCard::showAt(MotionTime now)
         update();
 }
 
+void MovingCard::holdPlace(bool holding)
+{
+    if (holding == holdingPlace_)
+        return;
+    holdingPlace_ = holding;
+    setAttribute(Qt::WA_TransparentForMouseEvents, holding);
+    update();
+}
+
 void MovingCard::paintEvent(QPaintEvent* event)
 {
+    if (holdingPlace_) {
+        QPainter painter(this);
+        paintKeyboardFrame(painter);
+        return;
+    }
     const CardLook look = motion_.lookAt(now_);
     if (takingStillLook_ || look.isStill()) {
         CardButton::paintEvent(event);

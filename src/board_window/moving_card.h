@@ -29,6 +29,10 @@ public:
     CardLook lookAt(MotionTime now) const { return motion_.lookAt(now); }
     // A picture of the card as it looks still, but for the keyboard's frame.
     QPixmap stillLook();
+    // The card has left the table but the keyboard is still at its place:
+    // only the keyboard's frame is drawn there, and the mouse goes through.
+    void holdPlace(bool holding);
+    bool holdsPlace() const { return holdingPlace_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,6 +47,7 @@ private:
     QPixmap leaving_;
     QPixmap coming_;
     bool takingStillLook_ = false;
+    bool holdingPlace_ = false;
 };
 
 }  // namespace numorika

@@ -110,12 +110,11 @@ TEST_P(KeyboardGame, DealtAndWonWithoutAMouse)
         EXPECT_TRUE(rig.board().board().isPausing());
         rig.endPause();
         EXPECT_FALSE(rig.card(first)->isVisible());
-        if (rig.board().board().pairsLeft() > 0) {
-            EXPECT_GE(rig.focusedSlot(), 0) << "the focus stays among the cards";
-        }
+        EXPECT_EQ(rig.focusedSlot(), second) << "the keyboard stays where its card left";
     }
     EXPECT_TRUE(control<QLabel>(&rig.board(), "winLabel")->isVisible());
-    EXPECT_EQ(rig.focus(), control(&rig.board(), "dealButton"));
+    rig.press(c.secondTurn);
+    EXPECT_EQ(rig.focus(), control(&rig.board(), "dealButton")) << "after the last card, what follows the cards";
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyboardGame,
@@ -190,36 +189,80 @@ TEST(BoardKeys, TabTakesTheCardsAsOneStop)
     EXPECT_EQ(rig.focusedSlot(), 3);
 }
 
-// The card the keyboard was at leaves with its pair: the keyboard goes on to
-// the next card on the table, round to the first after the last, and Tab
-// stops there from then on.
-TEST(BoardKeys, TheFocusGoesOnFromACardThatLeaves)
+// The card the keyboard was at leaves with its pair: the keyboard stays at
+// its place, drawn as the keyboard's frame alone, so that a screen reader
+// says the pair's news whole. Space or Enter there takes it on to the next
+// card on the table, round to the first after the last; an arrow or Tab
+// moves from the place as from a card, and the place goes with the
+// keyboard. Another window brought forward meanwhile leaves it there.
+TEST(BoardKeys, TheKeyboardStaysWhereItsCardLeftTillItIsMovedOn)
 {
     KeyboardRig rig(8);
     rig.pressDeal();
     const auto pairs = pairsOnBoard(rig.board().board(), 8);
     const auto lastSlotsPair = *std::find_if(pairs.begin(), pairs.end(), [](auto p) { return p.second == 7; });
     const auto otherPair = pairs[0] == lastSlotsPair ? pairs[1] : pairs[0];
+    const QColor face = rig.card(otherPair.first)->grab().toImage().pixelColor(rig.card(0)->rect().center());
 
     rig.moveTo(otherPair.second);
     rig.press(Qt::Key_Space);
     rig.moveTo(otherPair.first);
     rig.press(Qt::Key_Space);
     rig.endPause();
+    CardButton* place = rig.card(otherPair.first);
+    EXPECT_EQ(rig.focusedSlot(), otherPair.first);
+    EXPECT_TRUE(place->isVisible());
+    EXPECT_FALSE(rig.card(otherPair.second)->isVisible()) << "only the keyboard's place stays";
+    EXPECT_TRUE(testing::showsKeyboardFrame(place));
+    EXPECT_NE(place->grab().toImage().pixelColor(place->rect().center()), face) << "no card drawn there";
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(place, &away);
+    EXPECT_TRUE(place->isVisible()) << "another window brought forward leaves the place";
+
+    rig.press(Qt::Key_Space);
     const std::vector<int> left = slotsBut(8, otherPair);
     EXPECT_EQ(rig.focusedSlot(), *std::upper_bound(left.begin(), left.end(), otherPair.first));
+    EXPECT_FALSE(place->isVisible()) << "the place goes with the keyboard";
+    EXPECT_EQ(rig.board().board().firstPick(), std::nullopt) << "Space at the place turns nothing";
 
     rig.moveTo(lastSlotsPair.first);
     rig.press(Qt::Key_Space);
     rig.moveTo(7);
     rig.press(Qt::Key_Space);
     rig.endPause();
+    rig.press(Qt::Key_Return);
     const int firstLeft =
         *std::find_if(left.begin(), left.end(), [&](int s) { return s != lastSlotsPair.first && s != 7; });
     EXPECT_EQ(rig.focusedSlot(), firstLeft);
     rig.press(Qt::Key_Tab);
     rig.press(Qt::Key_Backtab);
     EXPECT_EQ(rig.focusedSlot(), firstLeft);
+
+}
+
+// An arrow or Tab from the place of a card that left takes the keyboard on
+// to the next card (Tab: the cards' one stop has moved on to it), and the
+// place goes with the keyboard.
+TEST(BoardKeys, AnArrowOrTabFromAPlaceLetsItGo)
+{
+    for (const Qt::Key leaving : {Qt::Key_Right, Qt::Key_Tab}) {
+        KeyboardRig rig(8);
+        rig.pressDeal();
+        const auto pairs = pairsOnBoard(rig.board().board(), 8);
+        // Turned high slot first, so that a card lies after the place.
+        const auto [high, low] = *std::find_if(pairs.begin(), pairs.end(), [](auto p) { return p.first < 6; });
+        rig.moveTo(std::max(high, low));
+        rig.press(Qt::Key_Space);
+        rig.moveTo(std::min(high, low));
+        rig.press(Qt::Key_Space);
+        rig.endPause();
+        ASSERT_EQ(rig.focusedSlot(), std::min(high, low)) << leaving;
+
+        rig.press(leaving);
+        EXPECT_FALSE(rig.card(std::min(high, low))->isVisible()) << leaving;
+        ASSERT_GE(rig.focusedSlot(), 0) << leaving;
+        EXPECT_TRUE(rig.board().board().slot(rig.focusedSlot()).visible) << leaving;
+    }
 }
 
 // Keys pressed during the pause after a turn wait for it, as clicks do.

@@ -99,7 +99,6 @@ class Table(OrcasTable):
         a second card) and the voice's mark after the news."""
         self.move_to(place)
         mark = self.voice.mark()
-        self.orca_mark = self.orca.mark()
         self.press(SPACE)
         pressed = time.time()
         face, at = self.voice.wait_for(mark, FACE, f"the face of card {place}")
@@ -110,9 +109,6 @@ class Table(OrcasTable):
             outcome = news["words"]
         self.turned.append((pressed, face, second))
         return outcome, at + 1
-
-    def follow_the_keyboard_off_the_pair(self, after_news):
-        self.focus = int(self.orca.wait_for(self.orca_mark, r"^(\d+)まいめ　うら", "the next card").group(1))
 
     def hear(self, since, pattern, what):
         return self.voice.wait_for(since, pattern, what)

@@ -55,7 +55,8 @@ class Table:
         while self.focus != place:
             mark = self.orca.mark()
             self.press(RIGHT if place > self.focus else LEFT)
-            self.focus = int(self.orca.wait_for(mark, r"^(\d+)まいめ　うら", "the card the keyboard went to").group(1))
+            # Face down, or the other card of a pair that has not left yet.
+            self.focus = int(self.orca.wait_for(mark, r"^(\d+)まいめ　", "the card the keyboard went to").group(1))
 
     def turn(self, place, second):
         """Turns the card at place and learns its face from the news. Returns
@@ -81,13 +82,6 @@ class Table:
         return next((p for p in self.waiting() if p != place and p in self.known
                      and pairs[self.known[p]] == pairs[self.known[place]]), None)
 
-    def follow_the_keyboard_off_the_pair(self, after_news):
-        """Once the pair has been looked at and leaves, the keyboard goes on
-        to the next card on the table; a key before that would move from the
-        card that leaves. (The move to the second card was heard before the
-        pair's news.)"""
-        self.focus = int(self.orca.wait_for(after_news, r"^(\d+)まいめ　うら", "the next card").group(1))
-
     def hear(self, since, pattern, what):
         """Waits for news since the mark the turn gave."""
         return self.orca.wait_for(since, pattern, what)
@@ -112,10 +106,11 @@ def play(table, pairs, players):
         if (outcome == "そろった！") != (pairs[table.known[first]] == pairs[table.known[second]]):
             raise Failure(f"cards {first} and {second}: the news said {outcome}")
         if outcome == "そろった！":
+            # The keyboard stays at the second card's place as the pair
+            # leaves: the arrows go on from there.
             found += 1
             table.taken |= {first, second}
-            if table.waiting():
-                table.follow_the_keyboard_off_the_pair(after_news)
+            time.sleep(0.6)  # the pair leaves the table
         else:
             misses += 1
             if players > 1:
