@@ -3,6 +3,7 @@
 
     report.py RESULTS CORE_BENCHMARKS --runs N --voice-runs N --idle-ms MS --settle-ms MS --sound TEXT --machine TEXT
     report.py RESULTS --voice-only --voice-runs N --sound TEXT --machine TEXT
+    report.py RESULTS --words-only --busy N --machine TEXT
 
 RESULTS has one line per run: "KIND NAME name=value ...". Every figure in
 the report is a median over the runs of this one invocation.
@@ -94,8 +95,8 @@ counted in instructions and processor time rather than wall time.
   engine's two-second limit; at the game's priority, two at a time, 8.1 and 9.7 s; four at a time
   5.4 and 6.4 s, the first card's words in 0.6 to 1.0 s. One second for the whole set is not met: Open
   JTalk takes about 45 ms of processor for a short word (1.3 s for 30 cards), more than two shared cores
-  give in a second. Making the bundled sets' words when the game is built would remove the wait for
-  them; it is not done yet.
+  give in a second. The bundled sets' words are now made when the game is built, and a bundled set's
+  words are ready at once ("Words ready on a busy machine").
 """
 
 
@@ -214,21 +215,41 @@ def goals_section(f):
             ""]
 
 
+# The sets words_bench reads, by the name bench/run records them under.
+WORDS_SETS = [("bundled", "a bundled set"), ("teacher", "a teacher's set")]
+# A card turned this long after its set is read is heard with its words when
+# they begin within the goal for a card's words from the cache.
+WORDS_TURNED_AFTER_MS = 1000
+
+
 def words_section(f, args):
-    if not f.count("words", "teacher"):
+    sets = [(name, label) for name, label in WORDS_SETS if f.count("words", name)]
+    if not sets:
         return []
-    m = lambda key: f.median("words", "teacher", key)
-    slowest = max(run["all_ms"] for run in f.runs[("words", "teacher")])
+    m = lambda name, key: f.median("words", name, key)
+    slowest = lambda name, key: max(run[key] for run in f.runs[("words", name)])
+    in_time = lambda name: sum(run["said_ms"] <= FIRST_WORDS_GOAL_MS for run in f.runs[("words", name)])
+    row = lambda what, cell: f"| {what} | " + " | ".join(cell(name) for name, _ in sets) + " |"
     return ["## Words ready on a busy machine", "",
-            f"{f.count('words', 'teacher')} runs of `words_bench`: the set かんじ ({m('cards'):.0f} cards, kanji) "
-            "standing for a teacher's set, its words made when it is read, with an empty speech cache, its words made by the game's own sound output (Open JTalk on the speech threads), "
-            f"while {args.busy} busy loops of another program keep every core busy. Timed from the set read "
-            "until each card's words are in the cache, looked at every 2 ms.", "",
-            "| | median | goal |", "|---|---|---|",
-            f"| set read → the first card's words made | {m('first_ms'):.0f} ms | |",
-            f"| set read → the words of the 8 cards a board of 8 deals | {m('table_ms'):.0f} ms | |",
-            f"| set read → every card's words made | {m('all_ms'):.0f} ms (slowest run: {slowest:.0f} ms) | "
-            f"≤ {WORDS_READY_GOAL_MS:.0f} ms: {met(m('all_ms') <= WORDS_READY_GOAL_MS)} |",
+            f"`words_bench`, {f.count('words', sets[0][0])} runs of each set, while {args.busy} busy loops of "
+            "another program keep every core busy: the game's own sound output (its speech threads running "
+            "Open JTalk, at the game's priority, four at a time) with an empty speech cache, as the game is "
+            "when a set is read. The bundled set is どうぶつ, its words looked for first where the build made "
+            "them (`share/numorika/speech/`); the teacher's set is かんじ (kanji), with no words made ahead, "
+            "so that every word is made by the engine. A card's words are ready once the file the game "
+            "plays them from is there, looked at every 2 ms; the first card is turned "
+            f"{WORDS_TURNED_AFTER_MS} ms after the set is read, and the time is taken until the voice begins "
+            "its words (on a private PulseAudio).", "",
+            "| | " + " | ".join(f"{label} ({m(name, 'cards'):.0f} cards)" for name, label in sets) + " |",
+            "|---|" + "---|" * len(sets),
+            row("set read → the first card's words ready", lambda n: f"{m(n, 'first_ms'):.1f} ms"),
+            row("set read → the words of the 8 cards a board of 8 deals", lambda n: f"{m(n, 'table_ms'):.0f} ms"),
+            row("set read → every card's words ready",
+                lambda n: f"{m(n, 'all_ms'):.0f} ms (slowest run: {slowest(n, 'all_ms'):.0f} ms)"),
+            row(f"first card turned {WORDS_TURNED_AFTER_MS / 1000:.0f} s after the set is read → its words begin",
+                lambda n: f"{m(n, 'said_ms'):.1f} ms (slowest run: {slowest(n, 'said_ms'):.1f} ms)"),
+            row(f"… heard with its words within {FIRST_WORDS_GOAL_MS:.0f} ms",
+                lambda n: f"{in_time(n)} of {f.count('words', n)} runs"),
             "",
             "The words are made in the order of the set, which is the order a board deals its cards from: the "
             "cards of the smallest board first. A card turned before its words are made is said as soon as they "
@@ -395,17 +416,23 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("results")
     parser.add_argument("core", nargs="?")
-    # Only the section of the cards read aloud, measured apart from the rest.
+    # Only the section of the cards read aloud, or of the words ready on a
+    # busy machine, measured apart from the rest.
     parser.add_argument("--voice-only", action="store_true")
+    parser.add_argument("--words-only", action="store_true")
     for option in ("--runs", "--startup-runs", "--voice-runs", "--idle-ms", "--settle-ms", "--sound", "--bus",
                    "--machine", "--busy"):
         parser.add_argument(option)
     args = parser.parse_args()
     f = Figures(read_results(args.results))
-    if args.voice_only:
-        section = voice_section(f, args)
-        section[1:1] = ["", f"Measured apart from the figures above, by `BENCH_ONLY=voice bench/run` on "
-                            f"{datetime.date.today()}; {args.machine}; sound: {args.sound}."]
+    # A section measured apart: written alone, with when and where.
+    apart = (("voice", voice_section, f"; sound: {args.sound}") if args.voice_only else
+             ("words", words_section, "") if args.words_only else None)
+    if apart:
+        name, section_of, more = apart
+        section = section_of(f, args)
+        section[1:1] = ["", f"Measured apart from the figures above, by `BENCH_ONLY={name} bench/run` on "
+                            f"{datetime.date.today()}; {args.machine}{more}."]
         print("\n".join(section))
         return
     out = ["# Performance", "",

@@ -525,7 +525,8 @@ public:
         : loudWav_(std::move(loudWav)),
           dialogs_(cardSet),
           engine_(gameSpeechEngine()),
-          sound_(gameSoundPluginPath(), gameSoundsDir(), engine_, speechCacheDir()),
+          // A teacher's set: its words made into the cache, none of the game's.
+          sound_(gameSoundPluginPath(), gameSoundsDir(), engine_, SpeechFolders{{}, speechCacheDir()}),
           cues_(sound_),
           voice_(sound_, missingForSpeech(engine_), true),
           title_({settings_, dialogs_, clock_, random_, cues_, keptRecords_, &voice_})

@@ -26,6 +26,11 @@ if(EXISTS ${NUMORIKA_VOICE})
     install(FILES ${NUMORIKA_VOICE} ${PROJECT_SOURCE_DIR}/data/voice/COPYRIGHT.txt
                   ${PROJECT_SOURCE_DIR}/data/credits/voice-mei.txt
             DESTINATION ${NUMORIKA_INSTALL_DATADIR}/voice)
+    # The words of the game's own sets, made when it was built.
+    if(NUMORIKA_BUNDLED_SPEECH_DIR)
+        install(DIRECTORY ${NUMORIKA_BUNDLED_SPEECH_DIR}
+                DESTINATION ${NUMORIKA_INSTALL_DATADIR} FILES_MATCHING PATTERN "*.wav")
+    endif()
 else()
     message(WARNING "No voice in data/voice/ (scripts/fetch-voice fetches it): "
                     "the game installed from this build cannot read the cards aloud.")

@@ -9,6 +9,8 @@
 #   share/numorika/crdir/e/*.svg       the pictures of the picture set
 #   share/numorika/sounds/*.wav        the cue sounds
 #   share/numorika/voice/              the voice that reads the cards aloud
+#   share/numorika/speech/*.wav        the words of the game's own sets, made
+#                                      when it is built (bundled_speech.cmake)
 include(GNUInstallDirs)
 
 set(NUMORIKA_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/numorika)

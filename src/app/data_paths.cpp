@@ -111,6 +111,17 @@ std::filesystem::path speechCacheDir()
     return toPath(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)) / "speech";
 }
 
+std::filesystem::path bundledSpeechDir()
+{
+    const QString data = binaryDir().filePath(QString::fromLatin1(kDataDirFromBinary));
+    return toPath(QDir::cleanPath(data + QStringLiteral("/speech")));
+}
+
+SpeechFolders gameSpeechFolders()
+{
+    return {bundledSpeechDir(), speechCacheDir()};
+}
+
 std::filesystem::path gameRecordsPath()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dialogs/card_set_chooser.h"
+#include "speech/speech_cache.h"
 #include "speech/speech_engine.h"
 
 #include <QString>
@@ -54,6 +55,13 @@ SpeechEngine gameSpeechEngine();
 
 // Where the cards' spoken words are kept: in the player's cache folder.
 std::filesystem::path speechCacheDir();
+
+// The spoken words of the game's own sets, made when the game was built:
+// installed beside its data (the build tree lays them out the same way).
+std::filesystem::path bundledSpeechDir();
+
+// Where the cards' spoken words are found: the bundled ones, then the cache.
+SpeechFolders gameSpeechFolders();
 
 // The player's records, kept in the game's folder of the player's data.
 std::filesystem::path gameRecordsPath();

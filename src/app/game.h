@@ -28,7 +28,7 @@ struct Game {
     SteadyClock clock;
     ClockSeededRandom random;
     SpeechEngine speechEngine = gameSpeechEngine();
-    SoundPluginOutput sound{gameSoundPluginPath(), gameSoundsDir(), speechEngine, speechCacheDir()};
+    SoundPluginOutput sound{gameSoundPluginPath(), gameSoundsDir(), speechEngine, gameSpeechFolders()};
     CuePlayer cues{sound};
     CardVoice voice{sound, missingForSpeech(speechEngine), recalledReadAloud(*store)};
     QtDialogs dialogs{cardSetFolder(), knownCardSetFolders()};

@@ -6,11 +6,11 @@
 namespace numorika {
 
 SoundPluginOutput::SoundPluginOutput(const QString& pluginPath, std::filesystem::path installedSounds,
-                                     SpeechEngine engine, std::filesystem::path speechCache)
+                                     SpeechEngine engine, SpeechFolders speechFolders)
     : loader_(pluginPath),
       installedSounds_(std::move(installedSounds)),
       engine_(std::move(engine)),
-      speechCache_(std::move(speechCache))
+      speechFolders_(std::move(speechFolders))
 {
 }
 
@@ -28,7 +28,7 @@ void SoundPluginOutput::load(const std::vector<std::string>& preloadPaths)
         std::fprintf(stderr, "numorika: no sound: %s\n", qUtf8Printable(loader_.errorString()));
         return;
     }
-    output_.reset(factory->create(installedSounds_, preloadPaths, engine_, speechCache_));
+    output_.reset(factory->create(installedSounds_, preloadPaths, engine_, speechFolders_));
     if (!wordsToPrepare_.empty())
         output_->prepareWords(std::exchange(wordsToPrepare_, {}));
 }

@@ -5,6 +5,7 @@
 
 #include "sound/sound_cues.h"
 #include "sound_output/sound_output_factory.h"
+#include "speech/speech_cache.h"
 #include "speech/speech_engine.h"
 #include "speech/words_output.h"
 
@@ -23,7 +24,7 @@ namespace numorika {
 class SoundPluginOutput final : public SoundOutput, public WordsOutput {
 public:
     SoundPluginOutput(const QString& pluginPath, std::filesystem::path installedSounds, SpeechEngine engine = {},
-                      std::filesystem::path speechCache = {});
+                      SpeechFolders speechFolders = {});
     ~SoundPluginOutput() override;
 
     // Loads the plugin, once, and with it the sound files in advance.
@@ -40,7 +41,7 @@ private:
     QPluginLoader loader_;
     std::filesystem::path installedSounds_;
     SpeechEngine engine_;
-    std::filesystem::path speechCache_;
+    SpeechFolders speechFolders_;
     bool tried_ = false;
     std::vector<std::string> wordsToPrepare_;
     std::unique_ptr<SoundOutputFactory::Output> output_;

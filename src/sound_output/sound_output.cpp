@@ -1,7 +1,6 @@
 #include "sound_output/sound_output.h"
 
 #include "sound/wav_file.h"
-#include "speech/speech_cache.h"
 #include "speech/words_queue.h"
 
 #include <QAudioDevice>
@@ -42,12 +41,15 @@ Q_LOGGING_CATEGORY(voiceSays, "numorika.voice", QtWarningMsg)
 // Owns the sound effects; used only on the sound thread.
 class QtSoundOutput::Player final : public QObject {
 public:
-    Player(std::filesystem::path installedSounds, SpeechEngine engine, std::filesystem::path speechCache)
-        : installedSounds_(std::move(installedSounds)), engine_(std::move(engine)), speechCache_(std::move(speechCache))
+    Player(std::filesystem::path installedSounds, SpeechEngine engine, SpeechFolders speechFolders)
+        : installedSounds_(std::move(installedSounds)),
+          engine_(std::move(engine)),
+          speechFolders_(std::move(speechFolders))
     {
         wordsMaking_.setMaxThreadCount(kWordsMadeAtOnce);
         // A game closed while making words may have left them half made.
-        wordsMaking_.start([cache = speechCache_] { removeAbandonedSpeech(cache, kAbandonedAfter); }, kAfterTheWords);
+        wordsMaking_.start([cache = speechFolders_.cache] { removeAbandonedSpeech(cache, kAbandonedAfter); },
+                           kAfterTheWords);
     }
 
     ~Player() override
@@ -83,7 +85,7 @@ public:
     void prepareWords(const std::vector<std::string>& words)
     {
         for (const std::string& fresh : words_.toMake(words))
-            make(fresh, 0);
+            find(fresh, 0);
     }
 
     void sayWords(const std::string& words)
@@ -168,14 +170,24 @@ private:
     void sayNow(const std::string& words)
     {
         for (const std::string& fresh : words_.toMake({words}))
-            make(fresh, kTurnedCardFirst);
+            find(fresh, kTurnedCardFirst);
         sayNext();
+    }
+
+    // Words made with the game are ready at once: a look for one file, on
+    // this thread. The others are made in the background.
+    void find(const std::string& words, int priority)
+    {
+        if (const std::optional<std::filesystem::path> bundled = bundledSpeech(speechFolders_.bundled, engine_, words))
+            made(words, bundled);
+        else
+            make(words, priority);
     }
 
     void make(const std::string& words, int priority)
     {
         wordsMaking_.start(
-            [this, words, engine = engine_, cache = speechCache_] {
+            [this, words, engine = engine_, cache = speechFolders_.cache] {
                 std::optional<std::filesystem::path> file = cachedSpeech(cache, engine, words);
                 QMetaObject::invokeMethod(this, [this, words, file] { made(words, file); });
             },
@@ -269,7 +281,7 @@ private:
     std::optional<std::string> heldCue_;
 
     SpeechEngine engine_;
-    std::filesystem::path speechCache_;
+    SpeechFolders speechFolders_;
     WordsQueue words_;
     std::map<std::filesystem::path, std::string> wordsIn_;  // what each made file says
     std::unique_ptr<QSoundEffect> saying_;
@@ -301,8 +313,8 @@ SoundThread::~SoundThread()
 }
 
 QtSoundOutput::QtSoundOutput(std::filesystem::path installedSounds, SpeechEngine engine,
-                             std::filesystem::path speechCache)
-    : player_(new Player(std::move(installedSounds), std::move(engine), std::move(speechCache))),
+                             SpeechFolders speechFolders)
+    : player_(new Player(std::move(installedSounds), std::move(engine), std::move(speechFolders))),
       thread_(player_, kQuitWait)
 {
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "sound/sound_cues.h"
+#include "speech/speech_cache.h"
 #include "speech/speech_engine.h"
 #include "speech/words_output.h"
 
@@ -47,8 +48,9 @@ private:
 // The cards' spoken words have a voice of their own beside the cues: a cue
 // never cuts them off. A card's tick under its words sounds softer; the
 // other cues wait for the words being said, and the words wanted after such
-// a cue wait for it. They are made by the engine on threads of their own
-// into speechCache, ahead of the turns.
+// a cue wait for it. Words made when the game was built are played from
+// there; the others are made by the engine on threads of their own into the
+// player's cache, ahead of the turns.
 //
 // The sounds live on a thread of their own: the game's thread hands a file
 // over and goes on at once, and a sound keeps playing while the game holds
@@ -58,7 +60,7 @@ class QtSoundOutput final : public SoundOutput, public WordsOutput {
 public:
     // Without an engine, no words are ever made.
     explicit QtSoundOutput(std::filesystem::path installedSounds, SpeechEngine engine = {},
-                           std::filesystem::path speechCache = {});
+                           SpeechFolders speechFolders = {});
 
     void play(const std::string& path) override;
     void playAfterWords(const std::string& path) override;

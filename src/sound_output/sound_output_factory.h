@@ -4,6 +4,7 @@
 #pragma once
 
 #include "sound/sound_cues.h"
+#include "speech/speech_cache.h"
 #include "speech/speech_engine.h"
 #include "speech/words_output.h"
 
@@ -22,12 +23,13 @@ public:
 
     virtual ~SoundOutputFactory() = default;
     // A sound output for installedSounds that has started loading
-    // preloadPaths, and says words made by engine into speechCache.
+    // preloadPaths, and says words found in speechFolders, those found in
+    // neither of its folders made into its cache by engine.
     virtual Output* create(const std::filesystem::path& installedSounds, const std::vector<std::string>& preloadPaths,
-                           const SpeechEngine& engine, const std::filesystem::path& speechCache) = 0;
+                           const SpeechEngine& engine, const SpeechFolders& speechFolders) = 0;
 };
 
 }  // namespace numorika
 
-#define NUMORIKA_SOUND_OUTPUT_FACTORY_IID "io.github.numorika.Numorika.SoundOutputFactory/3"
+#define NUMORIKA_SOUND_OUTPUT_FACTORY_IID "io.github.numorika.Numorika.SoundOutputFactory/4"
 Q_DECLARE_INTERFACE(numorika::SoundOutputFactory, NUMORIKA_SOUND_OUTPUT_FACTORY_IID)

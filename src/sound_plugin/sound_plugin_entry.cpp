@@ -11,9 +11,9 @@ class QtSoundOutputFactory final : public QObject, public SoundOutputFactory {
 
 public:
     Output* create(const std::filesystem::path& installedSounds, const std::vector<std::string>& preloadPaths,
-                   const SpeechEngine& engine, const std::filesystem::path& speechCache) override
+                   const SpeechEngine& engine, const SpeechFolders& speechFolders) override
     {
-        auto* output = new PluginOutput(installedSounds, engine, speechCache);
+        auto* output = new PluginOutput(installedSounds, engine, speechFolders);
         output->sounds.preload(preloadPaths);
         return output;
     }
@@ -23,8 +23,8 @@ private:
     class PluginOutput final : public Output {
     public:
         PluginOutput(const std::filesystem::path& installedSounds, const SpeechEngine& engine,
-                     const std::filesystem::path& speechCache)
-            : sounds(installedSounds, engine, speechCache)
+                     const SpeechFolders& speechFolders)
+            : sounds(installedSounds, engine, speechFolders)
         {
         }
         void play(const std::string& path) override { sounds.play(path); }

@@ -2,6 +2,8 @@
 
 #include "speech/spoken_words.h"
 
+#include <utility>
+
 namespace numorika {
 
 CardVoice::CardVoice(WordsOutput& output, MissingForSpeech missing, bool on)
@@ -23,13 +25,9 @@ void CardVoice::prepare(const CardSet& cards)
 {
     setWords_.clear();
     wordsOfCard_.clear();
-    // The cards come before the end marker and the title.
-    const int items = cards.titleIndex > 0 ? cards.titleIndex - 1 : kSetSize;
-    for (int i = 0; i < items; ++i) {
-        if (cards.items[i].empty())
-            continue;
-        setWords_.push_back(spokenWords(cards.items[i]));
-        wordsOfCard_.emplace(cards.items[i], setWords_.back());
+    for (SpokenCard& spoken : spokenCards(cards)) {
+        setWords_.push_back(spoken.words);
+        wordsOfCard_.emplace(std::move(spoken.card), std::move(spoken.words));
     }
     if (speaks())
         output_.prepareWords(setWords_);

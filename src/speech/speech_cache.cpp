@@ -131,6 +131,19 @@ std::optional<std::filesystem::path> cachedSpeech(const std::filesystem::path& c
     return std::nullopt;
 }
 
+std::optional<std::filesystem::path> bundledSpeech(const std::filesystem::path& bundledDir,
+                                                   const SpeechEngine& engine, std::string_view words)
+{
+    // Without a folder, speechFile would name a file in the current one.
+    if (bundledDir.empty())
+        return std::nullopt;
+    const std::filesystem::path file = speechFile(bundledDir, engine, words);
+    // A file cut short by a broken install is passed over, not played.
+    if (!isPlayableWav(file))
+        return std::nullopt;
+    return file;
+}
+
 void removeAbandonedSpeech(const std::filesystem::path& cacheDir, std::filesystem::file_time_type::duration olderThan)
 {
     std::error_code error;

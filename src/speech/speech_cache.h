@@ -1,5 +1,7 @@
 // The cards' spoken words, kept in the player's cache folder: one WAV file
-// a text and voice, made once and played from there.
+// a text and voice, made once and played from there. The bundled sets' words
+// are made when the game is built, the same way, into a folder installed
+// with the game.
 #pragma once
 
 #include "speech/speech_engine.h"
@@ -9,6 +11,14 @@
 #include <string_view>
 
 namespace numorika {
+
+// Where words are looked for: first among those made when the game was
+// built (read-only), then in the player's cache, where the words found in
+// neither are made.
+struct SpeechFolders {
+    std::filesystem::path bundled;
+    std::filesystem::path cache;
+};
 
 // The file that holds words spoken by the engine's voice, in cacheDir.
 std::filesystem::path speechFile(const std::filesystem::path& cacheDir, const SpeechEngine& engine,
@@ -20,6 +30,13 @@ std::filesystem::path speechFile(const std::filesystem::path& cacheDir, const Sp
 // nothing to say.
 std::optional<std::filesystem::path> cachedSpeech(const std::filesystem::path& cacheDir, const SpeechEngine& engine,
                                                   std::string_view words);
+
+// The file of words among those made when the game was built, in
+// bundledDir: the one speechFile names there, when it is a WAV the sound
+// output can play. Nothing is ever written there; nothing when bundledDir
+// is empty.
+std::optional<std::filesystem::path> bundledSpeech(const std::filesystem::path& bundledDir,
+                                                   const SpeechEngine& engine, std::string_view words);
 
 // Removes from cacheDir the files left half made by a game that closed
 // while making them: those older than olderThan (the engine is stopped

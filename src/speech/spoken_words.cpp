@@ -13,4 +13,15 @@ std::string spokenWords(std::string_view cardText)
     return words;
 }
 
+std::vector<SpokenCard> spokenCards(const CardSet& cards)
+{
+    std::vector<SpokenCard> spoken;
+    // The cards come before the end marker and the title.
+    const int items = cards.titleIndex > 0 ? cards.titleIndex - 1 : kSetSize;
+    for (int i = 0; i < items; ++i)
+        if (!cards.items[i].empty())
+            spoken.push_back({cards.items[i], spokenWords(cards.items[i])});
+    return spoken;
+}
+
 }  // namespace numorika

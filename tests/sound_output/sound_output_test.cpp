@@ -1,6 +1,7 @@
 #include "sound_output/sound_output.h"
 #include "services/current_directory.h"
 #include "sound/wav_file.h"
+#include "speech/speech_cache.h"
 #include "temp_files.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,9 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <semaphore>
+#include <string>
 #include <thread>
 
 #include <fcntl.h>
@@ -233,7 +236,7 @@ TEST_F(SoundOutputWithoutAudio, WordsAreMadeWhileTheGameGoesOn)
     const auto engine = dir.write("engine", "#!/bin/sh\necho $$ > \"" + pidFile.string() + "\"\nwhile [ ! -e \"" +
                                                 letGo.string() + "\" ]; do sleep 0.01; done\n");
     std::filesystem::permissions(engine, std::filesystem::perms::owner_all);
-    QtSoundOutput output(kSounds, {engine, "/dictionary", "/voice.htsvoice"}, dir.path() / "cache");
+    QtSoundOutput output(kSounds, {engine, "/dictionary", "/voice.htsvoice"}, {{}, dir.path() / "cache"});
 
     output.sayWords("いぬ");
     for (int i = 0; i < 1000 && testing::contents(pidFile).empty(); ++i)
@@ -254,11 +257,74 @@ TEST_F(SoundOutputWithoutAudio, WordsLeftHalfMadeAreClearedAway)
     const auto halfMade = dir.write("cache/0123.wav.part-99-0", "RIFF");
     std::filesystem::last_write_time(halfMade, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
 
-    QtSoundOutput output(kSounds, {"/engine", "/dictionary", "/voice.htsvoice"}, cache);
+    QtSoundOutput output(kSounds, {"/engine", "/dictionary", "/voice.htsvoice"}, {{}, cache});
     for (int i = 0; i < 500 && std::filesystem::exists(halfMade); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(std::filesystem::exists(halfMade));
 }
+
+// The words of the game's own sets, made when it was built, are played from
+// where they were installed, the engine never run for them; words with no
+// playable file there are made into the cache as any others. The engine
+// here writes down each words it is given.
+struct BundledCase {
+    const char* name;
+    // What stands where the bundled いぬ would be, if anything.
+    std::optional<std::string> bundledFile;
+    bool bundledFolderGiven;
+    bool made;  // whether the engine had to make いぬ
+};
+
+void PrintTo(const BundledCase& c, std::ostream* os) { *os << c.name; }
+
+// One case a process: under ThreadSanitizer no thread may start once the
+// engine has been run.
+class WordsMadeWithTheGame : public SoundOutputWithoutAudio, public ::testing::WithParamInterface<BundledCase> {};
+
+TEST_P(WordsMadeWithTheGame, AreFoundThereNotMadeAgain)
+{
+    const BundledCase& c = GetParam();
+    testing::TempDir dir;
+    testing::InDirectory here(dir.path());
+    const auto runs = dir.path() / "runs";
+    const auto engine = dir.write("engine", "#!/bin/sh\nfor words; do :; done\ncat \"$words\" >> \"" +
+                                                runs.string() + "\"\nexit 1\n");
+    std::filesystem::permissions(engine, std::filesystem::perms::owner_all);
+    const SpeechEngine speech{engine, "/dictionary", "/voice.htsvoice"};
+    const auto bundled = dir.path() / "bundled";
+    const std::string name = speechFile(bundled, speech, "いぬ").filename().string();
+    if (c.bundledFile) {
+        std::filesystem::create_directory(bundled);
+        dir.write("bundled/" + name, *c.bundledFile);
+        dir.write(name, *c.bundledFile);  // where an empty folder would have it looked for
+    }
+    {
+        QtSoundOutput output(kSounds, speech,
+                             {c.bundledFolderGiven ? bundled : std::filesystem::path(), dir.path() / "cache"});
+        output.play("none.wav");  // the sound server looked for, before any engine runs
+        output.prepareWords({"いぬ"});
+        // Words never bundled, handed over after いぬ: once the engine has
+        // run for them, いぬ's turn has come and gone (words are made in the
+        // order handed over, and closing finishes an engine started).
+        if (!c.made)
+            output.prepareWords({"ねこ"});
+        const std::string awaited = c.made ? "いぬ" : "ねこ";
+        for (int i = 0; i < 1000 && testing::contents(runs).find(awaited) == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(testing::contents(runs), c.made ? "いぬ\n" : "ねこ\n");
+    if (c.bundledFile) {
+        EXPECT_EQ(testing::contents(bundled / name), *c.bundledFile) << "the bundled folder was written to";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SoundOutputWithoutAudio, WordsMadeWithTheGame,
+    ::testing::Values(BundledCase{"APlayableFile", wav(kWavPcm, 4), true, false},
+                      BundledCase{"AFileCutShortByABrokenInstall", wav(kWavPcm, 4).substr(0, 40), true, true},
+                      BundledCase{"NoFileTheFolderIsMissing", std::nullopt, true, true},
+                      BundledCase{"NoFolderGivenNotLookedForInTheCurrentOne", wav(kWavPcm, 4), false, true}),
+    [](const ::testing::TestParamInfo<BundledCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace numorika

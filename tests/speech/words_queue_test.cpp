@@ -79,6 +79,28 @@ TEST(WordsQueue, AFaceNotMadeWhileItsCardShowsIsDropped)
     EXPECT_EQ(queue.takeNext(), "/cache/ushi.wav");
 }
 
+// A card's words made late are said as soon as they are, while it is the
+// last card turned; made only after the next card was turned, never.
+TEST(WordsQueue, AFaceMadeLateIsSaidUnlessTheNextCardWasTurnedFirst)
+{
+    WordsQueue queue;
+    queue.toMake({"いぬ", "ねこ", "うし"});
+    queue.want("いぬ");
+    EXPECT_EQ(queue.takeNext(), std::nullopt);
+    queue.made("いぬ", "/cache/inu.wav");
+    EXPECT_EQ(queue.takeNext(), "/cache/inu.wav");
+    queue.finished();
+
+    queue.want("ねこ");
+    queue.want("うし");  // the next card, before ねこ is made
+    queue.made("ねこ", "/cache/neko.wav");
+    EXPECT_EQ(queue.takeNext(), std::nullopt);  // ねこ is not said late
+    queue.made("うし", "/cache/ushi.wav");
+    EXPECT_EQ(queue.takeNext(), "/cache/ushi.wav");
+    queue.finished();
+    EXPECT_EQ(queue.takeNext(), std::nullopt);
+}
+
 // Everything made, the voice busy with the first words until the test lets
 // it go: what is wanted meanwhile, and what is heard after, in order.
 struct WaitingCase {

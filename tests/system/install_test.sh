@@ -6,8 +6,9 @@
 #   install_test.sh deb       the Debian package from cpack, unpacked
 #
 # Settings come from the environment (tests/install_tests.cmake sets them):
-# SOURCE_DIR, BUILD_DIR, CMAKE, CPACK, APP_ID, VERSION, ICON_SIZES, and
-# WITH_GAME=1 when the game executable is part of the build.
+# SOURCE_DIR, BUILD_DIR, CMAKE, CPACK, APP_ID, VERSION, ICON_SIZES,
+# WITH_GAME=1 when the game executable is part of the build, and
+# WITH_BUNDLED_SPEECH=1 when the build made the words of the game's own sets.
 set -euo pipefail
 
 scratch=$(mktemp -d)
@@ -54,6 +55,16 @@ check_tree() {  # PREFIX
         "$prefix/bin/numorika-cards" --json "$card_set" | grep -q '"title": "' \
             || fail "installed numorika-cards reads no title from ${card_set#"$prefix"/}"
     done
+    # The words of the game's own sets, as the build made them, and nothing else.
+    if [ "$WITH_BUNDLED_SPEECH" = 1 ]; then
+        local made=("$BUILD_DIR"/share/numorika/speech/*.wav) word
+        [ -f "${made[0]}" ] || fail "the build made no words of the game's own sets"
+        for word in "${made[@]}"; do
+            cmp -s "$word" "$game_data/speech/${word##*/}" || fail "share/numorika/speech/${word##*/} is missing or differs"
+        done
+        [ "$(find "$game_data/speech" -type f | wc -l)" = ${#made[@]} ] \
+            || fail "share/numorika/speech/ holds more than the words made"
+    fi
     grep -q "Creative Commons Attribution 3.0" "$game_data/voice/voice-mei.txt" \
         && grep -q "Nagoya Institute of Technology" "$game_data/voice/voice-mei.txt" \
         || fail "the voice is installed without its attribution"
@@ -99,14 +110,18 @@ validate() {
         || fail "LICENSE is not the $licence licence the metainfo names"
 }
 
-# The game, started from / with a sound server to play on, loads its sound
-# module and its own cue sounds from beside its program, wherever that is.
+# The game, started from / with a sound server to play on and one of its own
+# sets read, loads its sound module and its own cue sounds from beside its
+# program, wherever that is; and the set's words from there too, when the
+# build made them, without running the engine (which would open the voice).
 check_game_finds_its_data() {  # PREFIX
     local prefix=$1 run=$scratch/run
     mkdir -m 700 "$run"
     source "$(dirname "$0")/private_pulse.sh"
     start_private_pulse "$run"
-    (cd / && QT_QPA_PLATFORM=offscreen exec strace -f -qq -xx -e trace=openat -o "$run/opened" "$prefix/bin/numorika") &
+    (cd / && HOME=$run XDG_CACHE_HOME=$run/cache QT_QPA_PLATFORM=offscreen \
+        exec strace -f -qq -xx -e trace=openat -o "$run/opened" \
+        "$prefix/bin/numorika" "$prefix/share/numorika/crdir/doubutsu.txt") &
     local tracer=$!
     sleep 4
     pkill -TERM -P "$tracer" strace 2>/dev/null || true
@@ -119,14 +134,24 @@ check_game_finds_its_data() {  # PREFIX
     for cue in snd011 snd031 がんばれ やったね; do
         opened "$prefix/share/numorika/sounds/$cue.wav" || fail "the moved game did not open its sound $cue.wav"
     done
+    if [ "$WITH_BUNDLED_SPEECH" = 1 ]; then
+        opened "$prefix/share/numorika/speech/" --under || fail "the moved game did not find its set's words"
+        ! opened "$prefix/share/numorika/voice/mei_normal.htsvoice" \
+            || fail "the moved game ran the engine for words made with it"
+    fi
 }
 
-# Whether the traced game opened PATH. strace -xx writes every byte of a
+# Whether the traced game opened PATH, or with --under any file in the
+# folder PATH (given with its closing /). strace -xx writes every byte of a
 # path as \xNN, so Japanese names need no escaping rules of their own.
-opened() {  # PATH
+opened() {  # PATH [--under]
     local hex
     hex=$(printf '%s' "$1" | od -An -v -tx1 | tr -d ' \n' | sed 's/../\\x&/g')
-    grep -qF "\"$hex\", O_RDONLY" "$scratch/run/opened" && ! grep -F "\"$hex\"" "$scratch/run/opened" | grep -q ' = -1 '
+    if [ "${2-}" = --under ]; then
+        grep -F "\"$hex" "$scratch/run/opened" | grep -F '", O_RDONLY' | grep -qv ' = -1 '
+    else
+        grep -qF "\"$hex\", O_RDONLY" "$scratch/run/opened" && ! grep -F "\"$hex\"" "$scratch/run/opened" | grep -q ' = -1 '
+    fi
 }
 
 tree() {

@@ -10,7 +10,8 @@ set(install_test_environment
     APP_ID=io.github.numorika.Numorika
     VERSION=${PROJECT_VERSION}
     "ICON_SIZES=48 128 256"
-    WITH_GAME=$<TARGET_EXISTS:numorika>)
+    WITH_GAME=$<TARGET_EXISTS:numorika>
+    WITH_BUNDLED_SPEECH=$<BOOL:${NUMORIKA_BUNDLED_SPEECH_DIR}>)
 foreach(check IN ITEMS validate tree deb)
     add_test(NAME Install.${check} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/install_test.sh ${check})
     set_tests_properties(Install.${check} PROPERTIES ENVIRONMENT "${install_test_environment}")

@@ -96,7 +96,7 @@ int playCues(int argc, char** argv)
     const SpeechEngine engine{NUMORIKA_OPEN_JTALK, NUMORIKA_OPEN_JTALK_DICTIONARY, argc > 3 ? argv[3] : ""};
     const std::filesystem::path cache =
         QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString() + "/speech";
-    QtSoundOutput output(argv[2], engine, cache);
+    QtSoundOutput output(argv[2], engine, {{}, cache});
     CuePlayer cues(output);
     CardVoice voice(output, missingForSpeech(engine),
                     mode == "read-aloud" || mode == "read-news" || mode == "read-pair");
