@@ -96,6 +96,10 @@ void CardTable::followInTabOrder(QWidget* before)
 
 void CardTable::showBoard()
 {
+    // A mouse player's card that leaves hands the focus on at once; the
+    // keyboard's stays at its place (showCard).
+    if (const int focused = slotOf(window_.focusWidget()); focused >= 0 && !card(focused)->keyboardFocusShown())
+        moveFocusOffTakenCard();
     for (int i = 0; i < kSetSize; ++i)
         showCard(i);
     keepTabStopOnTable();
@@ -116,7 +120,8 @@ void CardTable::showCard(int slot)
     // The keyboard's card that leaves keeps the keyboard at its place: moved
     // on at once, a screen reader would cut the news of the pair short to
     // say where the keyboard went.
-    const bool holdsKeyboard = !state.visible && window_.focusWidget() == shown && slot < board_.count();
+    const bool holdsKeyboard = !state.visible && window_.focusWidget() == shown && shown->keyboardFocusShown() &&
+                               slot < board_.count();
     shown->holdPlace(holdsKeyboard);
     shown->setVisible(state.visible || holdsKeyboard);
 }
@@ -342,10 +347,10 @@ void CardTable::makeTabStop(int slot)
     card(slot)->setFocusPolicy(Qt::StrongFocus);
 }
 
-// From the place of a card that left the table, the keyboard goes on to the
-// next card, or after the last one to what follows the cards. Done before
-// the place is let go, whose hiding would hand the focus to the next
-// control in the tab order.
+// From a card that leaves the table, or the place it left, the focus goes on
+// to the next card, or after the last one to what follows the cards. Done
+// before the card hides, which would hand the focus to the next control in
+// the tab order.
 void CardTable::moveFocusOffTakenCard()
 {
     const int focused = slotOf(window_.focusWidget());

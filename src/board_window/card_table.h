@@ -49,7 +49,8 @@ public:
     // The cards of board, on window, placed by layout. The keyboard stays at
     // the place of a card that leaves the table until it is moved: Space or
     // Enter there takes it on to the next card, or to afterLastCard once the
-    // last card has left.
+    // last card has left. A card clicked that leaves hands the focus on that
+    // way at once.
     CardTable(QWidget& window, const Board& board, const ScaledLayout& layout, QWidget& afterLastCard,
               const QColor& backColor);
 

@@ -42,10 +42,10 @@ public:
     // thick frame, black outside and yellow inside, that stands out on a
     // button of any colour.
     void showKeyboardFocus(bool shown);
+    bool keyboardFocusShown() const { return keyboardFocusShown_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool keyboardFocusShown() const { return keyboardFocusShown_; }
     // The keyboard's frame, when the button shows it now.
     void paintKeyboardFrame(QPainter& painter);
     // The button without its caption: a push button of the window's style.
