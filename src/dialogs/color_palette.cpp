@@ -4,7 +4,10 @@
 #include "widgets/fonts.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace numorika {
 namespace {
@@ -47,8 +50,8 @@ ColorPalette::ColorPalette(const QColor& current, QWidget* parent) : QDialog(par
     new KeyboardUse(*this);
 }
 
-// The arrow keys go from swatch to swatch, as between any buttons side by
-// side; Tab too.
+// Left, Right and Tab go from swatch to swatch, as between any buttons side
+// by side; Up and Down are the palette's own (eventFilter).
 QWidget* ColorPalette::createSwatches(const QColor& current)
 {
     swatchGrid_ = new QWidget(this);
@@ -67,11 +70,31 @@ QWidget* ColorPalette::createSwatches(const QColor& current)
             accept();
         });
         grid->addWidget(swatch, int(i) / kSwatchesInARow, int(i) % kSwatchesInARow);
+        swatch->installEventFilter(this);
         if (!focused || color == current)
             focused = swatch;
     }
     focused->setFocus();
     return swatchGrid_;
+}
+
+// Up and Down go to the swatch above or below, and no further: as buttons
+// side by side, they would go on to the next swatch in the row.
+bool ColorPalette::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    const std::vector<FlatButton*> all = swatches();
+    const auto at = std::find(all.begin(), all.end(), watched);
+    if (at == all.end())
+        return false;
+    const int to = int(at - all.begin()) + (key == Qt::Key_Down ? kSwatchesInARow : -kSwatchesInARow);
+    if (to >= 0 && to < int(all.size()))
+        all[std::size_t(to)]->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 QWidget* ColorPalette::createBottomRow()

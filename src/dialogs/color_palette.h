@@ -23,7 +23,9 @@ struct PaletteColor {
 const std::vector<PaletteColor>& paletteColors();
 
 // A modal dialog over the window that opens it, the keyboard at the
-// swatch of the colour the cards have (or at the first). It is accepted
+// swatch of the colour the cards have (or at the first). Left and Right go
+// from swatch to swatch in reading order, Up and Down to the swatch above
+// or below. It is accepted
 // when a swatch is chosen or another colour asked for, and rejected by
 // 「もどる」, Escape or its frame.
 class ColorPalette final : public QDialog {
@@ -38,6 +40,9 @@ public:
 
     // The swatches, in the palette's order.
     std::vector<FlatButton*> swatches() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* createSwatches(const QColor& current);

@@ -57,6 +57,29 @@ TEST(ColorPalette, TheKeyboardStartsAtTheCardsColour)
     EXPECT_EQ(palette.focusWidget(), palette.swatches()[0]);
 }
 
+// The swatches lie in rows: Up and Down go to the swatch above or below and
+// stop at the top and bottom rows; Left and Right go along the reading
+// order, from a row's end on to the next row.
+TEST(ColorPalette, TheArrowsGoAlongAndBetweenTheRows)
+{
+    const int row = 4;
+    ASSERT_EQ(paletteColors().size(), std::size_t(2 * row));
+    ColorPalette palette(paletteColors()[1].color, nullptr);
+    palette.show();
+    const std::vector<FlatButton*> swatches = palette.swatches();
+    const auto focusedSwatch = [&] {
+        return int(std::find(swatches.begin(), swatches.end(), palette.focusWidget()) - swatches.begin());
+    };
+    const std::vector<std::pair<Qt::Key, int>> moves{
+        {Qt::Key_Down, 1 + row}, {Qt::Key_Down, 1 + row}, {Qt::Key_Up, 1}, {Qt::Key_Up, 1},
+        {Qt::Key_Right, 2},      {Qt::Key_Right, 3},      {Qt::Key_Right, row}, {Qt::Key_Left, 3},
+    };
+    for (const auto& [key, to] : moves) {
+        QTest::keyClick(palette.focusWidget(), key);
+        EXPECT_EQ(focusedSwatch(), to) << key;
+    }
+}
+
 struct PaletteAnswer {
     const char* name;
     std::function<void(ColorPalette&)> answer;
