@@ -458,35 +458,41 @@ void CardSetEditorWindow::typeTitle(const QString& title)
     document_.typeTitle(title.toStdString());
 }
 
-void CardSetEditorWindow::proposeReadings()
+std::optional<CardSetEditorWindow::CardPlace> CardSetEditorWindow::cardBeingEdited(const QString& noCardStatus)
 {
     const std::optional<int> side = pairs_->lastFocusedSide();
     if (currentPair_ < 0 || !side) {
-        showStatus(Texts::noCardForReadingsStatus(), false);
-        return;
+        showStatus(noCardStatus, false);
+        return std::nullopt;
     }
-    const int pair = currentPair_;
+    return CardPlace{currentPair_, *side};
+}
+
+void CardSetEditorWindow::proposeReadings()
+{
+    const auto card = cardBeingEdited(Texts::noCardForReadingsStatus());
+    if (!card)
+        return;
+    const auto [pair, side] = *card;
     const CardPair& cards = draft().set().pairs.at(pair);
-    const std::string before = *side == 0 ? cards.first : cards.second;
+    const std::string before = side == 0 ? cards.first : cards.second;
     const std::string after = withProposedReadings(before, japaneseWords());
     const QString shown = qs(withoutReadings(before));
     if (after == before) {
-        pairs_->card(pair, *side)->setFocus();
+        pairs_->card(pair, side)->setFocus();
         showStatus(Texts::noReadingsToProposeStatus(shown), false);
         return;
     }
-    document_.proposeReadings(pair, *side, after);
+    document_.proposeReadings(pair, side, after);
     showStatus(Texts::readingsProposedStatus(shown), false);
 }
 
 void CardSetEditorWindow::choosePicture()
 {
-    const std::optional<int> side = pairs_->lastFocusedSide();
-    if (currentPair_ < 0 || !side) {
-        showStatus(Texts::noCardForPictureStatus(), false);
+    const auto card = cardBeingEdited(Texts::noCardForPictureStatus());
+    if (!card)
         return;
-    }
-    const int pair = currentPair_;
+    const auto [pair, side] = *card;
     // The game's own sets are never written to: an example is saved as the
     // teacher's own first, its pictures with it.
     if (document_.isExample() && !save())
@@ -502,7 +508,7 @@ void CardSetEditorWindow::choosePicture()
     }
     // The file may be new, or changed since it was last read.
     pictures_.forget();
-    document_.choosePicture(pair, *side, *item);
+    document_.choosePicture(pair, side, *item);
     showStatus(Texts::pictureChosenStatus(qs(pictureItem(*item)->name)), false);
 }
 

@@ -91,6 +91,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A card of the set: its pair, and its side (0 the left, 1 the right).
+    struct CardPlace {
+        int pair;
+        int side;
+    };
+
     QLayout* createTitleControls();
     QLayout* createButtons();
     QLayout* createCountControls();
@@ -104,6 +110,9 @@ private:
     int pairCount() const { return document_.pairCount(); }
 
     void typeCard(int pair, int side, const QString& text);
+    // The card the keyboard was last at in the pair chosen, that a button
+    // below the pairs acts on; when there is none, noCardStatus is shown.
+    std::optional<CardPlace> cardBeingEdited(const QString& noCardStatus);
     void typeTitle(const QString& title);
     // After each edit, done, undone or done again: the set as it now is, the
     // pair the edit concerns chosen, and the card of its side, if it has one,
