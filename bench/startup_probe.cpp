@@ -1,17 +1,29 @@
 // Starts a program and reports how long it took until its first top-level
-// window was mapped on the X server, and its peak memory.
+// window was mapped on the X server, and then painted, and its peak memory.
 //
 //   startup_probe SETTLE_MS PROGRAM [ARGS...]
 //
 // Prints one line of name=value figures:
 //   map_ms       from just before the program is started to the MapNotify of
 //                its first window on the root window
+//   frame_ms     the same to the first drawing into a mapped window (the X
+//                server's Damage extension): what a player first sees of the
+//                window's content. A window that lays its text out before it
+//                shows pays for its fonts before its map; one that does it at
+//                its first paint pays after; both pay before this.
 //   map_peak_kb  the program's peak resident size (VmHWM, its own, without
-//                this probe) when that window was mapped
+//                this probe) when that window was mapped, and frame_peak_kb
+//                when it was painted
 //   peak_kb      the same SETTLE_MS later, so that whatever it loads after
 //                its first frame counts too; then the program is ended
 //   font_kb      of that, the font files' pages in memory
+//   map_cpu_ms   processor time the program's threads had run when its window
+//                was mapped, and map_queue_ms the time they were ready to run
+//                but waited for a core (the scheduler's own figures)
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <dirent.h>
 
 #include <poll.h>
 #include <signal.h>
@@ -25,6 +37,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -34,23 +47,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kGiveUpMilliseconds = 20000;
-
-// Waits for a top-level window to be mapped; nothing when the wait gives up.
-std::optional<Clock::time_point> waitForFirstMap(Display* display, Window root)
-{
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kGiveUpMilliseconds);
-    pollfd connection{ConnectionNumber(display), POLLIN, 0};
-    while (Clock::now() < deadline) {
-        while (XPending(display)) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == MapNotify && event.xmap.event == root && !event.xmap.override_redirect)
-                return Clock::now();
-        }
-        poll(&connection, 1, 10);
-    }
-    return std::nullopt;
-}
 
 long kilobytesAfter(const std::string& line, std::size_t prefixLength)
 {
@@ -89,6 +85,79 @@ long fontKilobytes(pid_t pid)
     return total;
 }
 
+struct SchedulerTimes {
+    double runMilliseconds = 0;
+    double queuedMilliseconds = 0;
+};
+
+// Summed over the program's threads alive now: /proc/PID/task/TID/schedstat
+// holds "run-ns queued-ns slices".
+SchedulerTimes schedulerTimes(pid_t pid)
+{
+    SchedulerTimes times;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* directory = opendir(tasks.c_str());
+    if (!directory)
+        return times;
+    while (const dirent* entry = readdir(directory)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+        double runNanoseconds = 0, queuedNanoseconds = 0;
+        if (schedstat >> runNanoseconds >> queuedNanoseconds) {
+            times.runMilliseconds += runNanoseconds / 1e6;
+            times.queuedMilliseconds += queuedNanoseconds / 1e6;
+        }
+    }
+    closedir(directory);
+    return times;
+}
+
+struct FirstFrame {
+    std::optional<Clock::time_point> mapped;
+    std::optional<Clock::time_point> painted;
+    long mapPeakKilobytes = -1;
+    SchedulerTimes atMap;
+    long framePeakKilobytes = -1;
+};
+
+// A window may be gone before its damage is asked for: not an error here.
+int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+// Watches the top-level windows from their creation, so that no drawing into
+// them can come before the damage that reports it, until one of them is mapped
+// and drawn into; gives up after a while.
+FirstFrame waitForFirstFrame(Display* display, Window root, int damageEvent, pid_t pid)
+{
+    FirstFrame frame;
+    std::set<Window> mappedWindows;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kGiveUpMilliseconds);
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    while (Clock::now() < deadline) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == CreateNotify && event.xcreatewindow.parent == root)
+                XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            else if (event.type == MapNotify && event.xmap.event == root && !event.xmap.override_redirect) {
+                if (!frame.mapped) {
+                    frame.mapped = Clock::now();
+                    frame.mapPeakKilobytes = peakKilobytes(pid);
+                    frame.atMap = schedulerTimes(pid);
+                }
+                mappedWindows.insert(event.xmap.window);
+            } else if (event.type == damageEvent + XDamageNotify &&
+                       mappedWindows.contains(reinterpret_cast<XDamageNotifyEvent&>(event).drawable)) {
+                frame.painted = Clock::now();
+                frame.framePeakKilobytes = peakKilobytes(pid);
+                return frame;
+            }
+        }
+        poll(&connection, 1, 10);
+    }
+    return frame;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -103,6 +172,12 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "startup_probe: no X display\n");
         return 2;
     }
+    int damageEvent = 0, damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "startup_probe: the X server has no Damage extension\n");
+        return 2;
+    }
+    XSetErrorHandler(ignoreErrors);
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
@@ -113,20 +188,24 @@ int main(int argc, char* argv[])
         std::perror("startup_probe: spawn");
         return 2;
     }
-    const std::optional<Clock::time_point> mapped = waitForFirstMap(display, root);
-    const long peakAtMap = peakKilobytes(pid);
-    if (mapped)
+    const FirstFrame frame = waitForFirstFrame(display, root, damageEvent, pid);
+    if (frame.painted)
         std::this_thread::sleep_for(std::chrono::milliseconds(settleMilliseconds));
     const long peak = peakKilobytes(pid);
     const long fonts = fontKilobytes(pid);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XCloseDisplay(display);
-    if (!mapped) {
-        std::fprintf(stderr, "startup_probe: %s mapped no window\n", argv[2]);
+    if (!frame.painted) {
+        std::fprintf(stderr, "startup_probe: %s mapped and painted no window\n", argv[2]);
         return 1;
     }
-    std::printf("map_ms=%.3f map_peak_kb=%ld peak_kb=%ld font_kb=%ld\n",
-                std::chrono::duration<double, std::milli>(*mapped - start).count(), peakAtMap, peak, fonts);
+    const auto since = [start](Clock::time_point then) {
+        return std::chrono::duration<double, std::milli>(then - start).count();
+    };
+    std::printf("map_ms=%.3f frame_ms=%.3f map_peak_kb=%ld frame_peak_kb=%ld peak_kb=%ld font_kb=%ld "
+                "map_cpu_ms=%.3f map_queue_ms=%.3f\n",
+                since(*frame.mapped), since(*frame.painted), frame.mapPeakKilobytes, frame.framePeakKilobytes,
+                peak, fonts, frame.atMap.runMilliseconds, frame.atMap.queuedMilliseconds);
     return 0;
 }

@@ -24,6 +24,9 @@
 //   pause_proc_cpu_pct the same for the whole program, sound thread included
 //   game_cpu_ms   processor time of the whole game, first click to last
 //   game_wall_ms  wall time of the whole game
+//   nomotion_pause_cpu_pct, nomotion_pause_proc_cpu_pct, nomotion_game_cpu_ms,
+//   nomotion_game_wall_ms the same for a second game on the board opened again,
+//                 with the cards' movement switched off (game only)
 //   resize_ms     median over a few rounds of sizes: the board (game: open,
 //                 its cards face up) resized -> painted at its new size
 //   resize_max_ms the slowest of those resizes
@@ -347,14 +350,20 @@ public:
         // Back to the title and start again: the board's fonts are loaded now.
         QTest::mouseClick(control(&board, "backButton"), Qt::LeftButton);
         QTest::qWait(kSettleMs);
+        // Again, with the cards still: the pauses with nothing moving in them.
+        settings_.motion = false;
         figures_.emplace_back("board_again_ms", timeClick(control(&title_, "startButton"), newWindowExposed(&title_)));
+        BoardWindow& boardAgain = *title_.board();
+        QTest::mouseClick(control(&boardAgain, "dealButton"), Qt::LeftButton);
+        QTest::qWait(kSettleMs);
+        play(boardAgain, "nomotion_");
         return figures_;
     }
 
 private:
     // Clicks each card once its turn may come, as a player does: after the
     // pause of the turn before.
-    void play(BoardWindow& board)
+    void play(BoardWindow& board, const std::string& prefix = {})
     {
         std::vector<double> clicks;
         PauseTimes pauses;
@@ -366,12 +375,14 @@ private:
         }
         if (board.board().pairsLeft() != 0)
             qFatal("window_bench: the game did not end");
-        figures_.emplace_back("click_ms", median(clicks));
-        figures_.emplace_back("click_max_ms", *std::max_element(clicks.begin(), clicks.end()));
-        figures_.emplace_back("pause_cpu_pct", 100 * pauses.threadCpuSeconds / pauses.wallSeconds);
-        figures_.emplace_back("pause_proc_cpu_pct", 100 * pauses.processCpuSeconds / pauses.wallSeconds);
-        figures_.emplace_back("game_cpu_ms", 1000 * (cpuSeconds(RUSAGE_SELF) - cpuBefore));
-        figures_.emplace_back("game_wall_ms", millisecondsSince(start, Clock::now()));
+        if (prefix.empty()) {
+            figures_.emplace_back("click_ms", median(clicks));
+            figures_.emplace_back("click_max_ms", *std::max_element(clicks.begin(), clicks.end()));
+        }
+        figures_.emplace_back(prefix + "pause_cpu_pct", 100 * pauses.threadCpuSeconds / pauses.wallSeconds);
+        figures_.emplace_back(prefix + "pause_proc_cpu_pct", 100 * pauses.processCpuSeconds / pauses.wallSeconds);
+        figures_.emplace_back(prefix + "game_cpu_ms", 1000 * (cpuSeconds(RUSAGE_SELF) - cpuBefore));
+        figures_.emplace_back(prefix + "game_wall_ms", millisecondsSince(start, Clock::now()));
     }
 
     GameSettings settings_;
@@ -683,6 +694,9 @@ int runBench(int argc, char* argv[])
 {
     BenchApplication app(argc, argv);
     const std::string mode = argc > 1 ? argv[1] : "";
+    // The game's own fontconfig set-up, as the game reads it.
+    if (mode == "game" || mode == "voice")
+        numorika::useGameFonts();
     if (mode == "game" && argc == 4) {
         numorika::setUpApplication(app);
         GameRun game(argv[2], std::atoi(argv[3]));
