@@ -5,9 +5,17 @@
 //   bare_window TEXT     the same with TEXT in two labels, set as the title
 //                        window sets its own: large and bold in the game's
 //                        Japanese gothic, and small in its regular face
+//   bare_window TEXT field  and an empty text field, as the title window
+//                        has for the players' names. A text field lays its
+//                        text out as it is made, so Qt's font database is
+//                        built before the window maps, where the labels alone
+//                        build it at the first paint, after the map.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
+
+#include <cstring>
 
 namespace {
 
@@ -32,6 +40,8 @@ int main(int argc, char* argv[])
         addLabel(window, text, 26, true, 8);
         addLabel(window, text, 9, false, 96);
     }
+    if (argc > 2 && std::strcmp(argv[2], "field") == 0)
+        (new QLineEdit(&window))->setGeometry(24, 200, 67, 25);
     window.show();
     return app.exec();
 }

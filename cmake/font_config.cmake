@@ -4,7 +4,12 @@
 # set-up (some fifty files, every font installed) makes the title window's
 # first frame a third cheaper; see src/app/font_config.h for when the game
 # uses it. No file when fontconfig finds none of the fonts.
-set(NUMORIKA_FONT_FAMILIES "Noto Sans CJK JP" "Noto Sans Mono CJK JP" "IPAPGothic" "IPAGothic" "Reggae One")
+# DejaVu Sans holds the word joiners and zero-width spaces the game sets
+# between a card's letters to keep its words whole, which the Japanese
+# gothics lack: without a font that has them, Qt asks fontconfig about every
+# other font at each new letter size before it gives up on them.
+set(NUMORIKA_FONT_FAMILIES "Noto Sans CJK JP" "Noto Sans Mono CJK JP" "IPAPGothic" "IPAGothic" "Reggae One"
+                           "DejaVu Sans")
 find_program(NUMORIKA_FC_MATCH fc-match)
 find_package(PkgConfig QUIET)
 if(PkgConfig_FOUND)

@@ -254,7 +254,7 @@ void CardTable::fitLetters()
         shown->setCaptionPixels(pixels);
     const QFont largest = cardFaceFont(kLargestCardLetters * layout_.factor());
     largestFittingPoints_ =
-        pointsDrawnAtMost(largestWholeWordsPixels(faces, largest, face, margin, smallest), layout_.factor());
+        pointsDrawnAtMost(largerWholeWordsPixels(faces, largest, face, margin, pixels), layout_.factor());
     emit lettersFitted();
 }
 

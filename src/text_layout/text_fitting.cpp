@@ -1,12 +1,16 @@
 #include "text_layout/text_fitting.h"
 
 #include "text_layout/bounded_memo.h"
+#include "text_layout/largest_fitting.h"
 
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
+#include <utility>
 
 namespace numorika {
 namespace {
@@ -70,27 +74,53 @@ bool fitsWhole(const QString& text, const QFont& font, QSize box, int margin)
     });
 }
 
-int largestWholeWordsPixels(const QStringList& texts, const QFont& font, QSize box, int margin, int smallestPixels)
+namespace {
+
+std::function<bool(int)> allFitAt(const QStringList& texts, const QFont& font, QSize box, int margin)
 {
-    const auto allFitAt = [&](int pixels) {
+    return [&texts, font, box, margin](int pixels) {
         const QFont letters = atPixels(font, pixels);
         return std::all_of(texts.begin(), texts.end(),
                            [&](const QString& text) { return fitsWhole(text, letters, box, margin); });
     };
+}
+
+// How many times larger text could be set before its lines, broken as they
+// are in font, outgrow box. Larger letters break into as many lines or more,
+// so this guesses the room, it does not bound it.
+qreal roomToGrow(const QString& text, const QFont& font, QSize box, int margin)
+{
+    const TextBlock block(text, font, box.width(), Alignment::Centred, Wrap::WholeWords, margin);
+    const QRectF ink = block.inkRect(QRect(QPoint(0, 0), box), Placement::InkCentred);
+    const qreal lineWidth = box.width() - 2 * margin;
+    const qreal height = box.height() - 2 * margin;
+    qreal room = std::numeric_limits<qreal>::max();
+    for (const auto& [used, available] : {std::pair{block.width(), lineWidth}, std::pair{ink.width(), lineWidth},
+                                          std::pair{ink.height(), height},
+                                          std::pair{block.height() - block.em(), height}})
+        if (used > 0)
+            room = std::min(room, available / used);
+    return room;
+}
+
+}  // namespace
+
+int largestWholeWordsPixels(const QStringList& texts, const QFont& font, QSize box, int margin, int smallestPixels)
+{
     // Most faces fit at the size chosen; a smaller size never needs more room.
-    int low = smallestPixels;
-    int high = std::max(smallestPixels, emOf(font));
-    if (allFitAt(high))
-        return high;
-    --high;
-    while (low < high) {
-        const int middle = (low + high + 1) / 2;
-        if (allFitAt(middle))
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    return low;
+    const int chosen = std::max(smallestPixels, emOf(font));
+    return largestFitting(smallestPixels, chosen, chosen, allFitAt(texts, font, box, margin));
+}
+
+int largerWholeWordsPixels(const QStringList& texts, const QFont& font, QSize box, int margin, int fittingPixels)
+{
+    const QFont fitting = atPixels(font, fittingPixels);
+    qreal room = std::numeric_limits<qreal>::max();
+    for (const QString& text : texts)
+        room = std::min(room, roomToGrow(text, fitting, box, margin));
+    const int largest = std::max(fittingPixels, emOf(font));
+    const int guess = room >= qreal(largest) / fittingPixels ? largest : int(fittingPixels * room);
+    return largestFitting(fittingPixels, largest, guess, allFitAt(texts, font, box, margin));
 }
 
 void warmText(const QString& text, const QFont& font)

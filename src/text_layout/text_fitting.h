@@ -22,6 +22,11 @@ bool fitsWhole(const QString& text, const QFont& font, QSize box, int margin);
 // every one of texts fitsWhole; smallestPixels when not all do there.
 int largestWholeWordsPixels(const QStringList& texts, const QFont& font, QSize box, int margin, int smallestPixels);
 
+// The same from fittingPixels, where every one of texts is known to fit (or
+// the least size allowed): the room they leave there gives the first guess,
+// so that the search for how large they can grow tries few sizes.
+int largerWholeWordsPixels(const QStringList& texts, const QFont& font, QSize box, int margin, int fittingPixels);
+
 // Lays out and draws text in font once, on an image nobody sees, so that the
 // font's files and engine, the text's shaping and its glyphs are loaded
 // before a window first draws it.
