@@ -53,6 +53,7 @@ def mb(kb):
 
 
 STARTUP_ROWS = [("bare Qt window (baseline)", "bare"), ("bare window + Japanese text", "text"),
+                ("… and an empty text field", "field"),
                 ("ヌモリカ", "game"), ("lmemory (peer)", "lmemory"),
                 ("ヌモリカ's title window alone", "title"), ("… and the board's fonts after its first frame", "fonts"),
                 ("… and the sound output after its first frame", "sound")]
@@ -62,34 +63,38 @@ STARTUP_ROWS = [("bare Qt window (baseline)", "bare"), ("bare window + Japanese 
 # here so that each run of bench/run writes it again.
 STARTUP_PROFILE = """## Where the start-up goes, and what stands in the way
 
-Measured on 2026-12-14 on a machine whose two cores were shared with other builds (load 7 to 15), so
-counted in instructions and processor time rather than wall time.
+Measured by hand on 2026-12-14 (perf, callgrind, the scheduler's own processor time
+that `bench/startup_probe` reads at the map, and smaps); bench/run does not measure these again.
 
-- Processor time before the title window maps, by marks in the game: 9 ms before `main` (loading Qt's
-  libraries; the bare window the same), 5 to 7 ms making the `QApplication` (the same), 0.5 ms for all
-  the game sets up before its title window (its settings, the speech engine found, the sound plugin's
-  loader, the card-set folders, the records), 12 ms building the title window, 1.5 to 2.5 ms showing it
-  and 8 to 13 ms painting it. Settings, engine, sound and records are not worth moving after the first
-  frame; the sound output already loads after it.
-- Of the title window's 12 ms, 98 % is Qt's font database, built when the first name field lays its
-  text out: fontconfig reading the system's set-up (some fifty XML files, 28 million instructions) and
-  listing and sorting every installed font for each fallback Qt looks for. The bare window with
-  Japanese text pays the same at its first paint.
-- Instructions from `exec` to the first frame handled (callgrind): ヌモリカ 148 million before, 90 million
-  with the game's own fontconfig set-up (`share/numorika/fonts.conf`, only the folders of the fonts it
-  shows); the bare window with Japanese text 86 million. The game's map is then 1.05× the bare window
-  with text in work done. In wall time it is not: 6 rounds at load 2.4 after this change gave ヌモリカ
-  34.4 ms, the bare window with text 21.3 ms (1.6×), the bare window 22.8 ms, lmemory 25.1 ms; the
-  game's title window alone (`bench/title_window`) 36.8 ms. **Not met**: what is left is not work on the
-  game's thread. Still to look at: the page faults of the 5.8 MB more the game has mapped by its map
-  (29.6 against 23.8 MB: a 27 MB binary with its debug information, libmecab, the speech and sound
-  loaders), and the waits before the map (the session bus connection the accessibility starts, which
-  the main thread waits for).
-- Memory: the game's own set-up saves about 0.4 MB (30.2 → 29.6 MB at map, 43.0 → 42.6 MB settled).
-  Settled memory is still about 1.3× the bare window with text: the sound output (5.3 MB: Qt Multimedia,
-  PulseAudio's client, its thread and the cues, loaded after the first frame so that the first card's
-  sound is on time) and the board's fonts loaded ahead (3.3 MB, so that the board opens within a frame)
-  stand in the way of 1.15×; dropping either would slow what a child meets first.
+- **The map.** The game's processor time to its map is 23 to 24 ms against 16 ms for the bare window
+  with Japanese text: the wall-time gap is work on the game's own threads, not waiting. All of it is
+  Qt's font database, built before the map because a text field lays its text out as it is made
+  (the players' name fields): the bare window with text and one empty text field maps at the title
+  window's time (25.9 against 25.2 ms, 21.7 against 21.2 ms of processor; two labels alone 19.7 ms).
+  The labels build the same database at their first paint, after the map. Moving the name fields
+  after the map would only show an empty window sooner, so the game is measured to its first frame
+  as well.
+- **The first frame.** To the first drawing, the title window alone spends about 1.1× the bare window
+  with text's processor time: the dynamic loader (more of Qt's functions bound on first call, and
+  libmecab and Qt SVG loaded), FreeType and Qt's text drawing for fourteen controls in five sizes of
+  the bold gothic where the labels have two.
+- **The word joiners.** The game keeps a card's words whole by setting word joiners (U+2060) between
+  the letters where a line must not break. The Noto Sans CJK gothics have no such glyph, so at every
+  new letter size Qt asked fontconfig for each of its 15 to 17 fallback fonts in turn before it gave
+  up on them: 1.7 million instructions a size, most of the board's first opening. DejaVu Sans, which
+  has them, is now in the game's fontconfig set-up: the search ends at the first fallback. The window
+  bench's two board openings took 49.6 million instructions with the game's set-up, 41.3 million with
+  DejaVu Sans in it, and 34.2 million once the letter-size bar's end was found from the room the faces
+  leave (two sizes tried instead of seven). Until this round the bench read the system's set-up, not
+  the game's: 99 million, and the 17.8 ms first opening it reported.
+- **Memory.** Settled, the sound output adds 5.8 MB (smaps of the title window with and without it):
+  Qt Network and the Kerberos, proxy and resolver libraries it links (1.9 MB), linked by Qt
+  Multimedia itself and never used by the game; PulseAudio's client (0.8 MB) and the codecs its
+  libsndfile links (0.9 MB); Qt Multimedia (0.8 MB); the game's sound module (0.2 MB); and 1.1 MB of
+  heap (the cues decoded, the sound thread, the client's buffers). Only playing sound without Qt
+  Multimedia or PulseAudio would drop the most of it. With the board's fonts loaded ahead (3.3 MB,
+  so that the board opens within a frame), these stand in the way of 1.15× the bare window with
+  text; dropping either would slow what a child meets first.
 - A teacher's set's words with both cores kept busy by two busy loops (and the other builds): behind the
   game (nice 10, two at a time) 20 of 30 cards' words were made in a minute, the other 10 killed at the
   engine's two-second limit; at the game's priority, two at a time, 8.1 and 9.7 s; four at a time
@@ -107,35 +112,44 @@ def startup_profile_section():
 def startup_section(f, args):
     s = lambda name, key: f.median("startup", name, key)
     out = ["## Start-up", "",
-           "From exec to the first window mapped on the X server (MapNotify on the root window), "
-           "and the program's own peak resident memory (VmHWM), read once when that window is "
-           f"mapped and again {args.settle_ms} ms later, after whatever loads after the first frame. "
+           "From exec to the first window mapped on the X server (MapNotify on the root window), and to "
+           "the first drawing into it (the X server's Damage extension): what a player first sees of the "
+           "window's content. The program's own peak resident memory (VmHWM) is read at the map, at the "
+           f"first drawing and again {args.settle_ms} ms later, after whatever loads after the first frame. "
            "The last three rows are the game's title window built as the game builds it, with none or "
            "one of what the game loads after its first frame (`bench/title_window`), to weigh each part.", "",
-           "| program | runs | to window mapped | × bare | peak at map | × bare | peak after settling | × bare | of it font files |",
-           "|---|---|---|---|---|---|---|---|---|"]
+           "| program | runs | to window mapped | × bare | to first frame | × text | peak at map | × bare "
+           "| peak at first frame | × text | peak after settling | × text | of it font files |",
+           "|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
     for label, name in STARTUP_ROWS:
         out.append(f"| {label} | {f.count('startup', name)} | {s(name, 'map_ms'):.1f} ms | "
-                   f"{s(name, 'map_ms') / s('bare', 'map_ms'):.2f} | {mb(s(name, 'map_peak_kb'))} | "
-                   f"{s(name, 'map_peak_kb') / s('bare', 'map_peak_kb'):.2f} | {mb(s(name, 'peak_kb'))} | "
-                   f"{s(name, 'peak_kb') / s('bare', 'peak_kb'):.2f} | {mb(s(name, 'font_kb'))} |")
+                   f"{s(name, 'map_ms') / s('bare', 'map_ms'):.2f} | {s(name, 'frame_ms'):.1f} ms | "
+                   f"{s(name, 'frame_ms') / s('text', 'frame_ms'):.2f} | {mb(s(name, 'map_peak_kb'))} | "
+                   f"{s(name, 'map_peak_kb') / s('bare', 'map_peak_kb'):.2f} | {mb(s(name, 'frame_peak_kb'))} | "
+                   f"{s(name, 'frame_peak_kb') / s('text', 'frame_peak_kb'):.2f} | {mb(s(name, 'peak_kb'))} | "
+                   f"{s(name, 'peak_kb') / s('text', 'peak_kb'):.2f} | {mb(s(name, 'font_kb'))} |")
     time_ratio = s("game", "map_ms") / s("bare", "map_ms")
+    frame_ratio = s("game", "frame_ms") / s("text", "frame_ms")
     map_mem_ratio = s("game", "map_peak_kb") / s("bare", "map_peak_kb")
     mem_ratio = s("game", "peak_kb") / s("bare", "peak_kb")
     text_mem = s("text", "peak_kb") - s("bare", "peak_kb")
-    text_time = s("text", "map_ms") - s("bare", "map_ms")
     game_mem = s("game", "peak_kb") - s("bare", "peak_kb")
     fonts_mem = s("fonts", "peak_kb") - s("title", "peak_kb")
     sound_mem = s("sound", "peak_kb") - s("title", "peak_kb")
     title_mem = s("title", "peak_kb") - s("text", "peak_kb")
     rest_mem = game_mem - text_mem - title_mem - fonts_mem - sound_mem
     out += ["",
-            f"- Time: {time_ratio:.2f}× the bare program (goal ≤ {START_GOAL}×): {met(time_ratio <= START_GOAL)}. "
-            f"Against the bare window with Japanese text, {s('game', 'map_ms') / s('text', 'map_ms'):.2f}×. "
-            f"lmemory: {s('lmemory', 'map_ms') / s('bare', 'map_ms'):.2f}×; ヌモリカ is "
-            f"{s('game', 'map_ms') / s('lmemory', 'map_ms'):.2f}× lmemory.",
+            f"- Mapped: {time_ratio:.2f}× the bare program (goal ≤ {START_GOAL}×): {met(time_ratio <= START_GOAL)}. "
+            f"Against the bare window with Japanese text, {s('game', 'map_ms') / s('text', 'map_ms'):.2f}×; "
+            f"against the same with an empty text field, {s('game', 'map_ms') / s('field', 'map_ms'):.2f}×. "
+            f"ヌモリカ is {s('game', 'map_ms') / s('lmemory', 'map_ms'):.2f}× lmemory.",
+            f"- First frame: {frame_ratio:.2f}× the bare window with Japanese text (goal ≤ {TEXT_TIME_GOAL}×): "
+            f"{met(frame_ratio <= TEXT_TIME_GOAL)}. ヌモリカ is "
+            f"{s('game', 'frame_ms') / s('lmemory', 'frame_ms'):.2f}× lmemory, and the bare window with text "
+            f"{s('text', 'frame_ms') / s('lmemory', 'frame_ms'):.2f}×.",
             f"- Memory when the title window maps: {map_mem_ratio:.2f}× (goal ≤ {START_GOAL}×): "
-            f"{met(map_mem_ratio <= START_GOAL)}.",
+            f"{met(map_mem_ratio <= START_GOAL)}; at its first frame "
+            f"{s('game', 'frame_peak_kb') / s('text', 'frame_peak_kb'):.2f}× the bare window with text.",
             f"- Memory after settling: {mem_ratio:.2f}× (goal ≤ {START_GOAL}×): {met(mem_ratio <= START_GOAL)}. "
             f"ヌモリカ is {s('game', 'peak_kb') / s('lmemory', 'peak_kb'):.2f}× lmemory.",
             "",
@@ -146,8 +160,8 @@ def startup_section(f, args):
             f"- {mb(text_mem)}: Japanese text at all (the second baseline: two labels, nothing else): fontconfig's set-up, FreeType and "
             f"HarfBuzz, the glyph caches, and {mb(s('text', 'font_kb'))} of the Noto Sans CJK font files paged "
             "in. Any window that shows kana pays this; only a game without text could avoid it.",
-            f"- {mb(title_mem)}: the title window's own fourteen controls and their four sizes of bold "
-            "gothic, over the two labels.",
+            f"- {mb(title_mem)}: the title window's own controls and their five sizes of bold gothic, over "
+            "the two labels.",
             f"- {mb(fonts_mem)}: the board's fonts, loaded after the title's first frame so that the board "
             "opens within a frame (below): the clock's fixed-pitch gothic, another face of the Noto Sans CJK "
             "collection, the cheering's pop face, a font file of its own, and the large sizes of the title's "
@@ -160,14 +174,17 @@ def startup_section(f, args):
             "loading it ahead keeps the first sound on time.",
             f"- {mb(rest_mem)}: the rest (Qt's translations, and what the parts share or add together).",
             "",
-            f"The game maps {s('game', 'map_ms') - s('bare', 'map_ms'):+.1f} ms after the bare window, and the "
-            f"bare window with text {text_time:+.1f} ms. Any window whose widgets have text before it shows "
-            "starts Qt's accessibility then (a connection to the session bus), which the bare window, without "
-            "text, starts only after its map; the game keeps accessibility. The game's own work before its map "
-            "is building the title window's controls: a profile (valgrind's callgrind) found their style "
-            "sheets the largest part of it, and the flat buttons now paint their edges themselves. The title "
-            f"window alone maps {s('title', 'map_ms') - s('bare', 'map_ms'):+.1f} ms after the bare window: what "
-            "the game loads after its first frame does not hold the map back.",
+            f"The game maps {s('game', 'map_ms') - s('text', 'map_ms'):+.1f} ms after the bare window with "
+            "text, but the bare window with text and one empty text field maps "
+            f"{s('field', 'map_ms') - s('text', 'map_ms'):+.1f} ms after it: a text field lays its text out "
+            "as it is made, so Qt builds its font database (fontconfig's set-up and the fonts it lists) "
+            "before the window maps, where two labels build it at their first paint, after the map. The "
+            "title window has the players' name fields, so it pays for its fonts before its map, and the "
+            "map alone cannot be compared with the labels. To the first frame, which every window with "
+            "kana pays for its fonts before, the game takes "
+            f"{s('game', 'frame_ms') - s('text', 'frame_ms'):+.1f} ms over the bare window with text. The "
+            f"title window alone maps {s('title', 'map_ms') - s('field', 'map_ms'):+.1f} ms after the window "
+            "with the field: what the game loads after its first frame does not hold the map back.",
             ""]
     return out
 
@@ -182,34 +199,42 @@ def goals_section(f):
     clock_cost = w("game", "idle_cpu_pct") - w("game", "still_cpu_pct")
     fonts_mem = s("fonts", "peak_kb") - s("title", "peak_kb")
     sound_mem = s("sound", "peak_kb") - s("title", "peak_kb")
-    text_time = s("text", "map_ms") - s("bare", "map_ms")
     text_time_ratio = s("game", "map_ms") / s("text", "map_ms")
+    field_time_ratio = s("game", "map_ms") / s("field", "map_ms")
+    frame_ratio = s("game", "frame_ms") / s("text", "frame_ms")
     lmemory_ratio = s("game", "map_ms") / s("lmemory", "map_ms")
+    lmemory_frame_ratio = s("game", "frame_ms") / s("lmemory", "frame_ms")
     text_mem = s("game", "peak_kb") / s("text", "peak_kb")
+    still_pauses = w("game", "nomotion_pause_cpu_pct")
     words = f.median("words", "teacher", "all_ms") if f.count("words", "teacher") else None
     words_row = ([f"| a teacher's set's words all made ≤ {WORDS_READY_GOAL_MS / 1000:.0f} s, both cores busy | "
                   f"{words / 1000:.2f} s | {met(words <= WORDS_READY_GOAL_MS)} |"] if words is not None else [])
     return ["## Goals", "",
             "| goal | measured | |", "|---|---|---|",
-            f"| start-up time ≤ {START_GOAL}× the bare window | {time_ratio:.2f}× | {met(time_ratio <= START_GOAL)}; "
-            f"against the bare window with text ({text_time:+.1f} ms), "
-            f"{s('game', 'map_ms') / s('text', 'map_ms'):.2f}× |",
-            f"| start-up time ≤ {TEXT_TIME_GOAL}× the bare window with Japanese text | {text_time_ratio:.2f}× | "
-            f"{met(text_time_ratio <= TEXT_TIME_GOAL)} |",
-            f"| start-up time no slower than lmemory | {lmemory_ratio:.2f}× lmemory | {met(lmemory_ratio <= 1.0)} |",
-            f"| memory at map ≤ {START_GOAL}× | {map_mem:.2f}× | {met(map_mem <= START_GOAL)} |",
+            f"| start-up time ≤ {START_GOAL}× the bare window | {time_ratio:.2f}× | {met(time_ratio <= START_GOAL)}: "
+            "a window with text fields pays for its fonts before its map (below) |",
+            f"| start-up time ≤ {TEXT_TIME_GOAL}× the bare window with Japanese text | mapped {text_time_ratio:.2f}×; "
+            f"first frame {frame_ratio:.2f}× | mapped: {met(text_time_ratio <= TEXT_TIME_GOAL)}, as the labels "
+            f"with one text field ({field_time_ratio:.2f}×); first frame: {met(frame_ratio <= TEXT_TIME_GOAL)} |",
+            f"| start-up time no slower than lmemory | mapped {lmemory_ratio:.2f}×; first frame "
+            f"{lmemory_frame_ratio:.2f}× | {met(lmemory_ratio <= 1.0)}: lmemory draws no Japanese text; the bare "
+            f"window with it takes {s('text', 'frame_ms') / s('lmemory', 'frame_ms'):.2f}× lmemory to its first "
+            "frame |",
+            f"| memory at map ≤ {START_GOAL}× | {map_mem:.2f}× | {met(map_mem <= START_GOAL)}: the font database "
+            "and the title window's fonts, before the map |",
             f"| memory after settling ≤ {TEXT_MEMORY_GOAL}× the bare window with Japanese text | {text_mem:.2f}× | "
             f"{met(text_mem <= TEXT_MEMORY_GOAL)}: the sound output ({mb(sound_mem)}) and the board's fonts "
             f"loaded ahead ({mb(fonts_mem)}) |",
             f"| memory after settling ≤ {START_GOAL}× | {mem:.2f}× | {met(mem <= START_GOAL)}: Japanese text "
             f"({mb(s('text', 'peak_kb') - s('bare', 'peak_kb'))}), the sound output ({mb(sound_mem)}) and the "
             f"board's fonts loaded ahead ({mb(fonts_mem)}); see below |",
-            f"| start → board ≤ {FRAME_MS:.0f} ms | {board:.1f} ms | {met(board <= FRAME_MS)}; costs the "
-            f"{mb(fonts_mem)} of the board's fonts loaded ahead |",
+            f"| start → board ≤ {FRAME_MS:.0f} ms | {board:.1f} ms | {met(board <= FRAME_MS)} |",
             f"| click → face ≤ {FRAME_MS:.0f} ms | {click:.2f} ms | {met(click <= FRAME_MS)} |",
             f"| resize → board painted ≤ {FRAME_MS:.0f} ms | {w('game', 'resize_ms'):.1f} ms | "
             f"{met(w('game', 'resize_ms') <= FRAME_MS)}; the slowest {w('game', 'resize_max_ms'):.1f} ms |",
-            f"| pauses burn no processor | {w('game', 'pause_cpu_pct'):.3f} % | {met(w('game', 'pause_cpu_pct') < 0.5)} |",
+            f"| pauses burn no processor (the cards' movement off) | {still_pauses:.3f} % | "
+            f"{met(still_pauses < 0.5)}; with the movement on, {w('game', 'pause_cpu_pct'):.3f} %: the cards "
+            "moving in the pauses |",
             f"| running clock < {CLOCK_GOAL_PCT:.0f} % of a core | {clock_cost:.3f} % | "
             f"{met(clock_cost < CLOCK_GOAL_PCT and w('game', 'idle_cpu_pct') < CLOCK_GOAL_PCT)} |"] + words_row + [
             ""]
@@ -283,10 +308,18 @@ def windows_section(f):
             f"The first opening takes {board:.1f} ms, the second {w('game', 'board_again_ms'):.1f} ms: the "
             "board's fonts (the clock's gothic, the cards' large letters, the buttons, the cheering's pop "
             "face) are loaded on the title window's idle time after its first frame, so the board's first "
-            "paint only adds the glyphs of the set's own letters. A control lays its text out once and "
+            "paint only adds the glyphs of the set's own letters. The program reads the game's own fontconfig "
+            "set-up, as the game does. Most of the opening is finding the cards' letter size: the largest at "
+            "which every face keeps its words whole, and the largest the letter-size bar may reach, each size "
+            "tried costing a font engine of its own; the second search starts from the room the faces leave "
+            "at the first size and tries two sizes where halving tried seven. The word joiners that keep "
+            "words whole are in DejaVu Sans, which the game's set-up holds: the gothics lack them, and "
+            "without a font that has them Qt asks fontconfig about each fallback font at every new size. "
+            "A control lays its text out once and "
             "keeps it until its text, font or width changes, so a click repaints without shaping again. "
             "The slowest click is one that comes while the sound thread starts its first sound on the "
-            "same two cores, or that first draws a new face.",
+            "same two cores, or that first draws a new face. The second opening is also when the second "
+            "game is played, with the cards' movement off (see Processor time).",
             ""]
 
 
@@ -317,20 +350,28 @@ def cpu_section(f, args):
     clock_cost = w("game", "idle_cpu_pct") - w("game", "still_cpu_pct")
     return ["## Processor time", "",
             "A whole scripted game of 12 cards per run (one miss, then every pair), timed with "
-            "getrusage. The pauses after a turn are the game's own `SleepingPause`, measured around "
-            "each pause; the idle figures are the whole program sitting in its event loop for "
+            "getrusage, then a second game on the board opened again with the cards' movement off. The "
+            "pauses after a turn are the game's own `SleepingPause`, measured from the second card's face "
+            "drawn until the pause's timer fires (the end of the turn, drawn after it, is not counted; the "
+            "running clock is); the idle figures are the whole program sitting in its event loop for "
             f"{args.idle_ms} ms, with the board's clock stopped (the board open, before the deal) "
             "and running (just after the deal).", "",
             "| | median | goal |", "|---|---|---|",
-            f"| pauses: game thread, % of the pauses' wall time | {w('game', 'pause_cpu_pct'):.3f} % | none burnt: "
-            f"{met(w('game', 'pause_cpu_pct') < 0.5)} |",
+            f"| pauses: game thread, % of the pauses' wall time | {w('game', 'pause_cpu_pct'):.3f} % | the cards "
+            "move in them |",
             f"| pauses: whole program (sound thread included) | {w('game', 'pause_proc_cpu_pct'):.3f} % | |",
+            f"| pauses with the cards' movement off: game thread | {w('game', 'nomotion_pause_cpu_pct'):.3f} % | "
+            f"none burnt: {met(w('game', 'nomotion_pause_cpu_pct') < 0.5)} |",
+            f"| pauses with the cards' movement off: whole program | "
+            f"{w('game', 'nomotion_pause_proc_cpu_pct'):.3f} % | |",
             f"| idle, clock running | {w('game', 'idle_cpu_pct'):.3f} % of one core | |",
             f"| idle, clock stopped | {w('game', 'still_cpu_pct'):.3f} % of one core | |",
             f"| idle, bare Qt window | {w('bare', 'idle_cpu_pct'):.3f} % of one core | |",
             f"| the running clock (running − stopped) | {clock_cost:.3f} % of one core | < {CLOCK_GOAL_PCT:.0f} %: "
             f"{met(clock_cost < CLOCK_GOAL_PCT and w('game', 'idle_cpu_pct') < CLOCK_GOAL_PCT)} |",
             f"| the whole game | {w('game', 'game_cpu_ms'):.1f} ms of processor in {w('game', 'game_wall_ms') / 1000:.2f} s | |",
+            f"| the whole game, the cards' movement off | {w('game', 'nomotion_game_cpu_ms'):.1f} ms of processor in "
+            f"{w('game', 'nomotion_game_wall_ms') / 1000:.2f} s | |",
             ""]
 
 

@@ -20,7 +20,8 @@
 //                 for IDLE_MS, in % of one core (game: with the clock running)
 //   still_cpu_pct the same with the clock stopped, before the deal (game only)
 //   pause_cpu_pct the game thread's processor time during the pauses after
-//                 a turn, in % of the pauses' wall time (game only)
+//                 a turn, until their timers fire, in % of that wall time
+//                 (game only)
 //   pause_proc_cpu_pct the same for the whole program, sound thread included
 //   game_cpu_ms   processor time of the whole game, first click to last
 //   game_wall_ms  wall time of the whole game
@@ -273,26 +274,48 @@ private:
 };
 
 // The pauses after a turn, with their wall and processor time.
+// Notes the time when the pause's timer fires, before the game ends the turn.
+class TimerFired final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer && !at) {
+            at = Clock::now();
+            threadCpuSeconds = cpuSeconds(RUSAGE_THREAD);
+            processCpuSeconds = cpuSeconds(RUSAGE_SELF);
+        }
+        return false;
+    }
+    std::optional<Clock::time_point> at;
+    double threadCpuSeconds = 0;
+    double processCpuSeconds = 0;
+};
+
 struct PauseTimes {
     double wallSeconds = 0;
     double threadCpuSeconds = 0;
     double processCpuSeconds = 0;
 
-    // Waits, in the event loop as the game does, for the board's pause to end.
+    // Waits, in the event loop as the game does, for the board's pause to
+    // end; counts the wait up to its timer firing, not the end of the turn
+    // drawn after it.
     void waitOut(BoardWindow& board)
     {
         if (!board.board().isPausing())
             return;
+        auto* timer = board.findChild<QTimer*>("pauseTimer");
+        TimerFired fired;
+        timer->installEventFilter(&fired);
         const double threadBefore = cpuSeconds(RUSAGE_THREAD);
         const double processBefore = cpuSeconds(RUSAGE_SELF);
         const Clock::time_point start = Clock::now();
         QEventLoop loop;
-        QObject::connect(board.findChild<QTimer*>("pauseTimer"), &QTimer::timeout, &loop, &QEventLoop::quit,
-                         Qt::QueuedConnection);
+        QObject::connect(timer, &QTimer::timeout, &loop, &QEventLoop::quit, Qt::QueuedConnection);
         loop.exec();
-        wallSeconds += millisecondsSince(start, Clock::now()) / 1000;
-        threadCpuSeconds += cpuSeconds(RUSAGE_THREAD) - threadBefore;
-        processCpuSeconds += cpuSeconds(RUSAGE_SELF) - processBefore;
+        timer->removeEventFilter(&fired);
+        wallSeconds += millisecondsSince(start, *fired.at) / 1000;
+        threadCpuSeconds += fired.threadCpuSeconds - threadBefore;
+        processCpuSeconds += fired.processCpuSeconds - processBefore;
     }
 };
 
