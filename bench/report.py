@@ -74,10 +74,16 @@ that `bench/startup_probe` reads at the map, and smaps); bench/run does not meas
   The labels build the same database at their first paint, after the map. Moving the name fields
   after the map would only show an empty window sooner, so the game is measured to its first frame
   as well.
-- **The first frame.** To the first drawing, the title window alone spends about 1.1× the bare window
-  with text's processor time: the dynamic loader (more of Qt's functions bound on first call, and
-  libmecab and Qt SVG loaded), FreeType and Qt's text drawing for fourteen controls in five sizes of
-  the bold gothic where the labels have two.
+- **Fontconfig's first start.** Pointed at a file by `FONTCONFIG_FILE`, fontconfig starts by reading
+  it, and then parses every rule file in the system's template folder (42 files here, 21.8 million
+  instructions) only to list the rules there, which are not applied and which the game never asks
+  for; with the system's own set-up most of them are already read. The game now reads its own file
+  into a set-up of its own and makes that fontconfig's current one before Qt's first font (0.2
+  million instructions); the title window's processor time to its first frame went from 1.18× the
+  bare window with text's to 1.0× (15 rounds: 30.7 against 29.4 ms, the game 29.0 ms).
+- **The first frame.** What the title window still spends over the two labels: the dynamic loader
+  (more of Qt's functions bound on first call, and libmecab and Qt SVG loaded), FreeType and Qt's
+  text drawing for fourteen controls in five sizes of the bold gothic where the labels have two.
 - **The word joiners.** The game keeps a card's words whole by setting word joiners (U+2060) between
   the letters where a line must not break. The Noto Sans CJK gothics have no such glyph, so at every
   new letter size Qt asked fontconfig for each of its 15 to 17 fallback fonts in turn before it gave

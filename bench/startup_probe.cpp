@@ -19,7 +19,8 @@
 //   font_kb      of that, the font files' pages in memory
 //   map_cpu_ms   processor time the program's threads had run when its window
 //                was mapped, and map_queue_ms the time they were ready to run
-//                but waited for a core (the scheduler's own figures)
+//                but waited for a core (the scheduler's own figures);
+//                frame_cpu_ms and frame_queue_ms the same at the first drawing
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -119,6 +120,7 @@ struct FirstFrame {
     long mapPeakKilobytes = -1;
     SchedulerTimes atMap;
     long framePeakKilobytes = -1;
+    SchedulerTimes atFrame;
 };
 
 // A window may be gone before its damage is asked for: not an error here.
@@ -150,6 +152,7 @@ FirstFrame waitForFirstFrame(Display* display, Window root, int damageEvent, pid
                        mappedWindows.contains(reinterpret_cast<XDamageNotifyEvent&>(event).drawable)) {
                 frame.painted = Clock::now();
                 frame.framePeakKilobytes = peakKilobytes(pid);
+                frame.atFrame = schedulerTimes(pid);
                 return frame;
             }
         }
@@ -204,8 +207,9 @@ int main(int argc, char* argv[])
         return std::chrono::duration<double, std::milli>(then - start).count();
     };
     std::printf("map_ms=%.3f frame_ms=%.3f map_peak_kb=%ld frame_peak_kb=%ld peak_kb=%ld font_kb=%ld "
-                "map_cpu_ms=%.3f map_queue_ms=%.3f\n",
+                "map_cpu_ms=%.3f map_queue_ms=%.3f frame_cpu_ms=%.3f frame_queue_ms=%.3f\n",
                 since(*frame.mapped), since(*frame.painted), frame.mapPeakKilobytes, frame.framePeakKilobytes,
-                peak, fonts, frame.atMap.runMilliseconds, frame.atMap.queuedMilliseconds);
+                peak, fonts, frame.atMap.runMilliseconds, frame.atMap.queuedMilliseconds,
+                frame.atFrame.runMilliseconds, frame.atFrame.queuedMilliseconds);
     return 0;
 }

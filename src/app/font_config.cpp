@@ -1,5 +1,7 @@
 #include "app/font_config.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -36,6 +38,28 @@ bool fontConfigUsable(std::string_view config)
     return true;
 }
 
+namespace {
+
+// Makes configFile fontconfig's set-up for this process, read as fontconfig
+// reads FONTCONFIG_FILE at its first use, but without the rest of that first
+// use: fontconfig then also parses every rule file in the system's template
+// folder (some forty, a fifth of the title window's first frame) only to list
+// the rules there, which the game never asks for.
+bool makeCurrent(const std::filesystem::path& configFile)
+{
+    FcConfig* config = FcConfigCreate();
+    if (!config)
+        return false;
+    const bool current =
+        FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(configFile.c_str()), FcTrue) &&
+        FcConfigSetCurrent(config);
+    // The current set-up holds a reference of its own.
+    FcConfigDestroy(config);
+    return current;
+}
+
+}  // namespace
+
 bool useGameFontConfig(const std::filesystem::path& configFile)
 {
     if (std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH"))
@@ -44,8 +68,9 @@ bool useGameFontConfig(const std::filesystem::path& configFile)
     if (!file)
         return false;
     const std::string config{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (!fontConfigUsable(config))
+    if (!fontConfigUsable(config) || !makeCurrent(configFile))
         return false;
+    // Read again from the same file should fontconfig start afresh.
     return setenv("FONTCONFIG_FILE", configFile.c_str(), 1) == 0;
 }
 

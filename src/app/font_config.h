@@ -2,7 +2,7 @@
 // the game is built): only the folders of the fonts the game shows. Qt reads
 // fontconfig's whole set-up before the first text is drawn, and sorts every
 // installed font each time it looks for a fallback; with the game's own the
-// title window's first frame costs a third less.
+// title window's first frame costs no more than two labels of kana.
 #pragma once
 
 #include <filesystem>
@@ -19,8 +19,8 @@ std::vector<std::filesystem::path> fontFoldersIn(std::string_view config);
 // built leave the system's set-up, with whatever fonts it has).
 bool fontConfigUsable(std::string_view config);
 
-// Points fontconfig at configFile, before Qt looks up its first font, when
-// the file is usable and the player has chosen no set-up of their own
+// Makes configFile fontconfig's set-up, before Qt looks up its first font,
+// when the file is usable and the player has chosen no set-up of their own
 // (FONTCONFIG_FILE or FONTCONFIG_PATH). True when the game's is used.
 bool useGameFontConfig(const std::filesystem::path& configFile);
 

@@ -3,6 +3,7 @@
 #include "environment_guard.h"
 #include "temp_files.h"
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,6 +33,52 @@ TEST(FontConfig, FindsEveryFolderNamed)
         EXPECT_EQ(fontFoldersIn(c.config), c.folders) << c.config;
 }
 
+// Fontconfig's set-up for this process, put back as it was when the test is
+// done: the other tests in the process draw text with it.
+class CurrentFontConfigGuard {
+public:
+    CurrentFontConfigGuard() : saved_(FcConfigReference(nullptr)) {}
+    ~CurrentFontConfigGuard()
+    {
+        FcConfigSetCurrent(saved_);
+        FcConfigDestroy(saved_);
+    }
+    CurrentFontConfigGuard(const CurrentFontConfigGuard&) = delete;
+    CurrentFontConfigGuard& operator=(const CurrentFontConfigGuard&) = delete;
+
+private:
+    FcConfig* saved_;
+};
+
+std::vector<std::filesystem::path> fontFoldersOf(FcConfig* config)
+{
+    std::vector<std::filesystem::path> folders;
+    FcStrList* list = FcConfigGetFontDirs(config);
+    while (const FcChar8* folder = FcStrListNext(list))
+        folders.emplace_back(reinterpret_cast<const char*>(folder));
+    FcStrListDone(list);
+    return folders;
+}
+
+// Every set-up file fontconfig has read for config, rules applied or not.
+std::vector<std::filesystem::path> filesReadFor(FcConfig* config)
+{
+    std::vector<std::filesystem::path> files;
+    FcConfigFileInfoIter file;
+    FcConfigFileInfoIterInit(config, &file);
+    do {
+        FcChar8* name = nullptr;
+        FcChar8* description = nullptr;
+        FcBool enabled = FcFalse;
+        if (FcConfigFileInfoIterGet(config, &file, &name, &description, &enabled)) {
+            files.emplace_back(reinterpret_cast<const char*>(name));
+            FcStrFree(name);
+            FcStrFree(description);
+        }
+    } while (FcConfigFileInfoIterNext(config, &file));
+    return files;
+}
+
 class GameFontConfig : public ::testing::Test {
 protected:
     std::filesystem::path writeConfig(const std::vector<std::filesystem::path>& folders)
@@ -56,15 +103,23 @@ protected:
     }
 
     TempDir dir_;
+    CurrentFontConfigGuard current_;
     EnvironmentGuard noFile_{"FONTCONFIG_FILE", std::nullopt};
     EnvironmentGuard noPath_{"FONTCONFIG_PATH", std::nullopt};
 };
 
 TEST_F(GameFontConfig, UsedWhenEveryFolderIsThere)
 {
-    const std::filesystem::path config = writeConfig({folder("noto"), folder("reggae")});
+    const std::filesystem::path noto = folder("noto");
+    const std::filesystem::path reggae = folder("reggae");
+    const std::filesystem::path config = writeConfig({noto, reggae});
     EXPECT_TRUE(useGameFontConfig(config));
     EXPECT_EQ(chosenFile(), config.string());
+    // Made fontconfig's set-up at once, its own file the only one read: not
+    // the system's rule files besides, as fontconfig's own first start reads.
+    FcConfig* current = FcConfigGetCurrent();
+    EXPECT_EQ(fontFoldersOf(current), (std::vector{noto, reggae}));
+    EXPECT_EQ(filesReadFor(current), std::vector{std::filesystem::canonical(config)});
 }
 
 TEST_F(GameFontConfig, SystemSetUpKeptWhenTheGamesCannotStandIn)
