@@ -80,7 +80,7 @@ that `bench/startup_probe` reads at the map, and smaps); bench/run does not meas
   for; with the system's own set-up most of them are already read. The game now reads its own file
   into a set-up of its own and makes that fontconfig's current one before Qt's first font (0.2
   million instructions); the title window's processor time to its first frame went from 1.18× the
-  bare window with text's to 1.0× (15 rounds: 30.7 against 29.4 ms, the game 29.0 ms).
+  bare window with text's to 1.04× (15 rounds: 30.7 against 29.4 ms; the game 29.0 ms).
 - **The first frame.** What the title window still spends over the two labels: the dynamic loader
   (more of Qt's functions bound on first call, and libmecab and Qt SVG loaded), FreeType and Qt's
   text drawing for fourteen controls in five sizes of the bold gothic where the labels have two.
