@@ -66,14 +66,14 @@ STARTUP_PROFILE = """## Where the start-up goes, and what stands in the way
 Measured by hand on 2026-12-14 (perf, callgrind, the scheduler's own processor time
 that `bench/startup_probe` reads at the map, and smaps); bench/run does not measure these again.
 
-- **The map.** The game's processor time to its map is 23 to 24 ms against 16 ms for the bare window
-  with Japanese text: the wall-time gap is work on the game's own threads, not waiting. All of it is
-  Qt's font database, built before the map because a text field lays its text out as it is made
-  (the players' name fields): the bare window with text and one empty text field maps at the title
-  window's time (25.9 against 25.2 ms, 21.7 against 21.2 ms of processor; two labels alone 19.7 ms).
-  The labels build the same database at their first paint, after the map. Moving the name fields
-  after the map would only show an empty window sooner, so the game is measured to its first frame
-  as well.
+- **The map.** The wall-time gap at the map is work on the game's own threads, not waiting (the
+  scheduler's figures, 15 rounds after the changes below): 23.2 ms of processor to the map against
+  16.8 ms for the bare window with Japanese text. It is Qt's font database, built before the map
+  because a text field lays its text out as it is made (the players' name fields): the bare window
+  with text and one empty text field spends 26.0 ms to its map and maps later than the game (29.4
+  against 26.7 ms). Two labels build the same database at their first paint, after the map. Moving
+  the name fields after the map would only show an empty window sooner, so the game is measured to
+  its first frame as well, where every window with kana has paid for its fonts.
 - **Fontconfig's first start.** Pointed at a file by `FONTCONFIG_FILE`, fontconfig starts by reading
   it, and then parses every rule file in the system's template folder (42 files here, 21.8 million
   instructions) only to list the rules there, which are not applied and which the game never asks
@@ -104,10 +104,11 @@ that `bench/startup_probe` reads at the map, and smaps); bench/run does not meas
 - A teacher's set's words with both cores kept busy by two busy loops (and the other builds): behind the
   game (nice 10, two at a time) 20 of 30 cards' words were made in a minute, the other 10 killed at the
   engine's two-second limit; at the game's priority, two at a time, 8.1 and 9.7 s; four at a time
-  5.4 and 6.4 s, the first card's words in 0.6 to 1.0 s. One second for the whole set is not met: Open
+  5.4 and 6.4 s, the first card's words in 0.6 to 1.0 s. On that busier machine one second was not met: Open
   JTalk takes about 45 ms of processor for a short word (1.3 s for 30 cards), more than two shared cores
-  give in a second. The bundled sets' words are now made when the game is built, and a bundled set's
-  words are ready at once ("Words ready on a busy machine").
+  gave in a second; on a quiet machine with two busy loops it is. The bundled sets' words are now
+  made when the game is built, and a bundled set's words are ready at once ("Words ready on a busy
+  machine").
 """
 
 

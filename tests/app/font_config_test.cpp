@@ -130,6 +130,10 @@ TEST_F(GameFontConfig, SystemSetUpKeptWhenTheGamesCannotStandIn)
     const std::filesystem::path withoutFolders = writeConfig({});
     EXPECT_FALSE(useGameFontConfig(withoutFolders));
     EXPECT_FALSE(useGameFontConfig(dir_.path() / "missing.conf"));
+    // A file fontconfig cannot read, though its folders are there.
+    const std::filesystem::path broken = dir_.path() / "broken.conf";
+    std::ofstream(broken) << "<fontconfig><dir>" << folder("noto").string() << "</dir><match>";
+    EXPECT_FALSE(useGameFontConfig(broken));
     EXPECT_EQ(chosenFile(), "");
 }
 
