@@ -90,6 +90,9 @@ std::function<bool(int)> allFitAt(const QStringList& texts, const QFont& font, Q
 // so this guesses the room, it does not bound it.
 qreal roomToGrow(const QString& text, const QFont& font, QSize box, int margin)
 {
+    // Never whole at any size (fitsWhole): no room, and no laying out.
+    if (text.size() > kMostLettersOnAFace)
+        return 0;
     const TextBlock block(text, font, box.width(), Alignment::Centred, Wrap::WholeWords, margin);
     const QRectF ink = block.inkRect(QRect(QPoint(0, 0), box), Placement::InkCentred);
     const qreal lineWidth = box.width() - 2 * margin;
